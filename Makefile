@@ -1,0 +1,33 @@
+# The two everyday commands: `make run` and `make test`. Both install missing packages first.
+PREFIX ?= /usr/local
+JOBS ?= $(shell nproc)
+BUILD_DIR := build
+TEST_DIR := build-test
+
+.PHONY: all deps build run test install bench clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quill_ex quillons
+
+run: build
+	@./$(BUILD_DIR)/quill_ex $(ARGS)
+
+test: deps
+	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLONS_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST_DIR) -j $(JOBS)
+	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+bench: build
+	@bash bench/startup.sh $(BUILD_DIR)/quill_ex
+
+clean:
+	rm -rf $(BUILD_DIR) $(TEST_DIR)

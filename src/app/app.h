@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/colour_scheme.h"
+#include "app/fixed_texts.h"
+#include "calc/calc_mode.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/catalogue_data.h"
+#include "console/console.h"
+#include "console/printer.h"
+#include "console/step.h"
+
+namespace quillons {
+
+// The program's whole state, created in main (or by a test) and handed to every step.
+struct App {
+  App(Console consoleUsed, Printer& printerUsed, std::vector<std::string> commandArguments,
+      std::span<const CatalogueItem> items = catalogueData())
+      : console(consoleUsed), printer(printerUsed), arguments(std::move(commandArguments)), catalogueItems(items) {}
+
+  Console console;
+  Printer& printer;
+  std::vector<std::string> arguments;           // what followed the program's name
+  std::span<const CatalogueItem> catalogueItems;
+
+  ColourScheme colours;
+  FixedTexts texts;
+  Catalogue catalogue;
+  CalcMode mode = CalcMode::InsertionLossMode;
+  ProgramEnd end;
+};
+
+// Runs the program from start-up to its end, every fault passing through the fault handler.
+ProgramEnd runProgram(App& app);
+
+}  // namespace quillons

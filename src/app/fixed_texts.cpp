@@ -1,0 +1,20 @@
+#include "app/fixed_texts.h"
+
+namespace quillons {
+
+FixedTexts makeFixedTexts() {
+  return FixedTexts{
+      .singleBlank = " ",
+      .boxBlankLine = std::string(58, ' '),
+      .screenBlankLine = std::string(80, ' '),
+      .doubleRule = " " + std::string(77, '='),
+      .singleRule = " " + std::string(77, '-'),
+      .insertionLossColumnUnderline =
+          "   ----------    -------------     -----------   -------------   ----------",
+      .attenuationColumnUnderline =
+          "   ----------         -------------         -----------            ----------",
+      .tooHighText = "FREQUENCY TOO HIGH" + std::string(33, ' '),
+  };
+}
+
+}  // namespace quillons

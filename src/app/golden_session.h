@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app.h"
+#include "console/printer_port.h"
+#include "console/scripted_keyboard.h"
+
+namespace quillons {
+
+// The whole program on the in-memory console, driven by a key script, for golden screen tests.
+class GoldenSession {
+ public:
+  explicit GoldenSession(std::vector<std::string> arguments = {}, std::string_view keys = "",
+                         std::span<const CatalogueItem> data = catalogueData());
+
+  // Runs until the program ends or waits for a key the script does not have.
+  void run();
+  bool ended() const { return ended_; }
+  const ProgramEnd& end() const { return end_; }
+
+  Screen screen;
+  ScriptedKeyboard keyboard;
+  RecordingPort port;
+  Printer printer{port};
+  App app;
+
+ private:
+  bool ended_ = false;
+  ProgramEnd end_;
+};
+
+// Compares the screen with the expected rows (one line a row, trailing blanks not significant,
+// rows left out at the end blank); a leading line break is skipped.
+testing::AssertionResult screenMatches(const Screen& screen, std::string_view expected);
+
+}  // namespace quillons

@@ -1,0 +1,35 @@
+#include <clocale>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "console/printer_port.h"
+#include "console/terminal.h"
+
+int main(int argc, char** argv) {
+  using namespace quillons;
+  std::setlocale(LC_ALL, "");
+
+  Screen screen;
+  Terminal terminal(screen);
+  RecordingPort port;  // printing comes later; until then nothing leaves the program
+  Printer printer(port);
+  App app({screen, terminal}, printer, {argv + 1, argv + argc});
+
+  try {
+    const ProgramEnd end = runProgram(app);
+    terminal.finish(end.leaveScreen);
+    if (!end.errorReport.empty()) std::fprintf(stderr, "%s\n", end.errorReport.c_str());
+    return end.exitStatus;
+  } catch (const NotATerminal& error) {
+    terminal.finish(false);
+    std::fprintf(stderr, "quill_ex: %s\n", error.what());
+    return 2;
+  } catch (const std::exception& error) {
+    terminal.finish(false);
+    std::fprintf(stderr, "quill_ex: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,10 @@
+#include "console/keyboard.h"
+
+namespace quillons {
+
+void Keyboard::waitForEnter() {
+  while (nextKey() != keys::enter) {
+  }
+}
+
+}  // namespace quillons

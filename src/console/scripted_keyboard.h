@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "console/keyboard.h"
+
+namespace quillons {
+
+// Thrown when a scripted session has used all its keys: the run stops wherever it waits.
+class ScriptExhausted : public std::runtime_error {
+ public:
+  ScriptExhausted() : std::runtime_error("the key script has no keys left") {}
+};
+
+// Reads a key script such as "2 2400<ret> 1 1 50<ret>": blanks and line breaks separate and are not
+// keys; every other character is a key; <ret> <bs> <esc> <space> <tab> <up> <down> <left> <right>
+// <home> <end> <pgup> <pgdn> <ins> <del> <f1>..<f10> and <c-x> (a control character) name the rest.
+std::deque<std::string> parseKeyScript(std::string_view script);
+
+class ScriptedKeyboard : public Keyboard {
+ public:
+  explicit ScriptedKeyboard(std::string_view script = "") : keys_(parseKeyScript(script)) {}
+
+  void type(std::string_view script);
+  std::string pollKey() override;
+  std::string nextKey() override;
+  void pause(std::chrono::milliseconds duration) override { paused_ += duration; }
+
+  std::size_t keysLeft() const { return keys_.size(); }
+  std::chrono::milliseconds timePaused() const { return paused_; }
+
+ private:
+  std::deque<std::string> keys_;
+  std::chrono::milliseconds paused_{0};
+};
+
+}  // namespace quillons

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace quillons {
+
+// The steps of the program loop: every screen returns the step that comes next.
+enum class Step { StartUp, Menu, End };
+
+// How the program ends: its exit status, whether what is on the screen stays visible above the
+// shell prompt, and the error report for standard error (empty when there is none).
+struct ProgramEnd {
+  int exitStatus = 0;
+  bool leaveScreen = false;
+  std::string errorReport;
+};
+
+}  // namespace quillons
