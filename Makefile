@@ -1,5 +1,6 @@
 # The two everyday commands: `make run` and `make test`. Both install missing packages first.
 PREFIX ?= /usr/local
+MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 BUILD_DIR := build
 TEST_DIR := build-test

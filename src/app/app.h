@@ -19,11 +19,14 @@ namespace quillons {
 struct App {
   App(Console consoleUsed, Printer& printerUsed, std::vector<std::string> commandArguments,
       std::span<const CatalogueItem> items = catalogueData())
-      : console(consoleUsed), printer(printerUsed), arguments(std::move(commandArguments)), catalogueItems(items) {}
+      : console(consoleUsed),
+        printer(printerUsed),
+        arguments(std::move(commandArguments)),
+        catalogueItems(items) {}
 
   Console console;
   Printer& printer;
-  std::vector<std::string> arguments;           // what followed the program's name
+  std::vector<std::string> arguments;  // what followed the program's name
   std::span<const CatalogueItem> catalogueItems;
 
   ColourScheme colours;

@@ -7,7 +7,9 @@
 namespace quillons {
 namespace {
 
-bool inRange(float value) { return value >= 0 && value <= 15; }
+bool inRange(float value) {
+  return value >= 0 && value <= 15;
+}
 
 // A background of 8-15 shows as 0-7, so 1 on 9 is blue on blue although the numbers differ.
 bool looksEqual(float foreground, float background) {
@@ -16,7 +18,9 @@ bool looksEqual(float foreground, float background) {
 
 }  // namespace
 
-int colourNumber(float value) { return static_cast<int>(std::nearbyint(value)); }
+int colourNumber(float value) {
+  return static_cast<int>(std::nearbyint(value));
+}
 
 ColourScheme parseColourArguments(std::string_view text) {
   if (text.size() < 11) return ColourScheme{};

@@ -27,8 +27,7 @@ std::vector<std::string> expectedRows(std::string_view expected) {
 
 GoldenSession::GoldenSession(std::vector<std::string> arguments, std::string_view keys,
                              std::span<const CatalogueItem> data)
-    : keyboard(keys),
-      app({screen, keyboard}, printer, std::move(arguments), data) {}
+    : keyboard(keys), app({screen, keyboard}, printer, std::move(arguments), data) {}
 
 void GoldenSession::run() {
   try {

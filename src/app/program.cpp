@@ -7,12 +7,14 @@ namespace {
 
 Step runStep(App& app, Step step) {
   switch (step) {
-    case Step::StartUp: return startUp(app);
+    case Step::StartUp:
+      return startUp(app);
     case Step::Menu:
       // The menu is still to come: the run ends here for now.
       app.end = ProgramEnd{};
       return Step::End;
-    case Step::End: break;
+    case Step::End:
+      break;
   }
   return Step::End;
 }

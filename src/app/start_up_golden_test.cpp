@@ -113,7 +113,7 @@ TEST(StartUpGolden, TitleScreenWhileTheCatalogueLoads) {
   Screen screen;
   showTitleScreen(screen, ColourScheme{});
   EXPECT_TRUE(screenMatches(screen, titleWhileLoading));
-  EXPECT_EQ(screen.cell(17, 29), (Cell{' ', 0, 4, true}));   // blinking black on red
+  EXPECT_EQ(screen.cell(17, 29), (Cell{' ', 0, 4, true}));  // blinking black on red
   EXPECT_EQ(screen.cell(17, 53), (Cell{' ', 0, 4, true}));
   EXPECT_EQ(screen.cell(17, 54), (Cell{' ', 15, 1, false}));
   EXPECT_EQ(screen.cell(4, 23), (Cell{'V', 15, 1, false}));

@@ -67,7 +67,8 @@ void showTitleScreen(Screen& screen, const ColourScheme& scheme) {
   setNormalColours(screen, scheme);
 
   writeLineAt(screen, 20, 13, "TAVRIN is a registered trademark of Ostrel Corporation.");
-  writeLineAt(screen, 21, 1, " A work of fiction: Ostrel Corporation and its cable figures are invented.");
+  writeLineAt(screen, 21, 1,
+              " A work of fiction: Ostrel Corporation and its cable figures are invented.");
   screen.tabTo(31);
   screen.writeText("All rights reserved.");
   screen.lineEnd();

@@ -795,6 +795,8 @@ constexpr std::array<CatalogueItem, catalogueItemCount> items = {
 
 }  // namespace
 
-std::span<const CatalogueItem> catalogueData() { return items; }
+std::span<const CatalogueItem> catalogueData() {
+  return items;
+}
 
 }  // namespace quillons

@@ -19,9 +19,10 @@ inline constexpr std::size_t sentinel = 1;
 }  // namespace catalogueSections
 
 inline constexpr std::size_t catalogueItemCount =
-    catalogueSections::cableRows + catalogueSections::connectorNames + catalogueSections::lengthClasses +
-    catalogueSections::connectorLimits + catalogueSections::vswrGroups +
-    catalogueSections::availabilityMessages + catalogueSections::sentinel;
+    catalogueSections::cableRows + catalogueSections::connectorNames +
+    catalogueSections::lengthClasses + catalogueSections::connectorLimits +
+    catalogueSections::vswrGroups + catalogueSections::availabilityMessages +
+    catalogueSections::sentinel;
 
 // All 4713 items of the built-in catalogue.
 std::span<const CatalogueItem> catalogueData();

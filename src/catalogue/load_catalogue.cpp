@@ -37,7 +37,8 @@ Catalogue loadCatalogue(Screen& screen, std::span<const CatalogueItem> data) {
   CatalogueReader reader(data);
   Catalogue catalogue;
   readCables(reader, catalogue.cables);
-  for (std::size_t n = 1; n <= Catalogue::connectorCount; ++n) catalogue.connectors[n].name = reader.readText();
+  for (std::size_t n = 1; n <= Catalogue::connectorCount; ++n)
+    catalogue.connectors[n].name = reader.readText();
   for (std::size_t n = 1; n <= Catalogue::lengthClassCount; ++n) {
     catalogue.lengthClasses[n].fromFeet = reader.readNumber();
   }
@@ -45,7 +46,8 @@ Catalogue loadCatalogue(Screen& screen, std::span<const CatalogueItem> data) {
     catalogue.connectors[n].maxFrequencyText = reader.readText();
     catalogue.connectors[n].maxFrequency = reader.readNumber();
   }
-  for (std::size_t g = 1; g <= Catalogue::vswrGroupCount; ++g) readVswrGroup(reader, catalogue.vswrGroups[g]);
+  for (std::size_t g = 1; g <= Catalogue::vswrGroupCount; ++g)
+    readVswrGroup(reader, catalogue.vswrGroups[g]);
   for (std::size_t n = 1; n <= 3; ++n) catalogue.availabilityMessages[n] = reader.readText();
 
   if (reader.readText() != "OK") {

@@ -28,14 +28,15 @@ int lastValueColumn(const CableRecord& record) {
 }
 
 float vswr(int group, int connector, int lengthClass, int band) {
-  return builtIn().vswrGroups[static_cast<std::size_t>(group)].vswr[static_cast<std::size_t>(connector)]
-      [static_cast<std::size_t>(lengthClass)][static_cast<std::size_t>(band)];
+  return builtIn().vswrGroups[static_cast<std::size_t>(group)].vswr[static_cast<std::size_t>(
+      connector)][static_cast<std::size_t>(lengthClass)][static_cast<std::size_t>(band)];
 }
 
 TEST(LoadCatalogue, BuiltInDataPassesTheSentinelCheckSilently) {
   Screen screen;
   loadCatalogue(screen);
-  for (int row = 1; row <= Screen::rowCount; ++row) EXPECT_EQ(screen.row(row), std::string(80, ' '));
+  for (int row = 1; row <= Screen::rowCount; ++row)
+    EXPECT_EQ(screen.row(row), std::string(80, ' '));
 }
 
 TEST(LoadCatalogue, ReferenceFrequenciesRiseStrictlyFromHalfToTwentyThousand) {
@@ -43,7 +44,8 @@ TEST(LoadCatalogue, ReferenceFrequenciesRiseStrictlyFromHalfToTwentyThousand) {
   EXPECT_EQ(cables.referenceFrequency(0), 0);
   EXPECT_EQ(cables.referenceFrequency(1), 0.5f);
   EXPECT_EQ(cables.referenceFrequency(34), 20000);
-  for (int k = 1; k <= 34; ++k) EXPECT_LT(cables.referenceFrequency(k - 1), cables.referenceFrequency(k)) << k;
+  for (int k = 1; k <= 34; ++k)
+    EXPECT_LT(cables.referenceFrequency(k - 1), cables.referenceFrequency(k)) << k;
   EXPECT_EQ(cables.records[0].premiumName, "REF-FREQ");
   EXPECT_EQ(cables.records[0].standardName, "REF-FREQ");
   EXPECT_EQ(cables.records[0].maxFrequency, 0);
@@ -59,7 +61,8 @@ TEST(LoadCatalogue, CableRowsHoldTheirInvariants) {
     const int last = lastValueColumn(record);
     ASSERT_GT(last, 0) << n;
     for (int k = 2; k <= last; ++k) {
-      EXPECT_LT(record.values[static_cast<std::size_t>(k - 1)], record.values[static_cast<std::size_t>(k)])
+      EXPECT_LT(record.values[static_cast<std::size_t>(k - 1)],
+                record.values[static_cast<std::size_t>(k)])
           << "cable " << n << " column " << k;
     }
     EXPECT_LE(record.maxFrequency, cables.referenceFrequency(last)) << n;
@@ -91,20 +94,22 @@ TEST(LoadCatalogue, SpotValuesOfTheCableTable) {
   EXPECT_EQ(cables.cable(25).standardName, "RA30-75");
   EXPECT_EQ(cables.cable(25).values[27], 3.817f);
   EXPECT_EQ(cables.cable(25).maxFrequency, 5600);
-  for (int n = 17; n <= 21; ++n) EXPECT_EQ(cables.cable(n).premiumName, cables.cable(n).standardName);
-  for (int n = 26; n <= 27; ++n) EXPECT_EQ(cables.records[static_cast<std::size_t>(n)].maxFrequency, 0);
+  for (int n = 17; n <= 21; ++n)
+    EXPECT_EQ(cables.cable(n).premiumName, cables.cable(n).standardName);
+  for (int n = 26; n <= 27; ++n)
+    EXPECT_EQ(cables.records[static_cast<std::size_t>(n)].maxFrequency, 0);
 }
 
 TEST(LoadCatalogue, ConnectorsAndLengthClasses) {
   const Catalogue& catalogue = builtIn();
   const std::array<ConnectorType, 8> expected = {{{},
-                                                   {"TYPE N", "20,400", 20000},
-                                                   {"SMA", "20,400", 20000},
-                                                   {"TNC", "12,200", 12000},
-                                                   {"TYPE F", "3,000", 3000},
-                                                   {"7/8 EIA", "5,000", 5000},
-                                                   {"7/16 DIN", "7,500", 7500},
-                                                   {"UHF", "475", 475}}};
+                                                  {"TYPE N", "20,400", 20000},
+                                                  {"SMA", "20,400", 20000},
+                                                  {"TNC", "12,200", 12000},
+                                                  {"TYPE F", "3,000", 3000},
+                                                  {"7/8 EIA", "5,000", 5000},
+                                                  {"7/16 DIN", "7,500", 7500},
+                                                  {"UHF", "475", 475}}};
   for (std::size_t n = 1; n <= 7; ++n) {
     EXPECT_EQ(catalogue.connectors[n].name, expected[n].name);
     EXPECT_EQ(catalogue.connectors[n].maxFrequencyText, expected[n].maxFrequencyText);
@@ -153,7 +158,8 @@ TEST(LoadCatalogue, AvailabilityFollowsFromTheVswrValues) {
     const VswrGroup& group = catalogue.vswrGroups[static_cast<std::size_t>(g)];
     for (int c = 1; c <= 7; ++c) {
       const bool offered = availability[g][c - 1] == 'Y';
-      const float limit = std::min(reach, catalogue.connectors[static_cast<std::size_t>(c)].maxFrequency);
+      const float limit =
+          std::min(reach, catalogue.connectors[static_cast<std::size_t>(c)].maxFrequency);
       for (int k = 1; k <= 8; ++k) {
         for (int m = 1; m <= 5; ++m) {
           const float value = vswr(g, c, k, m);
@@ -183,22 +189,22 @@ struct VswrCase {
 
 TEST(LoadCatalogue, SpotValuesOfEveryVswrGroup) {
   const VswrCase cases[] = {
-      {1, 1, 1, 2, 1.25f}, {1, 1, 2, 4, 1.4f},  {1, 1, 6, 3, 1.4f},  {1, 1, 7, 1, 1.2f},
-      {1, 2, 1, 4, 1.5f},  {1, 3, 8, 3, 1.4f},  {1, 7, 6, 1, 1.6f},  {1, 7, 8, 2, 1.4f},
-      {2, 1, 2, 1, 1.15f}, {2, 1, 8, 2, 1.25f}, {3, 1, 1, 3, 1.55f}, {3, 5, 4, 3, 1.35f},
-      {3, 6, 8, 4, 1.35f}, {3, 7, 7, 1, 2.1f},  {4, 1, 1, 4, 1.3f},  {4, 3, 2, 1, 1.35f},
-      {4, 7, 8, 1, 1.3f},  {5, 1, 6, 2, 1.25f}, {5, 3, 5, 3, 2.1f},  {5, 4, 3, 2, 1.25f},
-      {5, 5, 8, 3, 1.25f}, {5, 7, 7, 2, 1.6f},  {6, 1, 3, 1, 1.22f}, {6, 4, 8, 2, 1.35f},
-      {6, 6, 1, 5, 1.4f},  {6, 7, 8, 1, 1.75f}, {7, 1, 4, 3, 1.2f},  {7, 6, 8, 3, 1.2f},
-      {8, 4, 5, 2, 1.3f},  {8, 5, 6, 1, 1.3f},  {9, 1, 8, 4, 3.6f},  {9, 6, 3, 4, 2},
-      {9, 6, 4, 3, 1.35f}, {9, 7, 6, 1, 1.9f},  {10, 1, 6, 2, 1.4f}, {10, 6, 8, 3, 1.5f},
+      {1, 1, 1, 2, 1.25f}, {1, 1, 2, 4, 1.4f},   {1, 1, 6, 3, 1.4f},  {1, 1, 7, 1, 1.2f},
+      {1, 2, 1, 4, 1.5f},  {1, 3, 8, 3, 1.4f},   {1, 7, 6, 1, 1.6f},  {1, 7, 8, 2, 1.4f},
+      {2, 1, 2, 1, 1.15f}, {2, 1, 8, 2, 1.25f},  {3, 1, 1, 3, 1.55f}, {3, 5, 4, 3, 1.35f},
+      {3, 6, 8, 4, 1.35f}, {3, 7, 7, 1, 2.1f},   {4, 1, 1, 4, 1.3f},  {4, 3, 2, 1, 1.35f},
+      {4, 7, 8, 1, 1.3f},  {5, 1, 6, 2, 1.25f},  {5, 3, 5, 3, 2.1f},  {5, 4, 3, 2, 1.25f},
+      {5, 5, 8, 3, 1.25f}, {5, 7, 7, 2, 1.6f},   {6, 1, 3, 1, 1.22f}, {6, 4, 8, 2, 1.35f},
+      {6, 6, 1, 5, 1.4f},  {6, 7, 8, 1, 1.75f},  {7, 1, 4, 3, 1.2f},  {7, 6, 8, 3, 1.2f},
+      {8, 4, 5, 2, 1.3f},  {8, 5, 6, 1, 1.3f},   {9, 1, 8, 4, 3.6f},  {9, 6, 3, 4, 2},
+      {9, 6, 4, 3, 1.35f}, {9, 7, 6, 1, 1.9f},   {10, 1, 6, 2, 1.4f}, {10, 6, 8, 3, 1.5f},
       {11, 6, 5, 3, 1.8f}, {11, 7, 7, 1, 1.45f}, {12, 6, 1, 2, 1.3f}, {12, 5, 8, 1, 1.2f},
       {13, 6, 8, 2, 1.2f}, {13, 1, 1, 1, 1.2f},
   };
   for (const VswrCase& c : cases) {
     EXPECT_EQ(vswr(c.group, c.connector, c.lengthClass, c.band), c.value)
-        << "group " << c.group << " connector " << c.connector << " class " << c.lengthClass << " band "
-        << c.band;
+        << "group " << c.group << " connector " << c.connector << " class " << c.lengthClass
+        << " band " << c.band;
   }
 }
 
@@ -206,7 +212,8 @@ TEST(LoadCatalogue, AvailabilityMessages) {
   const Catalogue& catalogue = builtIn();
   EXPECT_EQ(catalogue.availabilityMessages[1], "CONNECTOR #1 NOT AVAILABLE" + std::string(28, ' '));
   EXPECT_EQ(catalogue.availabilityMessages[2], "CONNECTOR #2 NOT AVAILABLE" + std::string(28, ' '));
-  EXPECT_EQ(catalogue.availabilityMessages[3], "CONNECTOR #1 AND #2 NOT AVAILABLE" + std::string(21, ' '));
+  EXPECT_EQ(catalogue.availabilityMessages[3],
+            "CONNECTOR #1 AND #2 NOT AVAILABLE" + std::string(21, ' '));
 }
 
 TEST(LoadCatalogue, AnExtraItemFailsTheSentinelCheckOnACleanScreen) {

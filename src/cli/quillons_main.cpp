@@ -1,2 +1,4 @@
 // The scriptable tool; its commands are still to come.
-int main() { return 0; }
+int main() {
+  return 0;
+}

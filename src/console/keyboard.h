@@ -11,7 +11,9 @@ namespace keys {
 inline const std::string enter = "\r";
 inline const std::string backspace = "\b";
 inline const std::string escape = "\x1b";
-inline std::string scan(unsigned char code) { return std::string(1, '\0') + static_cast<char>(code); }
+inline std::string scan(unsigned char code) {
+  return std::string(1, '\0') + static_cast<char>(code);
+}
 inline constexpr unsigned char up = 72, down = 80, left = 75, right = 77;
 inline constexpr unsigned char home = 71, end = 79, pageUp = 73, pageDown = 81;
 inline constexpr unsigned char insert = 82, del = 83, f1 = 59, f10 = 68;

@@ -31,7 +31,8 @@ std::uint64_t roundedUnits(const Digits& d, int lowestPower) {
   std::uint64_t units = 0;
   int kept = d.exponent - lowestPower + 1;  // digits at or above the lowest place
   for (int i = 0; i < kept; ++i) {
-    units = units * 10 + static_cast<std::uint64_t>(i < static_cast<int>(d.digits.size()) ? d.digits[i] - '0' : 0);
+    units = units * 10 + static_cast<std::uint64_t>(
+                             i < static_cast<int>(d.digits.size()) ? d.digits[i] - '0' : 0);
   }
   if (kept >= 0 && kept < static_cast<int>(d.digits.size()) && d.digits[kept] >= '5') ++units;
   return units;
@@ -39,7 +40,8 @@ std::uint64_t roundedUnits(const Digits& d, int lowestPower) {
 
 std::string fieldText(float value, int integerPlaces, int decimals) {
   const bool negative = std::signbit(value) && value != 0;
-  const std::uint64_t units = roundedUnits(exactDigits(std::fabs(static_cast<double>(value))), -decimals);
+  const std::uint64_t units =
+      roundedUnits(exactDigits(std::fabs(static_cast<double>(value))), -decimals);
   std::uint64_t scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;
 
@@ -47,7 +49,7 @@ std::string fieldText(float value, int integerPlaces, int decimals) {
   text += std::to_string(units / scale);
   const int integerWidth = static_cast<int>(text.size());
   if (decimals > 0) text += fmt::format(".{:0{}}", units % scale, decimals);
-  if (integerWidth > integerPlaces) return "%" + text;
+  if (integerWidth > integerPlaces) return text.insert(0, 1, '%');
   return std::string(static_cast<std::size_t>(integerPlaces - integerWidth), ' ') + text;
 }
 
@@ -77,16 +79,22 @@ std::string plainNumberText(float x) {
     } else {
       const int before = count + lastPower;  // digits before the point
       if (before > 0) {
-        text += digits.substr(0, static_cast<std::size_t>(before)) + "." +
-                digits.substr(static_cast<std::size_t>(before));
+        text.append(digits, 0, static_cast<std::size_t>(before));
+        text += '.';
+        text.append(digits, static_cast<std::size_t>(before));
       } else {
-        text += "." + std::string(static_cast<std::size_t>(-before), '0') + digits;
+        text += '.';
+        text.append(static_cast<std::size_t>(-before), '0');
+        text += digits;
       }
     }
   } else {
     const int exponent = lastPower + count - 1;
     text += digits.substr(0, 1);
-    if (count > 1) text += "." + digits.substr(1);
+    if (count > 1) {
+      text += '.';
+      text.append(digits, 1);
+    }
     text += fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
   }
   return text + " ";

@@ -20,7 +20,9 @@ void OutputDevice::tabTo(int n) {
   while (column() < n) putChar(' ');
 }
 
-void OutputDevice::writePlainNumber(float x) { writeText(plainNumberText(x)); }
+void OutputDevice::writePlainNumber(float x) {
+  writeText(plainNumberText(x));
+}
 
 void OutputDevice::writeFormatted(std::string_view pattern, std::initializer_list<float> values) {
   for (char c : formattedText(pattern, std::span<const float>(values.begin(), values.size()))) {

@@ -7,7 +7,8 @@
 namespace quillons {
 
 // Where printed bytes go. A port reports a failure by throwing DeviceError with the program's error
-// number; it keeps the printer's time-out setting, which the print command shortens while it prints.
+// number; it keeps the printer's time-out setting, which the print command shortens while it
+// prints.
 class PrinterPort {
  public:
   static constexpr int readyStatus = 144;  // not busy and selected, no other bit

@@ -15,8 +15,8 @@ void requireRange(int value, int low, int high) {
 }  // namespace
 
 Cell Screen::blank() const {
-  return Cell{' ', static_cast<std::uint8_t>(foreground_ % 16), static_cast<std::uint8_t>(background_ % 8),
-              foreground_ >= 16};
+  return Cell{' ', static_cast<std::uint8_t>(foreground_ % 16),
+              static_cast<std::uint8_t>(background_ % 8), foreground_ >= 16};
 }
 
 void Screen::nextLine() {
@@ -27,7 +27,8 @@ void Screen::nextLine() {
     return;
   }
   // A new line from row 24, or from row 25, scrolls rows 1-24; row 25 stays where it is.
-  std::copy(cells_.begin() + columnCount, cells_.begin() + scrollBottom * columnCount, cells_.begin());
+  std::copy(cells_.begin() + columnCount, cells_.begin() + scrollBottom * columnCount,
+            cells_.begin());
   std::fill_n(cells_.begin() + (scrollBottom - 1) * columnCount, columnCount, blank());
   cursor_.row = scrollBottom;
 }
@@ -44,7 +45,9 @@ void Screen::putChar(unsigned char c) {
   }
 }
 
-void Screen::lineEnd() { nextLine(); }
+void Screen::lineEnd() {
+  nextLine();
+}
 
 void Screen::clearScreen() {
   cells_.fill(blank());

@@ -45,7 +45,8 @@ class Screen : public OutputDevice {
   void setColours(int foreground, int background, int border);
   // A value left out keeps the current one. visible is 0 or 1; the scan lines are 0-31.
   void locate(std::optional<int> row, std::optional<int> column = std::nullopt,
-              std::optional<int> visible = std::nullopt, std::optional<int> firstScanLine = std::nullopt,
+              std::optional<int> visible = std::nullopt,
+              std::optional<int> firstScanLine = std::nullopt,
               std::optional<int> lastScanLine = std::nullopt);
 
   const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }

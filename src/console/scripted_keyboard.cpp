@@ -8,16 +8,28 @@ namespace {
 
 std::string namedKey(const std::string& name) {
   static const std::map<std::string, std::string> named = {
-      {"ret", keys::enter},          {"bs", keys::backspace},         {"esc", keys::escape},
-      {"space", " "},                {"tab", "\t"},                   {"up", keys::scan(keys::up)},
-      {"down", keys::scan(keys::down)}, {"left", keys::scan(keys::left)}, {"right", keys::scan(keys::right)},
-      {"home", keys::scan(keys::home)}, {"end", keys::scan(keys::end)}, {"pgup", keys::scan(keys::pageUp)},
-      {"pgdn", keys::scan(keys::pageDown)}, {"ins", keys::scan(keys::insert)}, {"del", keys::scan(keys::del)},
+      {"ret", keys::enter},
+      {"bs", keys::backspace},
+      {"esc", keys::escape},
+      {"space", " "},
+      {"tab", "\t"},
+      {"up", keys::scan(keys::up)},
+      {"down", keys::scan(keys::down)},
+      {"left", keys::scan(keys::left)},
+      {"right", keys::scan(keys::right)},
+      {"home", keys::scan(keys::home)},
+      {"end", keys::scan(keys::end)},
+      {"pgup", keys::scan(keys::pageUp)},
+      {"pgdn", keys::scan(keys::pageDown)},
+      {"ins", keys::scan(keys::insert)},
+      {"del", keys::scan(keys::del)},
       {"lt", "<"},
   };
   if (auto found = named.find(name); found != named.end()) return found->second;
-  if (name.size() == 3 && name.starts_with("c-") && std::isalpha(static_cast<unsigned char>(name[2]))) {
-    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[2])) - 'A' + 1));
+  if (name.size() == 3 && name.starts_with("c-") &&
+      std::isalpha(static_cast<unsigned char>(name[2]))) {
+    return std::string(
+        1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[2])) - 'A' + 1));
   }
   if (name.size() >= 2 && name[0] == 'f') {
     const int n = std::stoi(name.substr(1));

@@ -7,9 +7,18 @@ namespace {
 
 TEST(KeyScript, ReadsCharactersAndNamedKeys) {
   const auto keys = parseKeyScript("2 24<ret>\n<up><f1><f10><bs><space><c-c><lt>x");
-  const std::deque<std::string> expected = {
-      "2", "2", "4", "\r", std::string("\0H", 2), std::string("\0;", 2), std::string("\0D", 2),
-      "\b", " ", "\x03", "<", "x"};
+  const std::deque<std::string> expected = {"2",
+                                            "2",
+                                            "4",
+                                            "\r",
+                                            std::string("\0H", 2),
+                                            std::string("\0;", 2),
+                                            std::string("\0D", 2),
+                                            "\b",
+                                            " ",
+                                            "\x03",
+                                            "<",
+                                            "x"};
   EXPECT_EQ(keys, expected);
 }
 

@@ -52,7 +52,7 @@ extern "C" void restoreTerminalAndExit(int signal) {
 }
 
 void installSignalHandlers() {
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = restoreTerminalAndExit;
   sigemptyset(&action.sa_mask);
   for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaction(signal, &action, nullptr);
@@ -60,7 +60,9 @@ void installSignalHandlers() {
 
 }  // namespace
 
-Terminal::~Terminal() { finish(false); }
+Terminal::~Terminal() {
+  finish(false);
+}
 
 void Terminal::start() {
   if (started_) return;
@@ -88,7 +90,9 @@ void Terminal::start() {
   started_ = true;
 }
 
-bool Terminal::tooSmall() const { return LINES < Screen::rowCount || COLS < Screen::columnCount; }
+bool Terminal::tooSmall() const {
+  return LINES < Screen::rowCount || COLS < Screen::columnCount;
+}
 
 void Terminal::drawSizeMessage() {
   bkgdset(' ' | A_NORMAL);
@@ -103,7 +107,8 @@ void Terminal::drawCanvas() {
   const int border = screen_.borderColour();
   if (border != borderShown_ && has_colors()) {
     const int shown = manyColours_ ? border : border & 7;
-    init_pair(borderPair, static_cast<short>(ansiColour(shown)), static_cast<short>(ansiColour(shown)));
+    init_pair(borderPair, static_cast<short>(ansiColour(shown)),
+              static_cast<short>(ansiColour(shown)));
     borderShown_ = border;
   }
   bkgdset(' ' | COLOR_PAIR(borderPair));
@@ -118,7 +123,8 @@ void Terminal::drawCanvas() {
       if (!manyColours_ && cell.foreground >= 8) attributes |= A_BOLD;
       const wchar_t text[2] = {static_cast<wchar_t>(unicodeOf(cell.character)), L'\0'};
       cchar_t shown;
-      setcchar(&shown, text, attributes, cellPair(cell.foreground, cell.background, manyColours_), nullptr);
+      setcchar(&shown, text, attributes, cellPair(cell.foreground, cell.background, manyColours_),
+               nullptr);
       mvadd_wch(top + row - 1, left + column - 1, &shown);
     }
   }

@@ -10,7 +10,9 @@
 namespace quillons {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ float parseNumber(std::string_view text) {
 
   const double value = std::strtod(number.c_str(), nullptr);
   if (std::fabs(value) > std::numeric_limits<float>::max()) {
-    return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(value > 0 ? 1 : -1));
+    return std::copysign(std::numeric_limits<float>::infinity(),
+                         static_cast<float>(value > 0 ? 1 : -1));
   }
   return static_cast<float>(value);
 }
@@ -55,7 +58,8 @@ std::string commandLineText(std::span<const std::string> arguments) {
     if (i > 0) text += ' ';
     text += arguments[i];
   }
-  text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size() : text.find_first_not_of(' '));
+  text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
+                                                                 : text.find_first_not_of(' '));
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }

@@ -16,17 +16,19 @@ struct NumberCase {
 
 class ParseNumber : public testing::TestWithParam<NumberCase> {};
 
-TEST_P(ParseNumber, ReadsTheNumberAtTheStart) { EXPECT_EQ(parseNumber(GetParam().text), GetParam().value); }
+TEST_P(ParseNumber, ReadsTheNumberAtTheStart) {
+  EXPECT_EQ(parseNumber(GetParam().text), GetParam().value);
+}
 
-INSTANTIATE_TEST_SUITE_P(Texts, ParseNumber,
-                         testing::Values(NumberCase{"15", 15}, NumberCase{"  07", 7}, NumberCase{".5", 0.5f},
-                                         NumberCase{"-1", -1}, NumberCase{"+2", 2}, NumberCase{"AB", 0},
-                                         NumberCase{"", 0}, NumberCase{".", 0}, NumberCase{"-", 0},
-                                         NumberCase{"1.2.3", 1.2f}, NumberCase{"2400G", 2400},
-                                         NumberCase{"2.50g", 2.5f}, NumberCase{"1E3", 1000},
-                                         NumberCase{"1D-2", 0.01f}, NumberCase{"1e+2x", 100},
-                                         NumberCase{"3E", 3}, NumberCase{"4E+", 4}, NumberCase{"5 0", 5},
-                                         NumberCase{"1,5", 1}, NumberCase{"0.1", 0.1f}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseNumber,
+    testing::Values(NumberCase{"15", 15}, NumberCase{"  07", 7}, NumberCase{".5", 0.5f},
+                    NumberCase{"-1", -1}, NumberCase{"+2", 2}, NumberCase{"AB", 0},
+                    NumberCase{"", 0}, NumberCase{".", 0}, NumberCase{"-", 0},
+                    NumberCase{"1.2.3", 1.2f}, NumberCase{"2400G", 2400}, NumberCase{"2.50g", 2.5f},
+                    NumberCase{"1E3", 1000}, NumberCase{"1D-2", 0.01f}, NumberCase{"1e+2x", 100},
+                    NumberCase{"3E", 3}, NumberCase{"4E+", 4}, NumberCase{"5 0", 5},
+                    NumberCase{"1,5", 1}, NumberCase{"0.1", 0.1f}));
 
 TEST(ParseNumber, TooLargeForAFloatIsInfinite) {
   EXPECT_TRUE(std::isinf(parseNumber("1E99")));

@@ -4,7 +4,8 @@
 
 namespace quillons {
 
-Step handleRuntimeError(const ProgramFault& fault, Console console, const Printer& printer, ProgramEnd& end) {
+Step handleRuntimeError(const ProgramFault& fault, Console console, const Printer& printer,
+                        ProgramEnd& end) {
   console.screen.writeText("There has been a fatal error with the printer");
   console.screen.lineEnd();
   console.screen.writeText(printer.lastDeviceErrorName());

@@ -9,6 +9,7 @@ namespace quillons {
 
 // The one place where every fault of the run ends. The fatal path writes its two lines at the
 // cursor in the current colours, waits for ENTER and ends the program with the error's report.
-Step handleRuntimeError(const ProgramFault& fault, Console console, const Printer& printer, ProgramEnd& end);
+Step handleRuntimeError(const ProgramFault& fault, Console console, const Printer& printer,
+                        ProgramEnd& end);
 
 }  // namespace quillons

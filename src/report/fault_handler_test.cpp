@@ -18,8 +18,8 @@ TEST(HandleRuntimeError, FatalPathWritesAtTheCursorWaitsForEnterAndEnds) {
   screen.setColours(14, 5);
   screen.locate(14, 1);
   ProgramEnd end;
-  const Step next =
-      handleRuntimeError(DeviceError(errors::deviceIoError, "LPT1    "), {screen, keyboard}, printer, end);
+  const Step next = handleRuntimeError(DeviceError(errors::deviceIoError, "LPT1    "),
+                                       {screen, keyboard}, printer, end);
 
   EXPECT_EQ(next, Step::End);
   EXPECT_EQ(screen.row(14).substr(0, 46), "There has been a fatal error with the printer ");
@@ -50,8 +50,9 @@ TEST(HandleRuntimeError, OnlyEnterClosesTheMessage) {
   RecordingPort port;
   Printer printer(port);
   ProgramEnd end;
-  EXPECT_THROW(handleRuntimeError(ProgramFault(errors::outOfData), {screen, keyboard}, printer, end),
-               ScriptExhausted);
+  EXPECT_THROW(
+      handleRuntimeError(ProgramFault(errors::outOfData), {screen, keyboard}, printer, end),
+      ScriptExhausted);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ set -euo pipefail
 BIN=$(readlink -f "$1")
 SERVER="quill-e2e-$$-$RANDOM"
 WORK=$(mktemp -d)
-trap 'tmux -L "$SERVER" kill-server 2>/dev/null || true; rm -rf "$WORK"' EXIT
+trap 'tmux -L "$SERVER" kill-server 2>/dev/null || true; rm -rf "$WORK" 2>/dev/null || true' EXIT
 
 fail() {
   echo "FAIL: $*" >&2
