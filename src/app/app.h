@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/colour_scheme.h"
-#include "app/fixed_texts.h"
+#include "console/colour_scheme.h"
+#include "console/fixed_texts.h"
 #include "calc/calc_mode.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_data.h"

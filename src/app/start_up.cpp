@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "app/colour_arguments.h"
 #include "app/title_screen.h"
 #include "catalogue/load_catalogue.h"
 #include "console/text_services.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/colour_scheme.h"
+#include "console/colour_scheme.h"
 #include "console/screen.h"
 
 namespace quillons {

@@ -1,15 +1,11 @@
-#include "app/colour_scheme.h"
-
-#include <cmath>
+#include "app/colour_arguments.h"
 
 #include "console/text_services.h"
 
 namespace quillons {
 namespace {
 
-bool inRange(float value) {
-  return value >= 0 && value <= 15;
-}
+bool inRange(float value) { return value >= 0 && value <= 15; }
 
 // A background of 8-15 shows as 0-7, so 1 on 9 is blue on blue although the numbers differ.
 bool looksEqual(float foreground, float background) {
@@ -17,10 +13,6 @@ bool looksEqual(float foreground, float background) {
 }
 
 }  // namespace
-
-int colourNumber(float value) {
-  return static_cast<int>(std::nearbyint(value));
-}
 
 ColourScheme parseColourArguments(std::string_view text) {
   if (text.size() < 11) return ColourScheme{};
@@ -33,14 +25,6 @@ ColourScheme parseColourArguments(std::string_view text) {
                      !looksEqual(read.normalForeground, read.normalBackground) &&
                      !looksEqual(read.boxForeground, read.boxBackground);
   return valid ? read : ColourScheme{};
-}
-
-void setNormalColours(Screen& screen, const ColourScheme& scheme) {
-  screen.setColours(colourNumber(scheme.normalForeground), colourNumber(scheme.normalBackground));
-}
-
-void setBoxColours(Screen& screen, const ColourScheme& scheme) {
-  screen.setColours(colourNumber(scheme.boxForeground), colourNumber(scheme.boxBackground));
 }
 
 }  // namespace quillons

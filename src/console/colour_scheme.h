@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "console/screen.h"
 
 namespace quillons {
@@ -14,11 +12,6 @@ struct ColourScheme {
   float boxBackground = 5;      // magenta
   bool operator==(const ColourScheme&) const = default;
 };
-
-// Four colour numbers at characters 1-2, 4-5, 7-8 and 10-11 of the command line. A text shorter
-// than 11 characters, a value outside 0-15, or a pair that is equal (as typed, or as the screen
-// would show it) gives the defaults, silently.
-ColourScheme parseColourArguments(std::string_view text);
 
 // A colour number as handed to the screen: rounded to the nearest integer, halves to even.
 int colourNumber(float value);

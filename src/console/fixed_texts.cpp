@@ -1,4 +1,4 @@
-#include "app/fixed_texts.h"
+#include "console/fixed_texts.h"
 
 namespace quillons {
 

@@ -1,4 +1,4 @@
-#include "app/colour_scheme.h"
+#include "app/colour_arguments.h"
 
 #include <gtest/gtest.h>
 
@@ -35,24 +35,6 @@ INSTANTIATE_TEST_SUITE_P(
                     SchemeCase{"15 01 06 14", defaults}, SchemeCase{"15 01 .5 08", defaults},
                     SchemeCase{"15 01 14 13", {15, 1, 14, 13}},
                     SchemeCase{"09 01 14 05", {9, 1, 14, 5}}));
-
-TEST(ColourNumber, RoundsHalvesToEven) {
-  EXPECT_EQ(colourNumber(0.5f), 0);
-  EXPECT_EQ(colourNumber(1.5f), 2);
-  EXPECT_EQ(colourNumber(2.5f), 2);
-  EXPECT_EQ(colourNumber(2.6f), 3);
-}
-
-TEST(ColourScheme, NormalAndBoxColoursReachTheScreen) {
-  Screen screen;
-  const ColourScheme scheme{.5f, 9, 14, 5};
-  setNormalColours(screen, scheme);
-  screen.writeText("n");
-  setBoxColours(screen, scheme);
-  screen.writeText("b");
-  EXPECT_EQ(screen.cell(1, 1), (Cell{'n', 0, 1, false}));
-  EXPECT_EQ(screen.cell(1, 2), (Cell{'b', 14, 5, false}));
-}
 
 }  // namespace
 }  // namespace quillons
