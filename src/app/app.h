@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "console/colour_scheme.h"
-#include "console/fixed_texts.h"
 #include "calc/calc_mode.h"
+#include "calc/job.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_data.h"
+#include "console/colour_scheme.h"
 #include "console/console.h"
+#include "console/fixed_texts.h"
+#include "console/pager.h"
 #include "console/printer.h"
 #include "console/step.h"
 
@@ -17,15 +19,18 @@ namespace quillons {
 
 // The program's whole state, created in main (or by a test) and handed to every step.
 struct App {
-  App(Console consoleUsed, Printer& printerUsed, std::vector<std::string> commandArguments,
+  App(Console consoleUsed, Printer& printerUsed, Pager& pagerUsed,
+      std::vector<std::string> commandArguments,
       std::span<const CatalogueItem> items = catalogueData())
       : console(consoleUsed),
         printer(printerUsed),
+        pager(pagerUsed),
         arguments(std::move(commandArguments)),
         catalogueItems(items) {}
 
   Console console;
   Printer& printer;
+  Pager& pager;
   std::vector<std::string> arguments;  // what followed the program's name
   std::span<const CatalogueItem> catalogueItems;
 
@@ -33,6 +38,7 @@ struct App {
   FixedTexts texts;
   Catalogue catalogue;
   CalcMode mode = CalcMode::InsertionLossMode;
+  JobSpec job;
   ProgramEnd end;
 };
 

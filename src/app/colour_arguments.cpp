@@ -5,7 +5,9 @@
 namespace quillons {
 namespace {
 
-bool inRange(float value) { return value >= 0 && value <= 15; }
+bool inRange(float value) {
+  return value >= 0 && value <= 15;
+}
 
 // A background of 8-15 shows as 0-7, so 1 on 9 is blue on blue although the numbers differ.
 bool looksEqual(float foreground, float background) {

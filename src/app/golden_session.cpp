@@ -27,7 +27,7 @@ std::vector<std::string> expectedRows(std::string_view expected) {
 
 GoldenSession::GoldenSession(std::vector<std::string> arguments, std::string_view keys,
                              std::span<const CatalogueItem> data)
-    : keyboard(keys), app({screen, keyboard}, printer, std::move(arguments), data) {}
+    : keyboard(keys), app({screen, keyboard}, printer, pager, std::move(arguments), data) {}
 
 void GoldenSession::run() {
   try {
@@ -36,6 +36,13 @@ void GoldenSession::run() {
   } catch (const ScriptExhausted&) {
     ended_ = false;
   }
+}
+
+std::unique_ptr<GoldenSession> runSession(std::string_view keys,
+                                          std::vector<std::string> arguments) {
+  auto session = std::make_unique<GoldenSession>(std::move(arguments), keys);
+  session->run();
+  return session;
 }
 
 testing::AssertionResult screenMatches(const Screen& screen, std::string_view expected) {

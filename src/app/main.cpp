@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "console/printer_port.h"
+#include "console/system_pager.h"
 #include "console/terminal.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
   Terminal terminal(screen);
   RecordingPort port;  // printing comes later; until then nothing leaves the program
   Printer printer(port);
-  App app({screen, terminal}, printer, {argv + 1, argv + argc});
+  SystemPager pager(terminal);
+  App app({screen, terminal}, printer, pager, {argv + 1, argv + argc});
 
   try {
     const ProgramEnd end = runProgram(app);

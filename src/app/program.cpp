@@ -1,18 +1,32 @@
 #include "app/app.h"
+#include "app/instructions.h"
+#include "app/main_menu.h"
 #include "app/start_up.h"
+#include "entry/job_entry.h"
 #include "report/fault_handler.h"
 
 namespace quillons {
 namespace {
 
 Step runStep(App& app, Step step) {
+  const EntryContext entry{app.console, app.colours, app.texts, app.catalogue};
   switch (step) {
     case Step::StartUp:
       return startUp(app);
     case Step::Menu:
-      // The menu is still to come: the run ends here for now.
-      app.end = ProgramEnd{};
-      return Step::End;
+      return runMainMenu(app);
+    case Step::Instructions:
+      return showInstructions(app);
+    case Step::Readme:
+      return showReadme(app);
+    case Step::JobEntry:
+      return runJobEntry(entry, app.mode, app.job);
+    case Step::Results:
+    case Step::RedrawResults:
+      // The results screens are still to come: a complete job goes back to the menu for now.
+      return Step::Menu;
+    case Step::Farewell:
+      return sayFarewell(app);
     case Step::End:
       break;
   }

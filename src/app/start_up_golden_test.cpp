@@ -154,14 +154,6 @@ TEST(StartUpGolden, KeysOtherThanEnterChangeNothingAtThePrompt) {
   EXPECT_TRUE(screenMatches(session.screen, titleAtPrompt));
 }
 
-TEST(StartUpGolden, EnterEndsTheRunCleanlyUntilTheMenuArrives) {
-  GoldenSession session({}, "<ret>");
-  session.run();
-  ASSERT_TRUE(session.ended());
-  EXPECT_EQ(session.end().exitStatus, 0);
-  EXPECT_FALSE(session.end().leaveScreen);
-}
-
 TEST(StartUpGolden, FailedSentinelShowsTheMessageAndStillPrompts) {
   std::vector<CatalogueItem> data(catalogueData().begin(), catalogueData().end());
   data.insert(data.end() - 1, CatalogueItem("A FOURTH MESSAGE"));

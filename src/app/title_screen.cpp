@@ -3,6 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "console/notices.h"
+#include "console/screen_writing.h"
+
 namespace quillons {
 namespace {
 
@@ -30,12 +33,6 @@ constexpr std::array<std::string_view, 22> usageLines = {
     "",
     "If any parameters are left out, default settings will be used.",
 };
-
-void writeLineAt(Screen& screen, int row, int column, std::string_view text) {
-  screen.locate(row, column);
-  screen.writeText(text);
-  screen.lineEnd();
-}
 
 }  // namespace
 

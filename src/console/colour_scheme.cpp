@@ -4,7 +4,9 @@
 
 namespace quillons {
 
-int colourNumber(float value) { return static_cast<int>(std::nearbyint(value)); }
+int colourNumber(float value) {
+  return static_cast<int>(std::nearbyint(value));
+}
 
 void setNormalColours(Screen& screen, const ColourScheme& scheme) {
   screen.setColours(colourNumber(scheme.normalForeground), colourNumber(scheme.normalBackground));

@@ -18,6 +18,8 @@ std::string errorMessage(int number) {
       return "Device fault";
     case errors::outOfPaper:
       return "Out of paper";
+    case errors::fileNotFound:
+      return "File not found";
     case errors::deviceIoError:
       return "Device I/O error";
     case errors::deviceUnavailable:

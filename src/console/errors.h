@@ -14,6 +14,7 @@ inline constexpr int typeMismatch = 13;
 inline constexpr int deviceTimeout = 24;
 inline constexpr int deviceFault = 25;
 inline constexpr int outOfPaper = 27;
+inline constexpr int fileNotFound = 53;
 inline constexpr int deviceIoError = 57;
 inline constexpr int deviceUnavailable = 68;
 }  // namespace errors

@@ -68,6 +68,11 @@ std::string ScriptedKeyboard::pollKey() {
   return key;
 }
 
+void ScriptedKeyboard::pause(std::chrono::milliseconds duration) {
+  if (stopAtPause) throw ScriptExhausted();
+  paused_ += duration;
+}
+
 std::string ScriptedKeyboard::nextKey() {
   if (keys_.empty()) throw ScriptExhausted();
   return pollKey();

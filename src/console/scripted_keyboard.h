@@ -28,7 +28,10 @@ class ScriptedKeyboard : public Keyboard {
   void type(std::string_view script);
   std::string pollKey() override;
   std::string nextKey() override;
-  void pause(std::chrono::milliseconds duration) override { paused_ += duration; }
+  // Counts the time; with stopAtPause set, a pause ends the run there instead, so a test can see
+  // the screen a pause shows.
+  void pause(std::chrono::milliseconds duration) override;
+  bool stopAtPause = false;
 
   std::size_t keysLeft() const { return keys_.size(); }
   std::chrono::milliseconds timePaused() const { return paused_; }

@@ -5,7 +5,17 @@
 namespace quillons {
 
 // The steps of the program loop: every screen returns the step that comes next.
-enum class Step { StartUp, Menu, End };
+enum class Step {
+  StartUp,
+  Menu,
+  Instructions,
+  Readme,
+  JobEntry,
+  Results,
+  RedrawResults,
+  Farewell,
+  End
+};
 
 // How the program ends: its exit status, whether what is on the screen stays visible above the
 // shell prompt, and the error report for standard error (empty when there is none).

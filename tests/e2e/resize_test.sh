@@ -21,5 +21,7 @@ resize 80 25
 wait_for 'Press ENTER to continue'
 
 press Enter
+wait_for 'Press Choice'
+press 4
 wait_for '^exit=0$'
 echo "resize: ok"

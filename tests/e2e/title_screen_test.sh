@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The title screen in its colours, the blinking prompt, keys other than ENTER ignored, ENTER ends.
+# The title screen in its colours, the blinking prompt, keys other than ENTER ignored; ENTER leads
+# to the menu and Q leaves the farewell line above the shell prompt.
 source "$(dirname "$0")/lib.sh"
 
 start_shell 80 25
@@ -24,5 +25,10 @@ sleep 0.5  # a change would show at once; this waits only to be sure none comes
 [ "$(screen_with_colours)" = "$before" ] || fail "a key other than ENTER changed the screen"
 
 press Enter
+wait_for 'Press Choice'
+expect_row 13 "                          1) (R)ead Instructions"
+press q
 wait_for '^exit=0$'
+expect_row 1 "Thank you for using Ostrel Corporation products."
+expect_row 2 "exit=0"
 echo "title screen: ok"

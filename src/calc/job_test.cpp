@@ -1,0 +1,57 @@
+#include "calc/job.h"
+
+#include <gtest/gtest.h>
+
+#include "catalogue/load_catalogue.h"
+
+namespace quillons {
+namespace {
+
+const Catalogue& catalogue() {
+  static const Catalogue loaded = [] {
+    Screen screen;
+    return loadCatalogue(screen);
+  }();
+  return loaded;
+}
+
+struct GridCase {
+  float mhz;
+  int upper;
+};
+
+TEST(GridUpper, BracketsTheFrequencyInTheReferenceGrid) {
+  const GridCase cases[] = {{0.5f, 1},  {0.6f, 2},   {3, 5},      {100, 9},   {100.5f, 10},
+                            {2400, 24}, {10000, 29}, {19999, 34}, {20000, 34}};
+  for (const GridCase& c : cases) EXPECT_EQ(gridUpper(catalogue().cables, c.mhz), c.upper) << c.mhz;
+}
+
+struct ClassCase {
+  float length;
+  LengthUnit unit;
+  int lengthClass;
+};
+
+TEST(LengthClass, IsTheLastClassStartingAtOrBelowTheLengthInFeet) {
+  const ClassCase cases[] = {
+      {0.5f, LengthUnit::Feet, 1},  {9.9f, LengthUnit::Feet, 1},     {10, LengthUnit::Feet, 2},
+      {50, LengthUnit::Feet, 4},    {499, LengthUnit::Feet, 7},      {500, LengthUnit::Feet, 8},
+      {99999, LengthUnit::Feet, 8}, {3.05f, LengthUnit::Metres, 2},  {3, LengthUnit::Metres, 1},
+      {30, LengthUnit::Metres, 5},  {152.4f, LengthUnit::Metres, 8},
+  };
+  for (const ClassCase& c : cases)
+    EXPECT_EQ(lengthClass(catalogue(), c.length, c.unit), c.lengthClass) << c.length;
+}
+
+TEST(Units, DisplayTextsAndFactor) {
+  EXPECT_EQ(unitText(FrequencyUnit::MHz), " MHz");
+  EXPECT_EQ(unitText(FrequencyUnit::GHz), " GHz");
+  EXPECT_EQ(shortUnitText(LengthUnit::Feet), "Ft");
+  EXPECT_EQ(shortUnitText(LengthUnit::Metres), "m");
+  EXPECT_EQ(longUnitText(LengthUnit::Feet), "Feet");
+  EXPECT_EQ(longUnitText(LengthUnit::Metres), "Meters");
+  EXPECT_EQ(feetPerUnit(LengthUnit::Metres), 3.281f);
+}
+
+}  // namespace
+}  // namespace quillons
