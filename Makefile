@@ -28,6 +28,8 @@ install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 bench: build
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_bench
+	@./$(BUILD_DIR)/quillons_bench
 	@bash bench/startup.sh $(BUILD_DIR)/quill_ex
 
 clean:

@@ -31,6 +31,7 @@ for run in 1 2 3 4 5; do
   if [ "$run" -lt 5 ]; then
     tmux -L "$SERVER" send-keys -t main Enter
     await_prompt gone
+    tmux -L "$SERVER" send-keys -t main q  # the menu's Quit
   fi
 done
 median_us=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
@@ -41,7 +42,7 @@ before=$(ticks)
 sleep 5
 after=$(ticks)
 hz=$(getconf CLK_TCK)
-tmux -L "$SERVER" send-keys -t main Enter
+tmux -L "$SERVER" send-keys -t main Enter q
 
 awk -v us="$median_us" 'BEGIN { printf "start to title screen: %.1f ms (median of 5, includes the shell and tmux)\n", us / 1000 }'
 awk -v t=$((after - before)) -v hz="$hz" 'BEGIN { printf "CPU while waiting 5 s at the prompt: %.3f s\n", t / hz }'

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need; does nothing when all are present.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libfmt-dev tmux less)
+packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev libfmt-dev tmux less)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -14,6 +14,7 @@
 #include "console/pager.h"
 #include "console/printer.h"
 #include "console/step.h"
+#include "report/results_context.h"
 
 namespace quillons {
 
@@ -39,6 +40,7 @@ struct App {
   Catalogue catalogue;
   CalcMode mode = CalcMode::InsertionLossMode;
   JobSpec job;
+  ResultsPage page = ResultsPage::First;
   ProgramEnd end;
 };
 

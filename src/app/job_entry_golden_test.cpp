@@ -250,7 +250,7 @@ TEST(JobEntryGolden, CompleteJobHoldsWhatWasEntered) {
 }
 
 TEST(JobEntryGolden, AttenuationJobKeepsTheEarlierConnectors) {
-  auto s = runSession("<ret> 2 100<ret> 3 5 10<ret> 3 50<ret> 20<ret>");
+  auto s = runSession("<ret> 2 100<ret> 3 5 10<ret> n 3 50<ret> 20<ret>");
   EXPECT_EQ(s->app.job.frequencyMhz, 50);
   EXPECT_EQ(s->app.job.connector1, 3);
   EXPECT_EQ(s->app.job.connector2, 5);
@@ -258,7 +258,7 @@ TEST(JobEntryGolden, AttenuationJobKeepsTheEarlierConnectors) {
 }
 
 TEST(JobEntryGolden, QuitLeavesTheJobAsItWas) {
-  auto s = runSession("<ret> 3 100<ret> 10<ret> 3 200<ret> 5q");
+  auto s = runSession("<ret> 3 100<ret> 10<ret> n 3 200<ret> 5q");
   EXPECT_EQ(s->app.job.frequencyMhz, 100);
   EXPECT_EQ(s->app.job.lengthValue, 10);
   for (const char* keys :

@@ -4,12 +4,15 @@
 #include "app/start_up.h"
 #include "entry/job_entry.h"
 #include "report/fault_handler.h"
+#include "report/results_screen.h"
 
 namespace quillons {
 namespace {
 
 Step runStep(App& app, Step step) {
   const EntryContext entry{app.console, app.colours, app.texts, app.catalogue};
+  const ResultsContext results{app.console,   app.colours, app.texts,
+                               app.catalogue, app.mode,    app.job};
   switch (step) {
     case Step::StartUp:
       return startUp(app);
@@ -20,11 +23,12 @@ Step runStep(App& app, Step step) {
     case Step::Readme:
       return showReadme(app);
     case Step::JobEntry:
+      app.page = ResultsPage::First;  // every job starts its results on the first page
       return runJobEntry(entry, app.mode, app.job);
     case Step::Results:
+      return showResults(results, app.page);
     case Step::RedrawResults:
-      // The results screens are still to come: a complete job goes back to the menu for now.
-      return Step::Menu;
+      return redrawResults(results, app.page);
     case Step::Farewell:
       return sayFarewell(app);
     case Step::End:

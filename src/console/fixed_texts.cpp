@@ -13,7 +13,7 @@ FixedTexts makeFixedTexts() {
           "   ----------    -------------     -----------   -------------   ----------",
       .attenuationColumnUnderline =
           "   ----------         -------------         -----------            ----------",
-      .tooHighText = "FREQUENCY TOO HIGH" + std::string(33, ' '),
+      .tooHighText = std::string(tooHighMessage),
   };
 }
 

@@ -1,0 +1,59 @@
+// How long the results take: the calculation alone for every cable, and a whole results screen
+// computed and drawn on the in-memory screen.
+#include <benchmark/benchmark.h>
+
+#include "calc/loss.h"
+#include "catalogue/load_catalogue.h"
+#include "console/scripted_keyboard.h"
+#include "report/results_screen.h"
+
+namespace quillons {
+namespace {
+
+struct Fixture {
+  Fixture() {
+    Screen loading;
+    catalogue = loadCatalogue(loading);
+    job.frequencyMhz = 2400;
+    job.frequencyText = "2400";
+    job.lengthValue = 50;
+    job.gridUpper = gridUpper(catalogue.cables, job.frequencyMhz);
+    job.gridLower = job.gridUpper - 1;
+    job.lengthClass = lengthClass(catalogue, job.lengthValue, job.lengthUnit);
+  }
+  Catalogue catalogue;
+  JobSpec job;
+  FixedTexts texts = makeFixedTexts();
+  ColourScheme colours;
+};
+
+void computeEveryCable(benchmark::State& state) {
+  const Fixture fixture;
+  for (auto _ : state) {
+    for (int cable = 1; cable <= CableCatalogue::cableCount; ++cable) {
+      benchmark::DoNotOptimize(
+          computeResultRow(fixture.catalogue, fixture.job, CalcMode::AttenuationMode, cable));
+    }
+  }
+}
+BENCHMARK(computeEveryCable);
+
+void drawResultsScreen(benchmark::State& state, CalcMode mode) {
+  const Fixture fixture;
+  Screen screen;
+  ScriptedKeyboard keyboard;
+  const ResultsContext context{
+      {screen, keyboard}, fixture.colours, fixture.texts, fixture.catalogue, mode, fixture.job};
+  ResultsPage page = ResultsPage::First;
+  for (auto _ : state) {
+    keyboard.type("n");  // leaves the prompt at once
+    benchmark::DoNotOptimize(showResults(context, page));
+  }
+}
+BENCHMARK_CAPTURE(drawResultsScreen, insertionLoss, CalcMode::InsertionLossMode);
+BENCHMARK_CAPTURE(drawResultsScreen, attenuation, CalcMode::AttenuationMode);
+
+}  // namespace
+}  // namespace quillons
+
+BENCHMARK_MAIN();

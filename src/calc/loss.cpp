@@ -1,0 +1,101 @@
+#include "calc/loss.h"
+
+#include <cmath>
+
+#include "console/fixed_texts.h"
+
+namespace quillons {
+namespace {
+
+float stored(double value) {
+  return static_cast<float>(value);
+}
+
+}  // namespace
+
+float roundHundredths(float x) {
+  return stored(std::floor(static_cast<double>(x) * 100 + 0.5) / 100);
+}
+
+ResultRow computeAttenuation(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
+                             int cable) {
+  const CableRecord& record = catalogue.cables.cable(cable);
+  ResultRow row;
+  row.cableNumber = cable;
+  row.name = mode == CalcMode::InsertionLossMode ? record.premiumName : record.standardName;
+
+  const auto hi = static_cast<std::size_t>(job.gridUpper);
+  const auto lo = static_cast<std::size_t>(job.gridLower);
+  const double lowValue = record.values[lo];
+  const double lowFrequency = catalogue.cables.referenceFrequency(job.gridLower);
+  const double highFrequency = catalogue.cables.referenceFrequency(job.gridUpper);
+  float per100 =
+      stored(lowValue + (record.values[hi] - lowValue) * (job.frequencyMhz - lowFrequency) /
+                            (highFrequency - lowFrequency));
+  if (job.lengthUnit == LengthUnit::Metres)
+    per100 = stored(static_cast<double>(per100) * feetPerUnit(LengthUnit::Metres));
+  const float total = stored(static_cast<double>(per100) * job.lengthValue / 100);
+
+  row.attenuationPer100 = roundHundredths(per100);
+  row.totalAttenuation = roundHundredths(total);
+  if (record.maxFrequency < job.frequencyMhz) {
+    row.status = RowStatus::FrequencyTooHigh;
+    row.message = std::string(tooHighMessage);
+  }
+  return row;
+}
+
+std::optional<float> lookupEndVswr(const VswrGroup& group, int connector, int lengthClass,
+                                   float frequencyMhz) {
+  const auto& bands =
+      group.vswr[static_cast<std::size_t>(connector)][static_cast<std::size_t>(lengthClass)];
+  float value = 0;
+  for (std::size_t band = 1; band <= VswrGroup::bandCount; ++band) {
+    if (group.bandStart[band] > frequencyMhz) break;
+    value = bands[band];
+    if (value == 0) return std::nullopt;
+  }
+  return value;
+}
+
+void computeInsertionLoss(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
+                          ResultRow& row) {
+  if (mode == CalcMode::InsertionLossMode) {
+    const VswrGroup& group = catalogue.vswrGroups[static_cast<std::size_t>(row.cableNumber)];
+    float halfReflection[3] = {0, 0, 0};
+    const int connectors[3] = {0, job.connector1, job.connector2};
+    for (int end = 1; end <= 2; ++end) {
+      const std::optional<float> vswr =
+          lookupEndVswr(group, connectors[end], job.lengthClass, job.frequencyMhz);
+      if (!vswr) {
+        row.unavailableCode += end;
+        continue;
+      }
+      halfReflection[end] =
+          stored((static_cast<double>(*vswr) - 1) / (2 * static_cast<double>(*vswr) + 2));
+    }
+    if (row.unavailableCode != 0) {
+      row.status = RowStatus::ConnectorNotAvailable;
+      row.message = catalogue.availabilityMessages[static_cast<std::size_t>(row.unavailableCode)];
+      return;
+    }
+    const float reflection = stored(static_cast<double>(halfReflection[1]) + halfReflection[2]);
+    const double squared = static_cast<double>(reflection) * reflection;
+    row.reflectiveLoss = stored(10 * std::log(1 / (1 - squared)) / std::log(10.0));
+    row.connectorLoss = stored(0.05 * std::sqrt(static_cast<double>(job.frequencyMhz) / 1000));
+  }
+  const float sum = stored(static_cast<double>(row.totalAttenuation) + row.reflectiveLoss +
+                           static_cast<double>(row.connectorLoss));
+  row.insertionLoss = roundHundredths(sum);
+  row.efficiency = stored(
+      std::floor(10000 / std::pow(10.0, static_cast<double>(row.insertionLoss) / 10) + 0.5) / 100);
+}
+
+ResultRow computeResultRow(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
+                           int cable) {
+  ResultRow row = computeAttenuation(catalogue, job, mode, cable);
+  if (row.status != RowStatus::FrequencyTooHigh) computeInsertionLoss(catalogue, job, mode, row);
+  return row;
+}
+
+}  // namespace quillons

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace quillons {
+
+enum class RowStatus { Values, FrequencyTooHigh, ConnectorNotAvailable };
+
+// One cable's result for a job, as the screens and the report show it.
+struct ResultRow {
+  int cableNumber = 0;
+  std::string name;  // premium name in insertion-loss mode, standard name in attenuation mode
+  RowStatus status = RowStatus::Values;
+  std::string message;          // shown instead of the numbers; empty for Values
+  float attenuationPer100 = 0;  // dB per 100 ft, or per 100 m for a metric length; rounded
+  float totalAttenuation = 0;   // dB; rounded
+  float reflectiveLoss = 0;     // dB; unrounded, 0 in attenuation mode
+  float connectorLoss = 0;      // dB; unrounded, 0 in attenuation mode
+  int unavailableCode = 0;      // 1 end 1, 2 end 2, 3 both ends without a VSWR value
+  float insertionLoss = 0;      // dB; rounded
+  float efficiency = 0;         // percent; rounded
+};
+
+// The one rounding rule of every shown value: floor(x * 100 + 0.5) / 100, stored as a float.
+float roundHundredths(float x);
+
+}  // namespace quillons
