@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need; does nothing when all are present.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev libfmt-dev tmux less)
+packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev libfmt-dev tmux less
+  libcairo2-dev fontconfig fonts-dejavu-core poppler-utils libcli11-dev nlohmann-json3-dev)
 
 missing=()
 for package in "${packages[@]}"; do

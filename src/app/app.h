@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "console/pager.h"
 #include "console/printer.h"
 #include "console/step.h"
+#include "console/text_services.h"
+#include "report/print_command.h"
 #include "report/results_context.h"
 
 namespace quillons {
@@ -41,6 +44,8 @@ struct App {
   CalcMode mode = CalcMode::InsertionLossMode;
   JobSpec job;
   ResultsPage page = ResultsPage::First;
+  PrintState print;
+  std::function<std::string()> today = [] { return currentDate(); };  // the report's date
   ProgramEnd end;
 };
 

@@ -29,6 +29,8 @@ Step runStep(App& app, Step step) {
       return showResults(results, app.page);
     case Step::RedrawResults:
       return redrawResults(results, app.page);
+    case Step::Print:
+      return printTable(results, app.printer, app.print, app.today());
     case Step::Farewell:
       return sayFarewell(app);
     case Step::End:
@@ -45,7 +47,7 @@ ProgramEnd runProgram(App& app) {
     try {
       step = runStep(app, step);
     } catch (const ProgramFault& fault) {
-      step = handleRuntimeError(fault, app.console, app.printer, app.end);
+      step = handleRuntimeError(fault, {app.console, app.colours, app.printer, app.print}, app.end);
     }
   }
   return app.end;

@@ -29,6 +29,9 @@ class Keyboard {
   // Shows what has been drawn so far and waits the given time; keys typed meanwhile stay queued.
   virtual void pause(std::chrono::milliseconds duration) = 0;
 
+  // Shows what has been drawn so far, before output that takes a while.
+  virtual void present() {}
+
   // Waits for ENTER; every other key is read and dropped without a sign.
   void waitForEnter();
 };

@@ -14,6 +14,10 @@ inline constexpr std::string_view legal =
 inline constexpr std::string_view menuLegal =
     "   Fictional software: Ostrel Corporation and its TAVRIN cables are invented.";
 inline constexpr std::string_view rights = "All rights reserved.";
+// The maker's address block of the printed report; the numbers are the reserved fictional ones.
+inline constexpr std::string_view street = "100 Invented Parkway";
+inline constexpr std::string_view town = "Nowhere Falls, ZZ 00000";
+inline constexpr std::string_view telephone = "Telephone (555) 010-0100    Fax (555) 010-0199";
 }  // namespace notices
 
 }  // namespace quillons

@@ -11,10 +11,11 @@ enum class Step {
   Instructions,
   Readme,
   JobEntry,
-  Results,
-  RedrawResults,
+  Results,        // clear the screen, then draw the results
+  RedrawResults,  // draw the results over what the screen shows
+  Print,
   Farewell,
-  End
+  End,
 };
 
 // How the program ends: its exit status, whether what is on the screen stays visible above the

@@ -37,7 +37,7 @@ class Terminal : public Keyboard {
   void pause(std::chrono::milliseconds duration) override;
 
   // Sends what changed on the screen since the last frame.
-  void present();
+  void present() override;
   // Gives the terminal back in its normal mode. With leaveText, the screen's rows down to the
   // cursor are left on the cleared terminal, above the shell prompt.
   void finish(bool leaveText);

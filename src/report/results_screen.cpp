@@ -103,6 +103,7 @@ Step runPrompt(const ResultsContext& context, ResultsPage& page) {
     const std::string key = context.console.keyboard.nextKey();
     if (key == "Y" || key == "y") return Step::JobEntry;
     if (key == "N" || key == "n") return Step::Menu;
+    if (key == "P" || key == "p") return Step::Print;
     if ((key == "H" || key == "h") && attenuation && page == ResultsPage::First) {
       page = ResultsPage::Second;
       return Step::Results;
