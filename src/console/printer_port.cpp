@@ -10,6 +10,7 @@ void RecordingPort::send(unsigned char byte) {
     throw DeviceError(failNumber_, firstPrinterName);
   }
   ++sent_;
+  timeoutWhileSending_ = timeout();
   bytes_ += static_cast<char>(byte);
 }
 

@@ -34,6 +34,8 @@ class RecordingPort : public PrinterPort {
   int status() override { return status_; }
 
   const std::string& bytes() const { return bytes_; }
+  // The time-out setting when the latest byte was sent.
+  int timeoutWhileSending() const { return timeoutWhileSending_; }
   void setStatus(int status) { status_ = status; }
   // The byte with this index (0 = the first byte ever sent) fails with the error number.
   void failAt(std::size_t byteIndex, int errorNumber);
@@ -44,6 +46,7 @@ class RecordingPort : public PrinterPort {
   std::optional<std::size_t> failIndex_;
   int failNumber_ = 0;
   std::size_t sent_ = 0;
+  int timeoutWhileSending_ = -1;
 };
 
 }  // namespace quillons
