@@ -106,17 +106,22 @@ TEST(PrintGolden, OtherDeviceErrorsAreFatal) {
 }
 
 TEST(PrintGolden, APrinterNotReadyPrintsNothing) {
+  const std::string secondPage = "<ret> 3 6000<ret> 100<ret> h";
   for (int status : {208, 0, 16, 128, 144 + 8, 144 + 32, 144 + 1, 144 + 2}) {
-    auto s = std::make_unique<GoldenSession>(std::vector<std::string>{}, "<ret> 3 6000<ret> 100<ret> h p");
-    s->port.setStatus(status);
-    s->run();
-    EXPECT_TRUE(showsPrinterErrorBox(s->screen)) << status;
-    EXPECT_EQ(s->port.bytes(), "") << status;
-    EXPECT_EQ(s->port.timeout(), PrinterPort::systemTimeout) << status;
-    EXPECT_EQ(s->app.print.savedPrinterTimeout, 0) << status;  // never taken
-    s->keyboard.type("<ret>");
-    s->run();
-    EXPECT_EQ(s->screen.row(19).substr(13, 54), "Do another (Y/N) - (P)rint table - (R)epeat first page") << status;
+    for (const char* after : {" p x <esc>", " p <ret>"}) {
+      GoldenSession s({}, secondPage + after);
+      s.port.setStatus(status);
+      s.run();
+      EXPECT_EQ(s.port.bytes(), "") << status;
+      EXPECT_EQ(s.port.timeout(), PrinterPort::systemTimeout) << status;
+      EXPECT_EQ(s.app.print.savedPrinterTimeout, 0) << status;  // never taken
+      if (std::string(after) == " p x <esc>") {
+        EXPECT_TRUE(showsPrinterErrorBox(s.screen)) << status;
+      } else {
+        EXPECT_EQ(s.screen.row(19).substr(13, 54), "Do another (Y/N) - (P)rint table - (R)epeat first page") << status;
+        EXPECT_EQ(s.app.page, ResultsPage::Second);
+      }
+    }
   }
 }
 
