@@ -1,11 +1,13 @@
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
-#include "console/printer_port.h"
+#include "console/printer_ports.h"
 #include "console/system_pager.h"
 #include "console/terminal.h"
 
@@ -13,10 +15,18 @@ int main(int argc, char** argv) {
   using namespace quillons;
   std::setlocale(LC_ALL, "");
 
+  std::unique_ptr<PrinterPort> port;
+  try {
+    const char* setting = std::getenv("QUILLONS_PRINTER");
+    port = openPrinterPort(setting != nullptr ? std::string_view(setting) : defaultPrinterSetting);
+  } catch (const BadPrinterSetting& error) {
+    std::fprintf(stderr, "quill_ex: %s\n", error.what());
+    return 2;
+  }
+
   Screen screen;
   Terminal terminal(screen);
-  RecordingPort port;  // printing comes later; until then nothing leaves the program
-  Printer printer(port);
+  Printer printer(*port);
   SystemPager pager(terminal);
   App app({screen, terminal}, printer, pager, {argv + 1, argv + argc});
 

@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* typicalRequest = "<ret> 2 2400<ret> 1 1 50<ret>";
 
-std::unique_ptr<GoldenSession> session(const std::string& keys, std::size_t failAt = 0, int errorNumber = 0) {
+std::unique_ptr<GoldenSession> session(const std::string& keys, std::size_t failAt = 0,
+                                       int errorNumber = 0) {
   auto s = std::make_unique<GoldenSession>(std::vector<std::string>{}, keys);
   s->app.today = [] { return std::string("12-20-2026"); };
   if (errorNumber != 0) s->port.failAt(failAt, errorNumber);
@@ -31,8 +32,8 @@ const std::string& fullReport() {
 }
 
 bool showsPrinterErrorBox(const Screen& screen) {
-  return screen.cell(11, 10).character == 0xDA &&
-         screen.cell(12, 28) == Cell{'P', 0, 4, false} && screen.cell(14, 27) == Cell{'P', 0, 4, false} &&
+  return screen.cell(11, 10).character == 0xDA && screen.cell(12, 28) == Cell{'P', 0, 4, false} &&
+         screen.cell(14, 27) == Cell{'P', 0, 4, false} &&
          screen.cell(16, 70) == Cell{' ', 0, 0, false};
 }
 
@@ -61,7 +62,8 @@ TEST(PrintGolden, ACompletedReportShortensTheTimeoutOnlyWhilePrinting) {
 TEST(PrintGolden, ThePrintingBoxStandsWhileTheReportPrints) {
   // A fault at the form feed stops the run at the error box; just before it the printing box
   // stood on rows 11-16 with the cursor below its text.
-  auto s = session(std::string(typicalRequest) + " p", fullReport().size() - 1, errors::deviceIoError);
+  auto s =
+      session(std::string(typicalRequest) + " p", fullReport().size() - 1, errors::deviceIoError);
   EXPECT_EQ(s->screen.cell(13, 30), (Cell{'P', 14, 5, false}));
   EXPECT_EQ(s->screen.cell(16, 11), (Cell{' ', 14, 0, false}));
   // The fatal message was written where the cursor stood: row 14, column 1, in the box colours.
@@ -72,10 +74,12 @@ TEST(PrintGolden, ThePrintingBoxStandsWhileTheReportPrints) {
 
 TEST(PrintGolden, RecoverablePrinterFaultsAtEveryKindOfPlace) {
   const std::string results = screenText(session(typicalRequest)->screen);
-  for (int number : {errors::deviceTimeout, errors::deviceFault, errors::outOfPaper, errors::deviceUnavailable}) {
+  for (int number : {errors::deviceTimeout, errors::deviceFault, errors::outOfPaper,
+                     errors::deviceUnavailable}) {
     for (const FaultPlace& place : faultPlaces()) {
       const std::string what = std::string(place.where) + ", error " + std::to_string(number);
-      auto waiting = session(std::string(typicalRequest) + " p x <esc> y n p <up>", place.index, number);
+      auto waiting =
+          session(std::string(typicalRequest) + " p x <esc> y n p <up>", place.index, number);
       EXPECT_FALSE(waiting->ended()) << what;
       EXPECT_EQ(waiting->port.bytes(), fullReport().substr(0, place.index)) << what;
       EXPECT_EQ(waiting->port.timeout(), PrinterPort::systemTimeout) << what;
@@ -118,7 +122,9 @@ TEST(PrintGolden, APrinterNotReadyPrintsNothing) {
       if (std::string(after) == " p x <esc>") {
         EXPECT_TRUE(showsPrinterErrorBox(s.screen)) << status;
       } else {
-        EXPECT_EQ(s.screen.row(19).substr(13, 54), "Do another (Y/N) - (P)rint table - (R)epeat first page") << status;
+        EXPECT_EQ(s.screen.row(19).substr(13, 54),
+                  "Do another (Y/N) - (P)rint table - (R)epeat first page")
+            << status;
         EXPECT_EQ(s.app.page, ResultsPage::Second);
       }
     }

@@ -152,7 +152,8 @@ std::string lineOf(const std::string& bytes, std::string_view start) {
 TEST(ReportGolden, InsertionLossReportOfTheTypicalRequest) {
   auto s = printed("<ret> 2 2400<ret> 1 1 50<ret> p");
   EXPECT_EQ(s->port.bytes(), report(insertionLossReport));
-  EXPECT_EQ(s->printer.column(), 65);  // after the telephone line: no line end follows the form feed
+  EXPECT_EQ(s->printer.column(),
+            65);  // after the telephone line: no line end follows the form feed
 }
 
 TEST(ReportGolden, AttenuationReportFromTheSecondPagePrintsAllCables) {
@@ -164,22 +165,29 @@ TEST(ReportGolden, AttenuationReportFromTheSecondPagePrintsAllCables) {
 TEST(ReportGolden, MetreJobPrintsItsUnit) {
   const std::string bytes = printed("<ret> 2 1000<ret> 1 2 30m p")->port.bytes();
   EXPECT_EQ(lineOf(bytes, "CABLE LENGTH:"), "CABLE LENGTH: 30 m                     12-20-2026");
-  EXPECT_EQ(lineOf(bytes, "   CABLE TYPE"), "   CABLE TYPE    dB PER 100 m       dB TOTAL     LOSS TOTAL dB   IN PERCENT");
-  EXPECT_EQ(lineOf(bytes, "   SQ10P-50"), "   SQ10P-50         19.69              5.91           5.99          25.18");
+  EXPECT_EQ(lineOf(bytes, "   CABLE TYPE"),
+            "   CABLE TYPE    dB PER 100 m       dB TOTAL     LOSS TOTAL dB   IN PERCENT");
+  EXPECT_EQ(lineOf(bytes, "   SQ10P-50"),
+            "   SQ10P-50         19.69              5.91           5.99          25.18");
   const std::string attenuation = printed("<ret> 3 2.4G 30m p")->port.bytes();
-  EXPECT_EQ(lineOf(attenuation, " FREQUENCY:"), " FREQUENCY:  2.4 GHz           CABLE LENGTH:  30 m                  12-20-2026");
+  EXPECT_EQ(lineOf(attenuation, " FREQUENCY:"),
+            " FREQUENCY:  2.4 GHz           CABLE LENGTH:  30 m                  12-20-2026");
 }
 
 TEST(ReportGolden, MessagesStandInPlaceOfValues) {
   const std::string bytes = printed("<ret> 2 2400<ret> 2 2 50<ret> p")->port.bytes();
-  EXPECT_EQ(lineOf(bytes, "   SQ15P-50"), "   SQ15P-50             CONNECTOR #1 AND #2 NOT AVAILABLE                     ");
-  EXPECT_EQ(lineOf(bytes, "   RA45P-50"), "   RA45P-50             FREQUENCY TOO HIGH" + std::string(33, ' '));
-  EXPECT_EQ(lineOf(bytes, "   SQ10P-50"), "   SQ10P-50          9.64              4.82           4.93          32.14");
+  EXPECT_EQ(lineOf(bytes, "   SQ15P-50"),
+            "   SQ15P-50             CONNECTOR #1 AND #2 NOT AVAILABLE                     ");
+  EXPECT_EQ(lineOf(bytes, "   RA45P-50"),
+            "   RA45P-50             FREQUENCY TOO HIGH" + std::string(33, ' '));
+  EXPECT_EQ(lineOf(bytes, "   SQ10P-50"),
+            "   SQ10P-50          9.64              4.82           4.93          32.14");
 }
 
 TEST(ReportGolden, OverflowingValuesAreRealignedByTheNextTab) {
   const std::string bytes = printed("<ret> 2 2400<ret> 1 1 20000 p")->port.bytes();
-  EXPECT_EQ(lineOf(bytes, "   SQ10P-50"), "   SQ10P-50          9.64            %1928.00       %1928.11           0.00");
+  EXPECT_EQ(lineOf(bytes, "   SQ10P-50"),
+            "   SQ10P-50          9.64            %1928.00       %1928.11           0.00");
 }
 
 TEST(ReportGolden, ASecondReportStartsOneLineLower) {
@@ -187,14 +195,16 @@ TEST(ReportGolden, ASecondReportStartsOneLineLower) {
   const std::string one = report(insertionLossReport);
   ASSERT_EQ(s->port.bytes().size(), 2 * one.size() + 2);
   EXPECT_EQ(s->port.bytes(), one + "\r\n" + one);
-  // An attenuation report after it: its first tab (22) is behind the position, so it too starts lower.
+  // An attenuation report after it: its first tab (22) is behind the position, so it too starts
+  // lower.
   auto mixed = printed("<ret> 2 2400<ret> 1 1 50<ret> p n 3 6000<ret> 100<ret> p");
   EXPECT_EQ(mixed->port.bytes(), one + "\r\n" + report(attenuationReport));
 }
 
 TEST(ReportGolden, TheSameResultsPageComesBack) {
   auto s = printed("<ret> 3 6000<ret> 100<ret> h p");
-  EXPECT_EQ(s->screen.row(19).substr(13, 54), "Do another (Y/N) - (P)rint table - (R)epeat first page");
+  EXPECT_EQ(s->screen.row(19).substr(13, 54),
+            "Do another (Y/N) - (P)rint table - (R)epeat first page");
   EXPECT_EQ(s->screen.row(13), std::string(80, ' '));
   EXPECT_EQ(s->port.timeout(), PrinterPort::systemTimeout);
 }

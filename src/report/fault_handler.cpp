@@ -6,8 +6,8 @@ namespace quillons {
 namespace {
 
 bool isRecoverable(int number) {
-  return number == errors::deviceTimeout || number == errors::deviceFault || number == errors::outOfPaper ||
-         number == errors::deviceUnavailable;
+  return number == errors::deviceTimeout || number == errors::deviceFault ||
+         number == errors::outOfPaper || number == errors::deviceUnavailable;
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST_F(FaultFixture, OnlyEnterClosesTheFatalMessage) {
 }
 
 TEST_F(FaultFixture, PrinterFaultsRestoreTheTimeoutAndGoBackToTheResults) {
-  for (int number : {errors::deviceTimeout, errors::deviceFault, errors::outOfPaper, errors::deviceUnavailable}) {
+  for (int number : {errors::deviceTimeout, errors::deviceFault, errors::outOfPaper,
+                     errors::deviceUnavailable}) {
     keyboard.type("<ret>");
     port.setTimeout(20);
     shortenPrinterTimeout(print, port);

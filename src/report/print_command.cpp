@@ -6,7 +6,9 @@
 
 namespace quillons {
 
-bool checkPrinterReady(PrinterPort& port) { return port.status() == PrinterPort::readyStatus; }
+bool checkPrinterReady(PrinterPort& port) {
+  return port.status() == PrinterPort::readyStatus;
+}
 
 void showPrintingBox(Screen& screen, const ColourScheme& colours) {
   drawPopupBox(screen, 11, PopupStyle::InfoStyle, colours);
@@ -31,7 +33,8 @@ void restorePrinterTimeout(PrintState& state, PrinterPort& port) {
   state.reportStarted = false;
 }
 
-Step printTable(const ResultsContext& context, Printer& printer, PrintState& state, const std::string& date) {
+Step printTable(const ResultsContext& context, Printer& printer, PrintState& state,
+                const std::string& date) {
   if (!checkPrinterReady(printer.port())) {
     showPrinterErrorBox(context.console, context.colours);
     return Step::RedrawResults;

@@ -27,6 +27,7 @@ void restorePrinterTimeout(PrintState& state, PrinterPort& port);
 
 // P at the results prompt: checks the printer, prints the report with the time-out shortened,
 // and goes back to the results on the same page. A printer fault goes to the fault handler.
-Step printTable(const ResultsContext& context, Printer& printer, PrintState& state, const std::string& date);
+Step printTable(const ResultsContext& context, Printer& printer, PrintState& state,
+                const std::string& date);
 
 }  // namespace quillons

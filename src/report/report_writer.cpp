@@ -38,9 +38,12 @@ void at(Printer& printer, int column, std::string_view text) {
   printer.writeText(text);
 }
 
-std::string frequencyText(const JobSpec& job) { return job.frequencyText + std::string(unitText(job.frequencyUnit)); }
+std::string frequencyText(const JobSpec& job) {
+  return job.frequencyText + std::string(unitText(job.frequencyUnit));
+}
 
-void writeInsertionLossHeading(Printer& printer, const ResultsContext& context, const std::string& date) {
+void writeInsertionLossHeading(Printer& printer, const ResultsContext& context,
+                               const std::string& date) {
   const JobSpec& job = context.job;
   const auto& connectors = context.catalogue.connectors;
   lineAt(printer, 32, "tm");
@@ -72,7 +75,8 @@ void writeInsertionLossHeading(Printer& printer, const ResultsContext& context, 
   lineAt(printer, 1, context.texts.insertionLossColumnUnderline);
 }
 
-void writeAttenuationHeading(Printer& printer, const ResultsContext& context, const std::string& date) {
+void writeAttenuationHeading(Printer& printer, const ResultsContext& context,
+                             const std::string& date) {
   const JobSpec& job = context.job;
   lineAt(printer, 22, "Ostrel TAVRIN Attenuation Calculator");
   printer.lineEnd();
@@ -111,7 +115,8 @@ void writeReport(Printer& printer, const ResultsContext& context, const std::str
   const int lastCable = insertionLoss ? Catalogue::vswrGroupCount : CableCatalogue::cableCount;
   for (int cable = 1; cable <= lastCable; ++cable) {
     if (cable == 17 || cable == 22) printer.lineEnd();
-    writeResultRow(printer, computeResultRow(context.catalogue, context.job, context.mode, cable), context.mode);
+    writeResultRow(printer, computeResultRow(context.catalogue, context.job, context.mode, cable),
+                   context.mode);
   }
   lineAt(printer, 1, context.texts.doubleRule);
   for (std::string_view line : closingNote) lineAt(printer, 1, line);

@@ -17,7 +17,7 @@ fail() {
 # start_shell WIDTH HEIGHT: a bash in a terminal of that size, in a scratch folder.
 start_shell() {
   tmux -L "$SERVER" -f /dev/null new-session -d -x "$1" -y "$2" -s main \
-    "cd '$WORK' && env -i HOME='$WORK' PATH='$PATH' TERM=tmux-256color LANG=C.UTF-8 PS1='e2e\$ ' bash --norc --noprofile"
+    "cd '$WORK' && env -i HOME='$WORK' PATH='$PATH' LSAN_OPTIONS='${LSAN_OPTIONS:-}' TERM=tmux-256color LANG=C.UTF-8 PS1='e2e\$ ' bash --norc --noprofile"
   tmux -L "$SERVER" set-option -g default-terminal tmux-256color >/dev/null
   wait_for 'e2e\$'
 }
