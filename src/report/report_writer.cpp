@@ -62,17 +62,7 @@ void writeInsertionLossHeading(Printer& printer, const ResultsContext& context,
   printer.writeText(shortUnitText(job.lengthUnit));
   lineAt(printer, 69, date);
   lineAt(printer, 1, context.texts.singleRule);
-  at(printer, 1, "     OSTREL");
-  at(printer, 18, " ATTENUATION");
-  at(printer, 36, "ATTENUATION");
-  at(printer, 50, "  INSERTION");
-  lineAt(printer, 66, "EFFICIENCY");
-  at(printer, 1, "   CABLE TYPE");
-  at(printer, 18, "dB PER 100 " + std::string(shortUnitText(job.lengthUnit)));
-  at(printer, 36, " dB TOTAL");
-  at(printer, 50, "LOSS TOTAL dB");
-  lineAt(printer, 66, "IN PERCENT");
-  lineAt(printer, 1, context.texts.insertionLossColumnUnderline);
+  writeColumnHeadings(printer, context.mode, job.lengthUnit, context.texts);
 }
 
 void writeAttenuationHeading(Printer& printer, const ResultsContext& context,
@@ -92,15 +82,7 @@ void writeAttenuationHeading(Printer& printer, const ResultsContext& context,
   printer.writeText(shortUnitText(job.lengthUnit));
   lineAt(printer, 69, date);
   lineAt(printer, 1, context.texts.singleRule);
-  at(printer, 1, "     OSTREL");
-  at(printer, 23, " ATTENUATION");
-  at(printer, 45, "ATTENUATION");
-  lineAt(printer, 68, "EFFICIENCY");
-  at(printer, 1, "   CABLE TYPE");
-  at(printer, 23, "dB PER 100 " + std::string(shortUnitText(job.lengthUnit)));
-  at(printer, 45, " dB TOTAL");
-  lineAt(printer, 68, "IN PERCENT");
-  lineAt(printer, 1, context.texts.attenuationColumnUnderline);
+  writeColumnHeadings(printer, context.mode, job.lengthUnit, context.texts);
 }
 
 }  // namespace

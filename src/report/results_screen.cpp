@@ -40,20 +40,7 @@ void writeInsertionLossHeader(const ResultsContext& context) {
   screen.lineEnd();
   screen.writeText(context.texts.doubleRule);
   screen.lineEnd();
-  screen.writeText("     OSTREL");
-  writeAtColumn(screen, 18, " ATTENUATION");
-  writeAtColumn(screen, 36, "ATTENUATION");
-  writeAtColumn(screen, 50, "  INSERTION");
-  writeAtColumn(screen, 66, "EFFICIENCY");
-  screen.lineEnd();
-  screen.writeText("   CABLE TYPE");
-  writeAtColumn(screen, 18, "dB PER 100 " + std::string(shortUnitText(job.lengthUnit)));
-  writeAtColumn(screen, 36, " dB TOTAL");
-  writeAtColumn(screen, 50, "LOSS TOTAL dB");
-  writeAtColumn(screen, 66, "IN PERCENT");
-  screen.lineEnd();
-  screen.writeText(context.texts.insertionLossColumnUnderline);
-  screen.lineEnd();
+  writeColumnHeadings(screen, context.mode, job.lengthUnit, context.texts);
 }
 
 void writeAttenuationHeader(const ResultsContext& context) {
@@ -69,18 +56,7 @@ void writeAttenuationHeader(const ResultsContext& context) {
   screen.lineEnd();
   screen.writeText(context.texts.doubleRule);
   screen.lineEnd();
-  screen.writeText("     OSTREL");
-  writeAtColumn(screen, 23, " ATTENUATION");
-  writeAtColumn(screen, 45, "ATTENUATION");
-  writeAtColumn(screen, 68, "EFFICIENCY");
-  screen.lineEnd();
-  screen.writeText("   CABLE TYPE");
-  writeAtColumn(screen, 23, "dB PER 100 " + std::string(shortUnitText(job.lengthUnit)));
-  writeAtColumn(screen, 45, " dB TOTAL");
-  writeAtColumn(screen, 68, "IN PERCENT");
-  screen.lineEnd();
-  screen.writeText(context.texts.attenuationColumnUnderline);
-  screen.lineEnd();
+  writeColumnHeadings(screen, context.mode, job.lengthUnit, context.texts);
 }
 
 void writePrompt(const ResultsContext& context, ResultsPage page) {
