@@ -31,6 +31,7 @@ bench: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_bench
 	@./$(BUILD_DIR)/quillons_bench
 	@bash bench/startup.sh $(BUILD_DIR)/quill_ex
+	@bash bench/cli.sh $(BUILD_DIR)/quillons
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_DIR)

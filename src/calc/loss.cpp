@@ -24,6 +24,13 @@ ResultRow computeAttenuation(const Catalogue& catalogue, const JobSpec& job, Cal
   row.cableNumber = cable;
   row.name = mode == CalcMode::InsertionLossMode ? record.premiumName : record.standardName;
 
+  // A cable rated below the frequency shows only its message, so its values need not be computed.
+  if (record.maxFrequency < job.frequencyMhz) {
+    row.status = RowStatus::FrequencyTooHigh;
+    row.message = tooHighMessage;
+    return row;
+  }
+
   const auto hi = static_cast<std::size_t>(job.gridUpper);
   const auto lo = static_cast<std::size_t>(job.gridLower);
   const double lowValue = record.values[lo];
@@ -32,16 +39,13 @@ ResultRow computeAttenuation(const Catalogue& catalogue, const JobSpec& job, Cal
   float per100 =
       stored(lowValue + (record.values[hi] - lowValue) * (job.frequencyMhz - lowFrequency) /
                             (highFrequency - lowFrequency));
-  if (job.lengthUnit == LengthUnit::Metres)
+  if (job.lengthUnit == LengthUnit::Metres) {
     per100 = stored(static_cast<double>(per100) * feetPerUnit(LengthUnit::Metres));
+  }
   const float total = stored(static_cast<double>(per100) * job.lengthValue / 100);
 
   row.attenuationPer100 = roundHundredths(per100);
   row.totalAttenuation = roundHundredths(total);
-  if (record.maxFrequency < job.frequencyMhz) {
-    row.status = RowStatus::FrequencyTooHigh;
-    row.message = std::string(tooHighMessage);
-  }
   return row;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quillons {
 
@@ -9,7 +10,9 @@ enum class RowStatus { Values, FrequencyTooHigh, ConnectorNotAvailable };
 // One cable's result for a job, as the screens and the report show it.
 struct ResultRow {
   int cableNumber = 0;
-  std::string name;  // premium name in insertion-loss mode, standard name in attenuation mode
+  // The premium name in insertion-loss mode, the standard name in attenuation mode; like the
+  // message it refers to text that outlasts every row.
+  std::string_view name;
   RowStatus status = RowStatus::Values;
   std::string message;          // shown instead of the numbers; empty for Values
   float attenuationPer100 = 0;  // dB per 100 ft, or per 100 m for a metric length; rounded

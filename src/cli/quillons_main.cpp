@@ -1,4 +1,8 @@
-// The scriptable tool; its commands are still to come.
-int main() {
-  return 0;
+#include <iostream>
+
+#include "cli/commands.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  return quillons::runQuillons(argc, argv, std::cout, std::cerr);
 }

@@ -79,12 +79,14 @@ TEST(WriteResultRow, OverflowMovesTheNextFieldOfItsPatternOnly) {
 TEST(WriteResultRow, MessagesStandAtColumn25) {
   ResultRow tooHigh = valuesRow(1, 2, 3, 4);
   tooHigh.status = RowStatus::FrequencyTooHigh;
-  tooHigh.message = "FREQUENCY TOO HIGH" + std::string(33, ' ');
+  const std::string tooHighText = "FREQUENCY TOO HIGH" + std::string(33, ' ');
+  tooHigh.message = tooHighText;
   EXPECT_EQ(printed(tooHigh, CalcMode::AttenuationMode),
             "   SQ10P-50             FREQUENCY TOO HIGH" + std::string(33, ' ') + "\r\n");
   ResultRow unavailable = tooHigh;
   unavailable.status = RowStatus::ConnectorNotAvailable;
-  unavailable.message = "CONNECTOR #2 NOT AVAILABLE" + std::string(28, ' ');
+  const std::string unavailableText = "CONNECTOR #2 NOT AVAILABLE" + std::string(28, ' ');
+  unavailable.message = unavailableText;
   EXPECT_EQ(shown(unavailable, CalcMode::InsertionLossMode),
             "   SQ10P-50             CONNECTOR #2 NOT AVAILABLE");
 }

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# quillons speed: a sweep of 1,000,000 frequencies over all 25 cables in CSV to /dev/null (goal:
+# under 1 s on one core), and one table from process start to exit (goal: under 5 ms).
+set -euo pipefail
+BIN=$(readlink -f "${1:-build/quillons}")
+[ -x "$BIN" ] || { echo "no program at $BIN" >&2; exit 1; }
+
+seconds() { local start end; start=$(date +%s%N); "$@" > /dev/null; end=$(date +%s%N); echo $(((end - start) / 1000)); }
+
+sweep=$(seconds taskset -c 0 "$BIN" sweep --from 0.5 --to 20000 --points 1000000 --length 100)
+awk -v us="$sweep" 'BEGIN { printf "sweep, 1000000 frequencies x 25 cables, CSV: %.2f s\n", us / 1e6 }'
+
+runs=200
+start=$(date +%s%N)
+for _ in $(seq $runs); do "$BIN" insertion-loss --frequency 2400 --length 50 --connectors N,N > /dev/null; done
+end=$(date +%s%N)
+awk -v ns=$((end - start)) -v runs=$runs 'BEGIN { printf "one table, start to exit: %.1f ms (mean of %d)\n", ns / runs / 1e6, runs }'

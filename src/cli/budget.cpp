@@ -1,0 +1,167 @@
+#include "cli/budget.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "calc/loss.h"
+#include "cli/job_builder.h"
+
+namespace quillons {
+namespace {
+
+using Tenths = long long;  // a length in tenths of its unit
+
+constexpr Tenths longest = Tenths{1} << 40;  // far beyond any budget a cable can keep
+
+class BudgetSearch {
+ public:
+  BudgetSearch(const Catalogue& catalogue, JobSpec job, CalcMode mode, int cable,
+               const LossBudget& budget)
+      : catalogue_(catalogue), job_(std::move(job)), mode_(mode), cable_(cable), budget_(budget) {}
+
+  ResultRow rowAt(Tenths length, LengthUnit unit) {
+    job_.lengthValue = static_cast<float>(static_cast<double>(length) / 10);
+    job_.lengthUnit = unit;
+    job_.lengthClass = lengthClass(catalogue_, job_.lengthValue, unit);
+    return computeResultRow(catalogue_, job_, mode_, cable_);
+  }
+
+  // The longest length within the budget. The loss grows with the length inside each length
+  // class, but a longer class may have a better VSWR, so each class is searched on its own.
+  std::optional<Tenths> longestWithin(LengthUnit unit) {
+    std::optional<Tenths> best;
+    Tenths classStart = 1;
+    while (classStart <= longest) {
+      const int lengthClassHere = classOf(classStart, unit);
+      const Tenths classEnd = lastOfClass(classStart, lengthClassHere, unit);
+      if (allowed(classStart, unit)) best = lastAllowed(classStart, classEnd, unit);
+      classStart = classEnd + 1;
+    }
+    return best;
+  }
+
+ private:
+  int classOf(Tenths length, LengthUnit unit) {
+    return lengthClass(catalogue_, static_cast<float>(static_cast<double>(length) / 10), unit);
+  }
+  bool allowed(Tenths length, LengthUnit unit) { return budget_.allows(rowAt(length, unit)); }
+
+  Tenths lastOfClass(Tenths start, int lengthClassHere, LengthUnit unit) {
+    Tenths low = start, high = longest;
+    if (classOf(high, unit) == lengthClassHere) return high;
+    while (high - low > 1) {  // classOf(low) is the class, classOf(high) a later one
+      const Tenths middle = low + (high - low) / 2;
+      (classOf(middle, unit) == lengthClassHere ? low : high) = middle;
+    }
+    return low;
+  }
+
+  Tenths lastAllowed(Tenths start, Tenths end, LengthUnit unit) {
+    if (allowed(end, unit)) return end;
+    Tenths low = start, high = end;
+    while (high - low > 1) {  // allowed at low, not at high
+      const Tenths middle = low + (high - low) / 2;
+      (allowed(middle, unit) ? low : high) = middle;
+    }
+    return low;
+  }
+
+  const Catalogue& catalogue_;
+  JobSpec job_;
+  CalcMode mode_;
+  int cable_;
+  const LossBudget& budget_;
+};
+
+std::optional<float> asLength(std::optional<Tenths> tenths) {
+  if (!tenths) return std::nullopt;
+  return static_cast<float>(static_cast<double>(*tenths) / 10);
+}
+
+std::string lengthText(std::optional<float> length) {
+  return length ? fmt::format("{:.1f}", *length) : std::string();
+}
+
+}  // namespace
+
+bool LossBudget::allows(const ResultRow& row) const {
+  if (row.status != RowStatus::Values) return false;
+  if (maxLossDb && row.insertionLoss > *maxLossDb) return false;
+  if (minEfficiencyPercent && row.efficiency < *minEfficiencyPercent) return false;
+  return true;
+}
+
+std::vector<CableBudget> computeBudgets(const Catalogue& catalogue, float frequencyMhz,
+                                        std::optional<std::pair<int, int>> connectors,
+                                        const LossBudget& budget) {
+  const CalcMode mode = connectors ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
+  const JobSpec job = checkedJob(catalogue, Frequency{frequencyMhz, "", FrequencyUnit::MHz},
+                                 Length{1, LengthUnit::Feet}, connectors);
+  const int last = connectors ? Catalogue::vswrGroupCount : CableCatalogue::cableCount;
+  std::vector<CableBudget> budgets;
+  for (int cable = 1; cable <= last; ++cable) {
+    BudgetSearch search(catalogue, job, mode, cable, budget);
+    const ResultRow shortest = search.rowAt(1, LengthUnit::Feet);
+    CableBudget entry{cable, std::string(shortest.name), shortest.status, std::nullopt,
+                      std::nullopt};
+    if (shortest.status == RowStatus::Values) {
+      entry.feet = asLength(search.longestWithin(LengthUnit::Feet));
+      entry.metres = asLength(search.longestWithin(LengthUnit::Metres));
+    }
+    budgets.push_back(std::move(entry));
+  }
+  return budgets;
+}
+
+void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
+                  const Frequency& frequency, const LossBudget& budget, Format format) {
+  const std::string limit =
+      budget.maxLossDb ? fmt::format("at most {} dB insertion loss", *budget.maxLossDb)
+                       : fmt::format("at least {} % efficiency", *budget.minEfficiencyPercent);
+  if (format == Format::Json) {
+    nlohmann::ordered_json document;
+    document["frequency"] = {{"typed", frequency.typed},
+                             {"unit", frequency.unit == FrequencyUnit::GHz ? "GHz" : "MHz"},
+                             {"mhz", std::stod(fmt::format("{}", frequency.mhz))}};
+    if (budget.maxLossDb) document["maxLoss"] = std::stod(fmt::format("{}", *budget.maxLossDb));
+    if (budget.minEfficiencyPercent)
+      document["minEfficiency"] = std::stod(fmt::format("{}", *budget.minEfficiencyPercent));
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const CableBudget& entry : budgets) {
+      nlohmann::ordered_json row = {
+          {"cable", entry.cable}, {"name", entry.name}, {"status", statusName(entry.status)}};
+      if (entry.feet) row["feet"] = std::stod(lengthText(entry.feet));
+      if (entry.metres) row["metres"] = std::stod(lengthText(entry.metres));
+      rows.push_back(std::move(row));
+    }
+    document["rows"] = std::move(rows);
+    out << document.dump(2) << '\n';
+    return;
+  }
+  if (format == Format::Csv) {
+    out << "cable,name,status,feet,metres\r\n";
+    for (const CableBudget& entry : budgets) {
+      out << entry.cable << ',' << csvField(entry.name) << ',' << statusName(entry.status) << ','
+          << lengthText(entry.feet) << ',' << lengthText(entry.metres) << "\r\n";
+    }
+    return;
+  }
+  out << fmt::format("Longest assembly at {}{} with {}\n\n", frequency.typed,
+                     unitText(frequency.unit), limit);
+  out << fmt::format("   {:<12}{:>12}{:>12}\n", "CABLE TYPE", "FEET", "METERS");
+  for (const CableBudget& entry : budgets) {
+    std::string lengths;
+    if (entry.status == RowStatus::FrequencyTooHigh) {
+      lengths = "FREQUENCY TOO HIGH";
+    } else if (entry.status == RowStatus::ConnectorNotAvailable) {
+      lengths = "CONNECTOR NOT AVAILABLE";
+    } else {
+      lengths = fmt::format("{:>12}{:>12}", entry.feet ? lengthText(entry.feet) : "none",
+                            entry.metres ? lengthText(entry.metres) : "none");
+    }
+    out << fmt::format("   {:<12}{}\n", entry.name, lengths);
+  }
+}
+
+}  // namespace quillons

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "calc/calc_mode.h"
+#include "calc/result_row.h"
+#include "catalogue/catalogue.h"
+#include "cli/inputs.h"
+#include "cli/table_output.h"
+
+namespace quillons {
+
+// The most a row may lose: a shown insertion loss, or a shown efficiency it must reach.
+struct LossBudget {
+  std::optional<float> maxLossDb;
+  std::optional<float> minEfficiencyPercent;
+  bool allows(const ResultRow& row) const;
+};
+
+struct CableBudget {
+  int cable = 0;
+  std::string name;
+  RowStatus status = RowStatus::Values;  // of the shortest assembly
+  std::optional<float> feet;             // the longest assembly within the budget, to 0.1 ft
+  std::optional<float> metres;           // and to 0.1 m
+};
+
+// For each cable of the mode, the longest assembly whose row, computed as the screens compute it,
+// stays within the budget.
+std::vector<CableBudget> computeBudgets(const Catalogue& catalogue, float frequencyMhz,
+                                        std::optional<std::pair<int, int>> connectors,
+                                        const LossBudget& budget);
+
+void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
+                  const Frequency& frequency, const LossBudget& budget, Format format);
+
+}  // namespace quillons

@@ -1,0 +1,110 @@
+#include "cli/catalogue_tables.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+namespace quillons {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+bool hasGroup(int cable) {
+  return cable <= Catalogue::vswrGroupCount;
+}
+
+}  // namespace
+
+bool offered(const Catalogue& catalogue, int group, int connector) {
+  for (const auto& bands : catalogue.vswrGroups[static_cast<std::size_t>(group)]
+                               .vswr[static_cast<std::size_t>(connector)]) {
+    for (float value : bands) {
+      if (value != 0) return true;
+    }
+  }
+  return false;
+}
+
+void writeCables(std::ostream& out, const Catalogue& catalogue, Format format) {
+  const CableCatalogue& cables = catalogue.cables;
+  if (format == Format::Json) {
+    Json rows = Json::array();
+    for (int n = 1; n <= CableCatalogue::cableCount; ++n) {
+      Json row = {{"cable", n},
+                  {"premiumName", cables.cable(n).premiumName},
+                  {"standardName", cables.cable(n).standardName},
+                  {"maxFrequencyMhz", static_cast<std::int64_t>(cables.cable(n).maxFrequency)}};
+      row["vswrGroup"] = hasGroup(n) ? Json(n) : Json(nullptr);
+      rows.push_back(std::move(row));
+    }
+    out << Json{{"cables", rows}}.dump(2) << '\n';
+  } else if (format == Format::Csv) {
+    out << "cable,premiumName,standardName,maxFrequencyMhz,vswrGroup\r\n";
+    for (int n = 1; n <= CableCatalogue::cableCount; ++n) {
+      out << n << ',' << csvField(cables.cable(n).premiumName) << ','
+          << csvField(cables.cable(n).standardName) << ',' << cables.cable(n).maxFrequency << ','
+          << (hasGroup(n) ? std::to_string(n) : "") << "\r\n";
+    }
+  } else {
+    out << fmt::format("{:>4}  {:<10}{:<10}{:>12}  {}\n", "No.", "PREMIUM", "STANDARD", "MAX MHz",
+                       "VSWR GROUP");
+    for (int n = 1; n <= CableCatalogue::cableCount; ++n) {
+      out << fmt::format("{:>4}  {:<10}{:<10}{:>12}  {}\n", n, cables.cable(n).premiumName,
+                         cables.cable(n).standardName, cables.cable(n).maxFrequency,
+                         hasGroup(n) ? std::to_string(n) : "-");
+    }
+  }
+}
+
+void writeConnectors(std::ostream& out, const Catalogue& catalogue, Format format) {
+  const auto& connectors = catalogue.connectors;
+  if (format == Format::Json) {
+    Json list = Json::array();
+    for (int c = 1; c <= Catalogue::connectorCount; ++c) {
+      std::vector<int> cables;
+      for (int g = 1; g <= Catalogue::vswrGroupCount; ++g) {
+        if (offered(catalogue, g, c)) cables.push_back(g);
+      }
+      list.push_back(
+          {{"connector", c},
+           {"name", connectors[static_cast<std::size_t>(c)].name},
+           {"maxFrequencyText", connectors[static_cast<std::size_t>(c)].maxFrequencyText},
+           {"maxFrequencyMhz",
+            static_cast<std::int64_t>(connectors[static_cast<std::size_t>(c)].maxFrequency)},
+           {"offeredOnCables", cables}});
+    }
+    out << Json{{"connectors", list}}.dump(2) << '\n';
+  } else if (format == Format::Csv) {
+    out << "connector,name,maxFrequencyText,maxFrequencyMhz";
+    for (int g = 1; g <= Catalogue::vswrGroupCount; ++g) out << ",cable" << g;
+    out << "\r\n";
+    for (int c = 1; c <= Catalogue::connectorCount; ++c) {
+      const ConnectorType& type = connectors[static_cast<std::size_t>(c)];
+      out << c << ',' << csvField(type.name) << ',' << csvField(type.maxFrequencyText) << ','
+          << type.maxFrequency;
+      for (int g = 1; g <= Catalogue::vswrGroupCount; ++g)
+        out << ',' << (offered(catalogue, g, c) ? "yes" : "no");
+      out << "\r\n";
+    }
+  } else {
+    out << fmt::format("{:>4}  {:<10}{:>12}{:>16}\n", "No.", "CONNECTOR", "OFFERED TO",
+                       "REFUSED ABOVE");
+    for (int c = 1; c <= Catalogue::connectorCount; ++c) {
+      const ConnectorType& type = connectors[static_cast<std::size_t>(c)];
+      out << fmt::format("{:>4}  {:<10}{:>12}{:>12} MHz\n", c, type.name,
+                         type.maxFrequencyText + " MHz", type.maxFrequency);
+    }
+    out << "\nOffered on the cables with VSWR data:\n\n" << fmt::format("   {:<10}", "CABLE");
+    for (int c = 1; c <= Catalogue::connectorCount; ++c)
+      out << fmt::format("{:>9}", connectors[static_cast<std::size_t>(c)].name);
+    out << '\n';
+    for (int g = 1; g <= Catalogue::vswrGroupCount; ++g) {
+      out << fmt::format("   {:<10}", catalogue.cables.cable(g).premiumName);
+      for (int c = 1; c <= Catalogue::connectorCount; ++c)
+        out << fmt::format("{:>9}", offered(catalogue, g, c) ? "yes" : "-");
+      out << '\n';
+    }
+  }
+}
+
+}  // namespace quillons

@@ -1,0 +1,230 @@
+#include "cli/commands.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "catalogue/load_catalogue.h"
+#include "cli/budget.h"
+#include "cli/catalogue_tables.h"
+#include "cli/inputs.h"
+#include "cli/job_builder.h"
+#include "cli/plot.h"
+#include "cli/sweep.h"
+#include "cli/table_output.h"
+
+namespace quillons {
+namespace {
+
+// The options every command may take, as typed; they are read only once the command is known.
+struct Options {
+  std::string frequency, length, connectors, power, format;
+  std::string from, to, cables, output, maxLoss, minEfficiency;
+  std::optional<double> step;
+  std::optional<int> points;
+  bool logarithmic = false;
+  bool linear = false;
+};
+
+Format formatOf(const std::string& name) {
+  if (name == "text") return Format::Text;
+  if (name == "csv") return Format::Csv;
+  return Format::Json;
+}
+
+float numberOf(const std::string& text, const std::string& option) {
+  std::size_t used = 0;
+  float value = 0;
+  try {
+    value = std::stof(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used == 0 || used != text.size())
+    throw InputError("unreadable number \"" + text + "\" for " + option);
+  return value;
+}
+
+Catalogue loadedCatalogue() {
+  Screen unseen;  // the loader reports a bad sentinel on a screen
+  Catalogue catalogue = loadCatalogue(unseen);
+  if (unseen.row(1).starts_with("ERROR READING DATA")) throw InputError("ERROR READING DATA");
+  return catalogue;
+}
+
+std::optional<std::pair<int, int>> connectorsOf(const Options& options) {
+  if (options.connectors.empty()) return std::nullopt;
+  return parseConnectorPair(options.connectors);
+}
+
+Selection selectionOf(const Options& options, const Catalogue& catalogue) {
+  Selection selection;
+  selection.connectors = connectorsOf(options);
+  selection.mode = selection.connectors ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
+  selection.length = parseLength(options.length);
+  if (selection.length.value <= 0) throw InputError("CABLE LENGTH MUST BE ABOVE 0");
+  if (!options.cables.empty()) selection.cables = parseCableList(options.cables, catalogue);
+  return selection;
+}
+
+FrequencySteps stepsOf(const Options& options, int defaultPoints) {
+  FrequencySteps steps;
+  steps.fromMhz = parseFrequency(options.from).mhz;
+  steps.toMhz = parseFrequency(options.to).mhz;
+  steps.stepMhz = options.step;
+  steps.points = options.points.value_or(defaultPoints);
+  steps.logarithmic = options.logarithmic;
+  return steps;
+}
+
+void addFormat(CLI::App* command, Options& options, bool withText) {
+  command
+      ->add_option("--format", options.format,
+                   withText ? "text (the default), csv or json" : "csv (the default) or json")
+      ->check(withText ? CLI::IsMember({"text", "csv", "json"}) : CLI::IsMember({"csv", "json"}));
+}
+
+void addSelection(CLI::App* command, Options& options) {
+  command->add_option("--from", options.from, "First frequency (2400, 2.4G, 2.4GHz)")->required();
+  command->add_option("--to", options.to, "Last frequency")->required();
+  auto* step = command->add_option("--step", options.step, "Frequency step in MHz");
+  auto* points = command->add_option("--points", options.points, "Number of frequencies");
+  step->excludes(points);
+  command->add_flag("--log", options.logarithmic, "Space the points by equal ratios")
+      ->needs(points);
+  command->add_option("--length", options.length, "Assembly length (50, 50ft, 30m)")->required();
+  command->add_option("--connectors", options.connectors,
+                      "Connectors at both ends, A,B: insertion loss");
+  command->add_option("--cables", options.cables,
+                      "Cables: numbers, ranges and names (1,3-5,RA20P-50)");
+}
+
+}  // namespace
+
+int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Attenuation, insertion loss and efficiency of TAVRIN coaxial cable assemblies.",
+               "quillons"};
+  app.set_version_flag("--version", std::string("quillons 2.10"));
+  app.require_subcommand(1);
+  Options options;
+
+  auto* insertionLoss =
+      app.add_subcommand("insertion-loss", "Insertion loss of cables 1 to 13 for one job");
+  insertionLoss->add_option("--frequency", options.frequency, "Frequency (2400, 2.4G, 2.4GHz)")
+      ->required();
+  insertionLoss->add_option("--length", options.length, "Assembly length (50, 50ft, 30m)")
+      ->required();
+  insertionLoss
+      ->add_option("--connectors", options.connectors,
+                   "Connectors at both ends, A,B (N,SMA or 1,2)")
+      ->required();
+  insertionLoss->add_option("--power", options.power, "Power fed in (100W, 250mW, 50dBm)");
+  addFormat(insertionLoss, options, true);
+
+  auto* attenuation = app.add_subcommand("attenuation", "Attenuation of all 25 cables for one job");
+  attenuation->add_option("--frequency", options.frequency, "Frequency (2400, 2.4G, 2.4GHz)")
+      ->required();
+  attenuation->add_option("--length", options.length, "Assembly length (50, 50ft, 30m)")
+      ->required();
+  attenuation->add_option("--power", options.power, "Power fed in (100W, 250mW, 50dBm)");
+  addFormat(attenuation, options, true);
+
+  auto* sweep = app.add_subcommand("sweep", "One row for each frequency and cable");
+  addSelection(sweep, options);
+  addFormat(sweep, options, false);
+
+  auto* plot = app.add_subcommand("plot", "Loss against frequency as SVG, PNG or PDF");
+  addSelection(plot, options);
+  plot->add_option("--output", options.output, "The file to write: .svg, .png or .pdf")->required();
+  plot->add_flag("--linear", options.linear,
+                 "A linear frequency axis instead of a logarithmic one");
+
+  auto* budget =
+      app.add_subcommand("budget", "The longest assembly of each cable within a loss budget");
+  budget->add_option("--frequency", options.frequency, "Frequency (2400, 2.4G, 2.4GHz)")
+      ->required();
+  auto* maxLoss = budget->add_option("--max-loss", options.maxLoss, "Largest insertion loss in dB");
+  auto* minEfficiency =
+      budget->add_option("--min-efficiency", options.minEfficiency, "Smallest efficiency in %");
+  maxLoss->excludes(minEfficiency);
+  budget->add_option("--connectors", options.connectors,
+                     "Connectors at both ends, A,B: insertion loss");
+  addFormat(budget, options, true);
+
+  auto* cables = app.add_subcommand("cables", "The cable catalogue");
+  addFormat(cables, options, true);
+  auto* connectors =
+      app.add_subcommand("connectors", "The connectors and the cables they are offered on");
+  addFormat(connectors, options, true);
+
+  const std::vector<CLI::App*> commands = app.get_subcommands({});
+  if (argc > 1 && argv[1][0] != '-' &&
+      std::none_of(commands.begin(), commands.end(),
+                   [&](const CLI::App* command) { return command->get_name() == argv[1]; })) {
+    err << "quillons: unknown command \"" << argv[1]
+        << "\" (insertion-loss, attenuation, sweep, plot, budget, cables or connectors)\n";
+    return 2;
+  }
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() == 0) return app.exit(error, out, err);  // --help, --version
+    err << "quillons: " << error.what() << '\n';
+    return 2;
+  }
+  if (options.format.empty()) options.format = sweep->parsed() ? "csv" : "text";
+
+  // Everything is computed into a buffer first, so that a refusal leaves nothing on stdout.
+  std::ostringstream result;
+  try {
+    const Catalogue catalogue = loadedCatalogue();
+    const Format format = formatOf(options.format);
+    const auto power = options.power.empty()
+                           ? std::nullopt
+                           : std::optional<double>(parsePowerWatts(options.power));
+    if (insertionLoss->parsed() || attenuation->parsed()) {
+      const auto pair = insertionLoss->parsed()
+                            ? std::optional(parseConnectorPair(options.connectors))
+                            : std::nullopt;
+      const JobSpec job = checkedJob(catalogue, parseFrequency(options.frequency),
+                                     parseLength(options.length), pair);
+      const CalcMode mode = pair ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
+      writeTable(result, computeTable(catalogue, job, mode, power), catalogue, format);
+    } else if (sweep->parsed()) {
+      if (!options.step && !options.points) throw InputError("sweep needs --step or --points");
+      // A sweep can be large: it is checked before its first row and then written as it goes.
+      writeSweep(out, catalogue, selectionOf(options, catalogue),
+                 sweepFrequencies(stepsOf(options, 0)), format);
+    } else if (plot->parsed()) {
+      const int lines = writePlot(catalogue, selectionOf(options, catalogue),
+                                  sweepFrequencies(stepsOf(options, 200)),
+                                  PlotOptions{options.output, options.linear});
+      result << "wrote " << options.output << " with " << lines
+             << (lines == 1 ? " line\n" : " lines\n");
+    } else if (budget->parsed()) {
+      if (options.maxLoss.empty() && options.minEfficiency.empty()) {
+        throw InputError("budget needs --max-loss or --min-efficiency");
+      }
+      const Frequency frequency = parseFrequency(options.frequency);
+      LossBudget limits;
+      if (!options.maxLoss.empty()) limits.maxLossDb = numberOf(options.maxLoss, "--max-loss");
+      if (!options.minEfficiency.empty())
+        limits.minEfficiencyPercent = numberOf(options.minEfficiency, "--min-efficiency");
+      writeBudgets(result, computeBudgets(catalogue, frequency.mhz, connectorsOf(options), limits),
+                   frequency, limits, format);
+    } else if (cables->parsed()) {
+      writeCables(result, catalogue, format);
+    } else if (connectors->parsed()) {
+      writeConnectors(result, catalogue, format);
+    }
+  } catch (const InputError& error) {
+    err << "quillons: " << error.what() << '\n';
+    return 2;
+  }
+  out << result.str();
+  return 0;
+}
+
+}  // namespace quillons

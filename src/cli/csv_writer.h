@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cmath>
+#include <cstring>
+#include <ostream>
+#include <string_view>
+
+namespace quillons {
+
+// Builds CSV lines in a fixed buffer and hands them to the stream in large blocks: a sweep writes
+// tens of millions of fields, and small string appends would cost more than the calculations.
+class CsvWriter {
+ public:
+  explicit CsvWriter(std::ostream& out) : out_(out) {}
+  ~CsvWriter() { flush(); }
+  CsvWriter(const CsvWriter&) = delete;
+  CsvWriter& operator=(const CsvWriter&) = delete;
+
+  void text(std::string_view text) {
+    room(text.size());
+    if (text.size() <= 32) {  // most fields: a loop is cheaper than a call to memcpy
+      for (char c : text) data_[used_++] = c;
+      return;
+    }
+    std::memcpy(data_ + used_, text.data(), text.size());
+    used_ += text.size();
+  }
+  void character(char c) {
+    room(1);
+    data_[used_++] = c;
+  }
+  void integer(unsigned long long value) {
+    char digits[20];
+    int count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value != 0);
+    room(static_cast<std::size_t>(count));
+    while (count > 0) data_[used_++] = digits[--count];
+  }
+  // A shown value with its two decimals.
+  void hundredths(float value) {
+    long long units = std::llround(static_cast<double>(value) * 100);
+    if (units < 0) {
+      character('-');
+      units = -units;
+    }
+    integer(static_cast<unsigned long long>(units / 100));
+    room(3);
+    data_[used_++] = '.';
+    data_[used_++] = static_cast<char>('0' + units % 100 / 10);
+    data_[used_++] = static_cast<char>('0' + units % 10);
+  }
+  void lineEnd() { text("\r\n"); }
+
+  void flush() {
+    out_.write(data_, static_cast<std::streamsize>(used_));
+    used_ = 0;
+  }
+
+ private:
+  void room(std::size_t size) {
+    if (used_ + size > sizeof data_) flush();
+  }
+
+  std::ostream& out_;
+  char data_[1 << 16];
+  std::size_t used_ = 0;
+};
+
+}  // namespace quillons

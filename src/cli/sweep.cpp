@@ -1,0 +1,152 @@
+#include "cli/sweep.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "calc/loss.h"
+#include "cli/csv_writer.h"
+#include "cli/job_builder.h"
+
+namespace quillons {
+namespace {}  // namespace
+
+std::vector<float> sweepFrequencies(const FrequencySteps& steps) {
+  checkFrequencyRange(steps.fromMhz);
+  checkFrequencyRange(steps.toMhz);
+  if (steps.toMhz < steps.fromMhz) throw InputError("--to must not be below --from");
+  std::vector<float> frequencies;
+  const double from = steps.fromMhz, to = steps.toMhz;
+  if (steps.stepMhz) {
+    if (!(*steps.stepMhz > 0)) throw InputError("--step must be above 0");
+    const double count = std::floor((to - from) / *steps.stepMhz + 1e-9) + 1;
+    if (count > 1e8) throw InputError("--step gives more than 100000000 points");
+    for (long long i = 0; i < static_cast<long long>(count); ++i) {
+      frequencies.push_back(static_cast<float>(from + static_cast<double>(i) * *steps.stepMhz));
+    }
+  } else {
+    if (steps.points < 1 || steps.points > 100000000)
+      throw InputError("--points must be from 1 to 100000000");
+    for (int i = 0; i < steps.points; ++i) {
+      const double share = steps.points == 1 ? 0 : static_cast<double>(i) / (steps.points - 1);
+      const double mhz =
+          steps.logarithmic ? from * std::pow(to / from, share) : from + (to - from) * share;
+      frequencies.push_back(static_cast<float>(i == steps.points - 1 ? to : mhz));
+    }
+  }
+  return frequencies;
+}
+
+std::vector<int> selectedCables(const Selection& selection) {
+  const int last = selection.mode == CalcMode::InsertionLossMode ? Catalogue::vswrGroupCount
+                                                                 : CableCatalogue::cableCount;
+  if (selection.cables.empty()) {
+    std::vector<int> all;
+    for (int cable = 1; cable <= last; ++cable) all.push_back(cable);
+    return all;
+  }
+  for (int cable : selection.cables) {
+    if (cable > last) {
+      throw InputError(
+          fmt::format("cable {} has no VSWR data: insertion loss covers cables 1 to 13", cable));
+    }
+  }
+  return selection.cables;
+}
+
+void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& selection,
+                const std::vector<float>& frequencies, Format format) {
+  const std::vector<int> cables = selectedCables(selection);
+  const bool il = selection.mode == CalcMode::InsertionLossMode;
+  if (il) {
+    for (float mhz : frequencies) {
+      checkConnectorFrequency(catalogue, selection.connectors->first, mhz);
+      checkConnectorFrequency(catalogue, selection.connectors->second, mhz);
+    }
+  }
+  JobSpec job = checkedJob(catalogue, Frequency{frequencies.front(), "", FrequencyUnit::MHz},
+                           selection.length, selection.connectors);
+
+  if (format == Format::Json) {
+    nlohmann::ordered_json document;
+    document["mode"] = il ? "insertion-loss" : "attenuation";
+    document["length"] = {{"value", std::stod(fmt::format("{}", job.lengthValue))},
+                          {"unit", job.lengthUnit == LengthUnit::Metres ? "m" : "ft"}};
+    if (il) {
+      document["connectors"] = {
+          catalogue.connectors[static_cast<std::size_t>(job.connector1)].name,
+          catalogue.connectors[static_cast<std::size_t>(job.connector2)].name};
+    }
+    document["lengthClass"] = job.lengthClass;
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (float mhz : frequencies) {
+      job.frequencyMhz = mhz;
+      job.gridUpper = gridUpper(catalogue.cables, mhz);
+      job.gridLower = job.gridUpper - 1;
+      for (int cable : cables) {
+        const ResultRow row = computeResultRow(catalogue, job, selection.mode, cable);
+        nlohmann::ordered_json entry = {{"frequencyMhz", std::stod(fmt::format("{}", mhz))},
+                                        {"cable", cable},
+                                        {"name", row.name},
+                                        {"status", statusName(row.status)}};
+        if (row.status == RowStatus::Values) {
+          entry["attenuationPer100"] = hundredths(row.attenuationPer100);
+          entry["totalAttenuation"] = hundredths(row.totalAttenuation);
+          if (il) entry["insertionLoss"] = hundredths(row.insertionLoss);
+          entry["efficiency"] = hundredths(row.efficiency);
+        }
+        rows.push_back(std::move(entry));
+      }
+    }
+    document["rows"] = std::move(rows);
+    out << document.dump(2) << '\n';
+    return;
+  }
+
+  CsvWriter csv(out);
+  csv.text(il ? "frequencyMhz,cable,name,status,attenuationPer100,totalAttenuation,insertionLoss,"
+                "efficiency"
+              : "frequencyMhz,cable,name,status,attenuationPer100,totalAttenuation,efficiency");
+  csv.lineEnd();
+  std::vector<std::string> cableFields;  // ",cable,name," for each cable
+  for (int cable : cables) {
+    const CableRecord& record = catalogue.cables.cable(cable);
+    cableFields.push_back(
+        fmt::format(",{},{},", cable, csvField(il ? record.premiumName : record.standardName)));
+  }
+  for (float mhz : frequencies) {
+    job.frequencyMhz = mhz;
+    job.gridUpper = gridUpper(catalogue.cables, mhz);
+    job.gridLower = job.gridUpper - 1;
+    std::string frequencyField(32, ' ');
+    frequencyField.resize(static_cast<std::size_t>(
+        std::to_chars(frequencyField.data(), frequencyField.data() + frequencyField.size(), mhz)
+            .ptr -
+        frequencyField.data()));
+    for (std::size_t i = 0; i < cables.size(); ++i) {
+      const ResultRow row = computeResultRow(catalogue, job, selection.mode, cables[i]);
+      csv.text(frequencyField);
+      csv.text(cableFields[i]);
+      csv.text(statusName(row.status));
+      if (row.status == RowStatus::Values) {
+        csv.character(',');
+        csv.hundredths(row.attenuationPer100);
+        csv.character(',');
+        csv.hundredths(row.totalAttenuation);
+        if (il) {
+          csv.character(',');
+          csv.hundredths(row.insertionLoss);
+        }
+        csv.character(',');
+        csv.hundredths(row.efficiency);
+      } else {
+        csv.text(il ? ",,,," : ",,,");
+      }
+      csv.lineEnd();
+    }
+  }
+}
+
+}  // namespace quillons
