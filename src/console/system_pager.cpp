@@ -55,9 +55,11 @@ void SystemPager::show(const std::string& file) {
     _exit(127);
   }
   if (child > 0) {
+    Terminal::setForegroundChild(child);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    Terminal::setForegroundChild(0);
   }
 
   sigaction(SIGINT, &previous, nullptr);

@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <poll.h>
+#include <sys/wait.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@ short cellPair(int foreground, int background, bool manyColours) {
 // Only async-signal-safe calls may touch it, so it is plain data.
 struct SavedTerminal {
   bool saved = false;
+  volatile pid_t child = 0;  // a program that has the terminal meanwhile, such as the pager
   termios modes{};
   char restore[256] = {};
   std::size_t restoreLength = 0;
@@ -42,6 +44,11 @@ void appendCapability(const char* name) {
 }
 
 extern "C" void restoreTerminalAndExit(int signal) {
+  // A program that has the terminal ends first, so that it gives back its own modes before ours.
+  if (const pid_t child = savedTerminal.child; child > 0) {
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+  }
   if (savedTerminal.saved) {
     if (write(STDOUT_FILENO, savedTerminal.restore, savedTerminal.restoreLength) < 0) {
       // Nothing more can be done for a terminal that cannot be written to.
@@ -60,9 +67,9 @@ void installSignalHandlers() {
 
 }  // namespace
 
-Terminal::~Terminal() {
-  finish(false);
-}
+Terminal::~Terminal() { finish(false); }
+
+void Terminal::setForegroundChild(pid_t child) { savedTerminal.child = child; }
 
 void Terminal::start() {
   if (started_) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -44,6 +46,9 @@ class Terminal : public Keyboard {
   // Leaves program mode for another program that uses the terminal; resume comes back.
   void suspend();
   void resume();
+  // The program that has the terminal while suspended (0 for none): a signal that ends this
+  // program ends it first.
+  static void setForegroundChild(pid_t child);
 
  private:
   void start();
