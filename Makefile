@@ -4,8 +4,10 @@ MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 BUILD_DIR := build
 TEST_DIR := build-test
+FUZZ_DIR := build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test install bench clean
+.PHONY: all deps build run test install bench fuzz clean
 
 all: build
 
@@ -33,5 +35,11 @@ bench: build
 	@bash bench/startup.sh $(BUILD_DIR)/quill_ex
 	@bash bench/cli.sh $(BUILD_DIR)/quillons
 
+# Runs each fuzzer for FUZZ_SECONDS from the committed seeds (make fuzz FUZZ_SECONDS=600).
+fuzz: deps
+	@CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLONS_FUZZ=ON -DQUILLONS_TESTS=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target quillons_program_fuzzer quillons_inputs_fuzzer
+	@bash scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR)

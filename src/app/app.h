@@ -46,6 +46,7 @@ struct App {
   ResultsPage page = ResultsPage::First;
   PrintState print;
   std::function<std::string()> today = [] { return currentDate(); };  // the report's date
+  Step step = Step::StartUp;                                          // the screen that runs now
   ProgramEnd end;
 };
 

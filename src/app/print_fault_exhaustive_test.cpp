@@ -18,7 +18,8 @@ constexpr Layout insertionLoss{"insertion loss", "<ret> 2 2400<ret> 1 1 50<ret>"
 constexpr Layout attenuationSecondPage{"attenuation, second page", "<ret> 3 6000<ret> 100<ret> h"};
 
 std::unique_ptr<GoldenSession> printing(const Layout& layout, std::size_t failAt, int errorNumber) {
-  auto session = std::make_unique<GoldenSession>(std::vector<std::string>{}, std::string(layout.keysToResults) + " p <ret>");
+  auto session = std::make_unique<GoldenSession>(std::vector<std::string>{},
+                                                 std::string(layout.keysToResults) + " p <ret>");
   session->app.today = [] { return std::string("12-20-2026"); };
   if (errorNumber != 0) session->port.failAt(failAt, errorNumber);
   session->run();
@@ -62,28 +63,31 @@ TEST_P(EveryByte, FaultLeavesThePrintoutTheTimeoutAndTheScreenRight) {
       ASSERT_TRUE(s->ended()) << where;
       ASSERT_EQ(s->end().exitStatus, 1) << where;
       ASSERT_EQ(s->end().errorReport, "quill_ex: Device I/O error (error 57)") << where;
-      ASSERT_TRUE(s->screen.row(14).starts_with("There has been a fatal error with the printer")) << where;
+      ASSERT_TRUE(s->screen.row(14).starts_with("There has been a fatal error with the printer"))
+          << where;
       ASSERT_TRUE(s->screen.row(15).starts_with("LPT1    ")) << where;
     }
   }
 }
 
 std::string caseName(const testing::TestParamInfo<FaultCase>& info) {
-  return std::string(info.param.layout == &insertionLoss ? "InsertionLoss" : "Attenuation") + "Error" +
-         std::to_string(info.param.errorNumber);
+  return std::string(info.param.layout == &insertionLoss ? "InsertionLoss" : "Attenuation") +
+         "Error" + std::to_string(info.param.errorNumber);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ReportLayouts, EveryByte,
-    testing::Values(FaultCase{&insertionLoss, errors::deviceTimeout}, FaultCase{&insertionLoss, errors::deviceFault},
-                    FaultCase{&insertionLoss, errors::outOfPaper}, FaultCase{&insertionLoss, errors::deviceIoError},
-                    FaultCase{&insertionLoss, errors::deviceUnavailable},
-                    FaultCase{&attenuationSecondPage, errors::deviceTimeout},
-                    FaultCase{&attenuationSecondPage, errors::deviceFault},
-                    FaultCase{&attenuationSecondPage, errors::outOfPaper},
-                    FaultCase{&attenuationSecondPage, errors::deviceIoError},
-                    FaultCase{&attenuationSecondPage, errors::deviceUnavailable}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(ReportLayouts, EveryByte,
+                         testing::Values(FaultCase{&insertionLoss, errors::deviceTimeout},
+                                         FaultCase{&insertionLoss, errors::deviceFault},
+                                         FaultCase{&insertionLoss, errors::outOfPaper},
+                                         FaultCase{&insertionLoss, errors::deviceIoError},
+                                         FaultCase{&insertionLoss, errors::deviceUnavailable},
+                                         FaultCase{&attenuationSecondPage, errors::deviceTimeout},
+                                         FaultCase{&attenuationSecondPage, errors::deviceFault},
+                                         FaultCase{&attenuationSecondPage, errors::outOfPaper},
+                                         FaultCase{&attenuationSecondPage, errors::deviceIoError},
+                                         FaultCase{&attenuationSecondPage,
+                                                   errors::deviceUnavailable}),
+                         caseName);
 
 }  // namespace
 }  // namespace quillons

@@ -44,6 +44,7 @@ Step runStep(App& app, Step step) {
 ProgramEnd runProgram(App& app) {
   Step step = Step::StartUp;
   while (step != Step::End) {
+    app.step = step;
     try {
       step = runStep(app, step);
     } catch (const ProgramFault& fault) {

@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <optional>
@@ -27,6 +29,19 @@ struct Options {
   bool logarithmic = false;
   bool linear = false;
 };
+
+// A refusal is one line, whatever the user typed: control characters are shown escaped.
+std::string oneLine(const std::string& message) {
+  std::string line;
+  for (char c : message) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+      line += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
 
 Format formatOf(const std::string& name) {
   if (name == "text") return Format::Text;
@@ -163,15 +178,18 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
   if (argc > 1 && argv[1][0] != '-' &&
       std::none_of(commands.begin(), commands.end(),
                    [&](const CLI::App* command) { return command->get_name() == argv[1]; })) {
-    err << "quillons: unknown command \"" << argv[1]
-        << "\" (insertion-loss, attenuation, sweep, plot, budget, cables or connectors)\n";
+    err << oneLine(fmt::format("quillons: unknown command \"{}\" (insertion-loss, attenuation, "
+                               "sweep, plot, budget, "
+                               "cables or connectors)",
+                               argv[1]))
+        << '\n';
     return 2;
   }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     if (error.get_exit_code() == 0) return app.exit(error, out, err);  // --help, --version
-    err << "quillons: " << error.what() << '\n';
+    err << oneLine(std::string("quillons: ") + error.what()) << '\n';
     return 2;
   }
   if (options.format.empty()) options.format = sweep->parsed() ? "csv" : "text";
@@ -220,7 +238,7 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
       writeConnectors(result, catalogue, format);
     }
   } catch (const InputError& error) {
-    err << "quillons: " << error.what() << '\n';
+    err << oneLine(std::string("quillons: ") + error.what()) << '\n';
     return 2;
   }
   out << result.str();

@@ -67,9 +67,13 @@ void installSignalHandlers() {
 
 }  // namespace
 
-Terminal::~Terminal() { finish(false); }
+Terminal::~Terminal() {
+  finish(false);
+}
 
-void Terminal::setForegroundChild(pid_t child) { savedTerminal.child = child; }
+void Terminal::setForegroundChild(pid_t child) {
+  savedTerminal.child = child;
+}
 
 void Terminal::start() {
   if (started_) return;

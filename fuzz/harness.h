@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace quillons {
+
+// Runs the whole interactive program on the in-memory console for one fuzz input: a command line,
+// a printer fault (a failing byte and an error number), a printer status and a key sequence. It
+// checks the screen and the program's state before every key and the way the run ended, and
+// aborts on anything the program must never do.
+void fuzzProgram(const std::uint8_t* data, std::size_t size);
+
+// Runs quillons on arguments taken from the input (separated by NUL bytes), and the number and
+// argument readers of both programs on the raw text, checking what each may return.
+void fuzzInputs(const std::uint8_t* data, std::size_t size);
+
+}  // namespace quillons
