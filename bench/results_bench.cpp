@@ -17,9 +17,7 @@ struct Fixture {
     job.frequencyMhz = 2400;
     job.frequencyText = "2400";
     job.lengthValue = 50;
-    job.gridUpper = gridUpper(catalogue.cables, job.frequencyMhz);
-    job.gridLower = job.gridUpper - 1;
-    job.lengthClass = lengthClass(catalogue, job.lengthValue, job.lengthUnit);
+    deriveGridAndClass(catalogue, job);
   }
   Catalogue catalogue;
   JobSpec job;

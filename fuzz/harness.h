@@ -5,6 +5,9 @@
 
 namespace quillons {
 
+// Ends the fuzz run with the broken rule when it does not hold.
+void fuzzRequire(bool holds, const char* rule);
+
 // Runs the whole interactive program on the in-memory console for one fuzz input: a command line,
 // a printer fault (a failing byte and an error number), a printer status and a key sequence. It
 // checks the screen and the program's state before every key and the way the run ended, and

@@ -16,15 +16,6 @@
 namespace quillons {
 namespace {
 
-[[noreturn]] void violated(const char* what) {
-  std::fprintf(stderr, "fuzz check failed: %s\n", what);
-  std::abort();
-}
-
-void require(bool holds, const char* what) {
-  if (!holds) violated(what);
-}
-
 const Catalogue& catalogue() {
   static const Catalogue loaded = [] {
     Screen screen;
@@ -51,40 +42,40 @@ bool harmless(const std::vector<std::string>& arguments) {
 
 void checkReaders(const std::string& text) {
   const float number = parseNumber(text);
-  require(!std::isnan(number), "parseNumber never gives NaN");
-  require(fieldValue(text) >= 0, "a field's value is never negative");
+  fuzzRequire(!std::isnan(number), "parseNumber never gives NaN");
+  fuzzRequire(fieldValue(text) >= 0, "a field's value is never negative");
 
   const ColourScheme scheme = parseColourArguments(text);
   for (float colour : {scheme.normalForeground, scheme.normalBackground, scheme.boxForeground,
                        scheme.boxBackground}) {
-    require(colour >= 0 && colour <= 15, "colours within 0-15");
+    fuzzRequire(colour >= 0 && colour <= 15, "colours within 0-15");
   }
-  require(colourNumber(scheme.normalForeground) != colourNumber(scheme.normalBackground) % 8,
-          "normal text never invisible");
-  require(colourNumber(scheme.boxForeground) != colourNumber(scheme.boxBackground) % 8,
-          "box text never invisible");
+  fuzzRequire(colourNumber(scheme.normalForeground) != colourNumber(scheme.normalBackground) % 8,
+              "normal text never invisible");
+  fuzzRequire(colourNumber(scheme.boxForeground) != colourNumber(scheme.boxBackground) % 8,
+              "box text never invisible");
 
   try {
     const Frequency frequency = parseFrequency(text);
-    require(frequency.mhz >= 0 && std::isfinite(frequency.mhz), "a frequency read is finite");
+    fuzzRequire(frequency.mhz >= 0 && std::isfinite(frequency.mhz), "a frequency read is finite");
   } catch (const InputError&) {
   }
   try {
-    require(parseLength(text).value >= 0, "a length read is not negative");
+    fuzzRequire(parseLength(text).value >= 0, "a length read is not negative");
   } catch (const InputError&) {
   }
   try {
     const int connector = parseConnector(text);
-    require(connector >= 1 && connector <= 7, "a connector read is 1-7");
+    fuzzRequire(connector >= 1 && connector <= 7, "a connector read is 1-7");
   } catch (const InputError&) {
   }
   try {
-    require(parsePowerWatts(text) > 0, "a power read is above 0");
+    fuzzRequire(parsePowerWatts(text) > 0, "a power read is above 0");
   } catch (const InputError&) {
   }
   try {
     for (int cable : parseCableList(text, catalogue()))
-      require(cable >= 1 && cable <= 25, "a cable read is 1-25");
+      fuzzRequire(cable >= 1 && cable <= 25, "a cable read is 1-25");
   } catch (const InputError&) {
   }
 }
@@ -100,8 +91,8 @@ void fuzzInputs(const std::uint8_t* data, std::size_t size) {
   for (std::string part; std::getline(parts, part, '\0') && arguments.size() < 16;)
     arguments.push_back(part);
   const std::string joined = commandLineText(arguments);
-  require(joined.empty() || joined[0] != ' ', "no blank before the command line");
-  for (char c : joined) require(c < 'a' || c > 'z', "the command line in capitals");
+  fuzzRequire(joined.empty() || joined[0] != ' ', "no blank before the command line");
+  for (char c : joined) fuzzRequire(c < 'a' || c > 'z', "the command line in capitals");
 
   if (!harmless(arguments)) return;
   arguments.insert(arguments.begin(), "quillons");
@@ -109,12 +100,12 @@ void fuzzInputs(const std::uint8_t* data, std::size_t size) {
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   std::ostringstream out, err;
   const int status = runQuillons(static_cast<int>(argv.size()), argv.data(), out, err);
-  require(status == 0 || status == 2, "quillons ends with 0 or 2");
+  fuzzRequire(status == 0 || status == 2, "quillons ends with 0 or 2");
   if (status == 2) {
-    require(out.str().empty(), "a refusal writes nothing on stdout");
+    fuzzRequire(out.str().empty(), "a refusal writes nothing on stdout");
     const std::string message = err.str();
-    require(message.starts_with("quillons: ") && message.find('\n') == message.size() - 1,
-            "a refusal is one line on stderr");
+    fuzzRequire(message.starts_with("quillons: ") && message.find('\n') == message.size() - 1,
+                "a refusal is one line on stderr");
   }
 }
 

@@ -15,15 +15,6 @@
 namespace quillons {
 namespace {
 
-[[noreturn]] void violated(const char* what) {
-  std::fprintf(stderr, "fuzz check failed: %s\n", what);
-  std::abort();
-}
-
-void require(bool holds, const char* what) {
-  if (!holds) violated(what);
-}
-
 constexpr std::array<const char*, 10> commandLines = {"",
                                                       "/?",
                                                       "/? ",
@@ -85,21 +76,22 @@ class CheckingKeyboard : public Keyboard {
  private:
   void check() const {
     const Cursor& cursor = screen_.cursor();
-    require(cursor.row >= 1 && cursor.row <= Screen::rowCount, "cursor row inside the screen");
-    require(cursor.column >= 1 && cursor.column <= Screen::columnCount,
-            "cursor column inside the screen");
+    fuzzRequire(cursor.row >= 1 && cursor.row <= Screen::rowCount, "cursor row inside the screen");
+    fuzzRequire(cursor.column >= 1 && cursor.column <= Screen::columnCount,
+                "cursor column inside the screen");
     for (int row = 1; row <= Screen::rowCount; ++row) {
       for (int column = 1; column <= Screen::columnCount; ++column) {
         const Cell& cell = screen_.cell(row, column);
-        require(cell.foreground <= 15 && cell.background <= 7, "every cell in a valid colour");
+        fuzzRequire(cell.foreground <= 15 && cell.background <= 7, "every cell in a valid colour");
       }
     }
-    require(port_.timeout() == PrinterPort::systemTimeout,
-            "the time-out setting restored while waiting for a key");
+    fuzzRequire(port_.timeout() == PrinterPort::systemTimeout,
+                "the time-out setting restored while waiting for a key");
     if (app_ != nullptr) {
       const Step step = app_->step;
-      require(step != Step::End, "a key read after the end");
-      require(step >= Step::StartUp && step <= Step::Farewell, "the program in one of its screens");
+      fuzzRequire(step != Step::End, "a key read after the end");
+      fuzzRequire(step >= Step::StartUp && step <= Step::Farewell,
+                  "the program in one of its screens");
     }
   }
 
@@ -110,6 +102,12 @@ class CheckingKeyboard : public Keyboard {
 };
 
 }  // namespace
+
+void fuzzRequire(bool holds, const char* rule) {
+  if (holds) return;
+  std::fprintf(stderr, "fuzz check failed: %s\n", rule);
+  std::abort();
+}
 
 void fuzzProgram(const std::uint8_t* data, std::size_t size) {
   if (size < 5) return;
@@ -148,22 +146,23 @@ void fuzzProgram(const std::uint8_t* data, std::size_t size) {
 
   try {
     const ProgramEnd end = runProgram(app);
-    require(port.timeout() == PrinterPort::systemTimeout,
-            "the time-out setting restored at the end");
+    fuzzRequire(port.timeout() == PrinterPort::systemTimeout,
+                "the time-out setting restored at the end");
     if (end.exitStatus == 0) {
-      require(end.leaveScreen && end.errorReport.empty(),
-              "a clean end leaves its screen and no report");
+      fuzzRequire(end.leaveScreen && end.errorReport.empty(),
+                  "a clean end leaves its screen and no report");
     } else {
-      require(end.exitStatus == 1, "a fatal end has status 1");
-      require(fault == errors::deviceIoError,
-              "only an unrecoverable printer error ends the program");
-      require(port.bytes().size() == failAt, "a fatal fault stops the report at the failing byte");
-      require(end.errorReport == "quill_ex: Device I/O error (error 57)",
-              "the fatal report names the error");
+      fuzzRequire(end.exitStatus == 1, "a fatal end has status 1");
+      fuzzRequire(fault == errors::deviceIoError,
+                  "only an unrecoverable printer error ends the program");
+      fuzzRequire(port.bytes().size() == failAt,
+                  "a fatal fault stops the report at the failing byte");
+      fuzzRequire(end.errorReport == "quill_ex: Device I/O error (error 57)",
+                  "the fatal report names the error");
     }
   } catch (const ScriptExhausted&) {
-    require(port.timeout() == PrinterPort::systemTimeout,
-            "the time-out setting restored when the keys ran out");
+    fuzzRequire(port.timeout() == PrinterPort::systemTimeout,
+                "the time-out setting restored when the keys ran out");
   }
 }
 

@@ -22,6 +22,12 @@ int gridUpper(const CableCatalogue& cables, float frequencyMhz) {
   return CableCatalogue::referenceCount;  // not reached: job entry keeps frequencies in the grid
 }
 
+void deriveGridAndClass(const Catalogue& catalogue, JobSpec& job) {
+  job.gridUpper = gridUpper(catalogue.cables, job.frequencyMhz);
+  job.gridLower = job.gridUpper - 1;
+  job.lengthClass = lengthClass(catalogue, job.lengthValue, job.lengthUnit);
+}
+
 int lengthClass(const Catalogue& catalogue, float lengthValue, LengthUnit unit) {
   const float feet = static_cast<float>(static_cast<double>(lengthValue) * feetPerUnit(unit));
   int found = 1;

@@ -29,6 +29,9 @@ struct JobSpec {
   int lengthClass = 1;
 };
 
+// Sets the grid bracket and the length class that follow from the job's frequency and length.
+void deriveGridAndClass(const Catalogue& catalogue, JobSpec& job);
+
 // The index 1-34 of the first reference frequency at or above the frequency (0.5 to 20000 MHz).
 int gridUpper(const CableCatalogue& cables, float frequencyMhz);
 // The last length class whose lower bound is at or below the length in feet.

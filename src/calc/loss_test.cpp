@@ -23,9 +23,7 @@ JobSpec job(float mhz, float length, LengthUnit unit = LengthUnit::Feet, int con
   spec.lengthUnit = unit;
   spec.connector1 = connector1;
   spec.connector2 = connector2;
-  spec.gridUpper = gridUpper(catalogue().cables, mhz);
-  spec.gridLower = spec.gridUpper - 1;
-  spec.lengthClass = lengthClass(catalogue(), length, unit);
+  deriveGridAndClass(catalogue(), spec);
   return spec;
 }
 

@@ -36,9 +36,7 @@ JobSpec checkedJob(const Catalogue& catalogue, const Frequency& frequency, const
   }
   job.lengthValue = length.value;
   job.lengthUnit = length.unit;
-  job.gridUpper = gridUpper(catalogue.cables, job.frequencyMhz);
-  job.gridLower = job.gridUpper - 1;
-  job.lengthClass = lengthClass(catalogue, job.lengthValue, job.lengthUnit);
+  deriveGridAndClass(catalogue, job);
   return job;
 }
 

@@ -157,8 +157,7 @@ std::vector<Series> computeSeries(const Catalogue& catalogue, const Selection& s
     Series line;
     for (float mhz : frequencies) {
       job.frequencyMhz = mhz;
-      job.gridUpper = gridUpper(catalogue.cables, mhz);
-      job.gridLower = job.gridUpper - 1;
+      deriveGridAndClass(catalogue, job);
       const ResultRow row = computeResultRow(catalogue, job, selection.mode, cable);
       line.name = row.name;
       if (row.status == RowStatus::Values) line.points.emplace_back(mhz, row.insertionLoss);

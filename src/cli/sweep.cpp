@@ -83,8 +83,7 @@ void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& 
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (float mhz : frequencies) {
       job.frequencyMhz = mhz;
-      job.gridUpper = gridUpper(catalogue.cables, mhz);
-      job.gridLower = job.gridUpper - 1;
+      deriveGridAndClass(catalogue, job);
       for (int cable : cables) {
         const ResultRow row = computeResultRow(catalogue, job, selection.mode, cable);
         nlohmann::ordered_json entry = {{"frequencyMhz", std::stod(fmt::format("{}", mhz))},
@@ -118,8 +117,7 @@ void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& 
   }
   for (float mhz : frequencies) {
     job.frequencyMhz = mhz;
-    job.gridUpper = gridUpper(catalogue.cables, mhz);
-    job.gridLower = job.gridUpper - 1;
+    deriveGridAndClass(catalogue, job);
     std::string frequencyField(32, ' ');
     frequencyField.resize(static_cast<std::size_t>(
         std::to_chars(frequencyField.data(), frequencyField.data() + frequencyField.size(), mhz)

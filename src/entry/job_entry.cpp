@@ -113,9 +113,7 @@ Step runJobEntry(const EntryContext& context, CalcMode mode, JobSpec& job) {
   if (!readLength(context, entered)) return Step::Menu;
   context.console.keyboard.pause(pauseBeforeResults);
 
-  entered.gridUpper = gridUpper(context.catalogue.cables, entered.frequencyMhz);
-  entered.gridLower = entered.gridUpper - 1;
-  entered.lengthClass = lengthClass(context.catalogue, entered.lengthValue, entered.lengthUnit);
+  deriveGridAndClass(context.catalogue, entered);
   job = entered;
   return Step::Results;
 }

@@ -55,9 +55,7 @@ struct ReportPortFixture : testing::Test {
     job.frequencyMhz = 2400;
     job.frequencyText = "2400";
     job.lengthValue = 50;
-    job.gridUpper = gridUpper(catalogue.cables, 2400);
-    job.gridLower = job.gridUpper - 1;
-    job.lengthClass = lengthClass(catalogue, 50, LengthUnit::Feet);
+    deriveGridAndClass(catalogue, job);
     fs::create_directories(folder);
   }
   ~ReportPortFixture() override { fs::remove_all(folder); }

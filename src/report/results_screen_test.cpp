@@ -17,9 +17,7 @@ struct ResultsFixture : testing::Test {
     job.frequencyMhz = 6000;
     job.frequencyText = "6000";
     job.lengthValue = 100;
-    job.gridUpper = gridUpper(catalogue.cables, 6000);
-    job.gridLower = job.gridUpper - 1;
-    job.lengthClass = lengthClass(catalogue, 100, LengthUnit::Feet);
+    deriveGridAndClass(catalogue, job);
     for (int row = 1; row <= 25; ++row) {
       screen.locate(row, 1);
       screen.writeText(std::string(row == 25 ? 79 : 80, '#'));  // no wrap, so nothing scrolls
