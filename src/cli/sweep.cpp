@@ -118,11 +118,8 @@ void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& 
   for (float mhz : frequencies) {
     job.frequencyMhz = mhz;
     deriveGridAndClass(catalogue, job);
-    std::string frequencyField(32, ' ');
-    frequencyField.resize(static_cast<std::size_t>(
-        std::to_chars(frequencyField.data(), frequencyField.data() + frequencyField.size(), mhz)
-            .ptr -
-        frequencyField.data()));
+    char digits[24];  // a float is at most 15 characters, so the text stays in the string itself
+    const std::string frequencyField(digits, std::to_chars(digits, digits + sizeof digits, mhz).ptr);
     for (std::size_t i = 0; i < cables.size(); ++i) {
       const ResultRow row = computeResultRow(catalogue, job, selection.mode, cables[i]);
       csv.text(frequencyField);
