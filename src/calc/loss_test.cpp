@@ -17,14 +17,14 @@ const Catalogue& catalogue() {
 
 JobSpec job(float mhz, float length, LengthUnit unit = LengthUnit::Feet, int connector1 = 1,
             int connector2 = 1) {
-  JobSpec spec;
-  spec.frequencyMhz = mhz;
-  spec.lengthValue = length;
-  spec.lengthUnit = unit;
-  spec.connector1 = connector1;
-  spec.connector2 = connector2;
-  deriveGridAndClass(catalogue(), spec);
-  return spec;
+  JobSpec assembly;
+  assembly.frequencyMhz = mhz;
+  assembly.lengthValue = length;
+  assembly.lengthUnit = unit;
+  assembly.connector1 = connector1;
+  assembly.connector2 = connector2;
+  deriveGridAndClass(catalogue(), assembly);
+  return assembly;
 }
 
 struct RowCase {
