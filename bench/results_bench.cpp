@@ -14,10 +14,7 @@ struct Fixture {
   Fixture() {
     Screen loading;
     catalogue = loadCatalogue(loading);
-    job.frequencyMhz = 2400;
-    job.frequencyText = "2400";
-    job.lengthValue = 50;
-    deriveGridAndClass(catalogue, job);
+    job = makeJob(catalogue, 2400, 50);
   }
   Catalogue catalogue;
   JobSpec job;

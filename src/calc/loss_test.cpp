@@ -17,14 +17,7 @@ const Catalogue& catalogue() {
 
 JobSpec job(float mhz, float length, LengthUnit unit = LengthUnit::Feet, int connector1 = 1,
             int connector2 = 1) {
-  JobSpec assembly;
-  assembly.frequencyMhz = mhz;
-  assembly.lengthValue = length;
-  assembly.lengthUnit = unit;
-  assembly.connector1 = connector1;
-  assembly.connector2 = connector2;
-  deriveGridAndClass(catalogue(), assembly);
-  return assembly;
+  return makeJob(catalogue(), mhz, length, unit, connector1, connector2);
 }
 
 struct RowCase {

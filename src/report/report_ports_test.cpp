@@ -52,10 +52,7 @@ struct ReportPortFixture : testing::Test {
   ReportPortFixture() {
     Screen loading;
     catalogue = loadCatalogue(loading);
-    job.frequencyMhz = 2400;
-    job.frequencyText = "2400";
-    job.lengthValue = 50;
-    deriveGridAndClass(catalogue, job);
+    job = makeJob(catalogue, 2400, 50);
     fs::create_directories(folder);
   }
   ~ReportPortFixture() override { fs::remove_all(folder); }

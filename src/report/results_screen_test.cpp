@@ -14,10 +14,7 @@ struct ResultsFixture : testing::Test {
   ResultsFixture() {
     Screen loading;
     catalogue = loadCatalogue(loading);
-    job.frequencyMhz = 6000;
-    job.frequencyText = "6000";
-    job.lengthValue = 100;
-    deriveGridAndClass(catalogue, job);
+    job = makeJob(catalogue, 6000, 100);
     for (int row = 1; row <= 25; ++row) {
       screen.locate(row, 1);
       screen.writeText(std::string(row == 25 ? 79 : 80, '#'));  // no wrap, so nothing scrolls
