@@ -14,7 +14,9 @@ struct ResultRow {
   // message it refers to text that outlasts every row.
   std::string_view name;
   RowStatus status = RowStatus::Values;
-  std::string message;          // shown instead of the numbers; empty for Values
+  // Shown instead of the numbers, empty for Values: a fixed text or one of the catalogue's
+  // messages, both of which outlast every row.
+  std::string_view message;
   float attenuationPer100 = 0;  // dB per 100 ft, or per 100 m for a metric length; rounded
   float totalAttenuation = 0;   // dB; rounded
   float reflectiveLoss = 0;     // dB; unrounded, 0 in attenuation mode

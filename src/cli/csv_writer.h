@@ -9,6 +9,7 @@ namespace quillons {
 
 // Builds CSV lines in a fixed buffer and hands them to the stream in large blocks: a sweep writes
 // tens of millions of fields, and small string appends would cost more than the calculations.
+// Each line first asks for room for all of it; the writes themselves do not check.
 class CsvWriter {
  public:
   explicit CsvWriter(std::ostream& out) : out_(out) {}
@@ -16,8 +17,12 @@ class CsvWriter {
   CsvWriter(const CsvWriter&) = delete;
   CsvWriter& operator=(const CsvWriter&) = delete;
 
+  // Room for the next size bytes (at most the buffer's size).
+  void room(std::size_t size) {
+    if (used_ + size > sizeof data_) flush();
+  }
+
   void text(std::string_view text) {
-    room(text.size());
     if (text.size() <= 32) {  // most fields: a loop is cheaper than a call to memcpy
       for (char c : text) data_[used_++] = c;
       return;
@@ -25,10 +30,7 @@ class CsvWriter {
     std::memcpy(data_ + used_, text.data(), text.size());
     used_ += text.size();
   }
-  void character(char c) {
-    room(1);
-    data_[used_++] = c;
-  }
+  void character(char c) { data_[used_++] = c; }
   void integer(unsigned long long value) {
     char digits[20];
     int count = 0;
@@ -36,7 +38,6 @@ class CsvWriter {
       digits[count++] = static_cast<char>('0' + value % 10);
       value /= 10;
     } while (value != 0);
-    room(static_cast<std::size_t>(count));
     while (count > 0) data_[used_++] = digits[--count];
   }
   // A shown value with its two decimals.
@@ -47,7 +48,6 @@ class CsvWriter {
       units = -units;
     }
     integer(static_cast<unsigned long long>(units / 100));
-    room(3);
     data_[used_++] = '.';
     data_[used_++] = static_cast<char>('0' + units % 100 / 10);
     data_[used_++] = static_cast<char>('0' + units % 10);
@@ -60,10 +60,6 @@ class CsvWriter {
   }
 
  private:
-  void room(std::size_t size) {
-    if (used_ + size > sizeof data_) flush();
-  }
-
   std::ostream& out_;
   char data_[1 << 16];
   std::size_t used_ = 0;

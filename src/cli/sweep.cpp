@@ -105,28 +105,39 @@ void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& 
   }
 
   CsvWriter csv(out);
+  csv.room(256);
   csv.text(il ? "frequencyMhz,cable,name,status,attenuationPer100,totalAttenuation,insertionLoss,"
                 "efficiency"
               : "frequencyMhz,cable,name,status,attenuationPer100,totalAttenuation,efficiency");
   csv.lineEnd();
-  std::vector<std::string> cableFields;  // ",cable,name," for each cable
+  // For each cable what follows the frequency on its line: ",cable,name,ok," before values, and the
+  // whole rest of a line that shows the frequency too high.
+  std::vector<std::string> okFields, tooHighLines;
   for (int cable : cables) {
     const CableRecord& record = catalogue.cables.cable(cable);
-    cableFields.push_back(
-        fmt::format(",{},{},", cable, csvField(il ? record.premiumName : record.standardName)));
+    const std::string start =
+        fmt::format(",{},{},", cable, csvField(il ? record.premiumName : record.standardName));
+    okFields.push_back(start + "ok,");
+    tooHighLines.push_back(start + "frequency-too-high" + (il ? ",,,," : ",,,") + "\r\n");
   }
+  constexpr std::size_t longestLine =
+      200;  // a frequency, a cable, a name, its status and four values
   for (float mhz : frequencies) {
     job.frequencyMhz = mhz;
     deriveGridAndClass(catalogue, job);
     char digits[24];  // a float is at most 15 characters, so the text stays in the string itself
-    const std::string frequencyField(digits, std::to_chars(digits, digits + sizeof digits, mhz).ptr);
+    const std::string frequencyField(digits,
+                                     std::to_chars(digits, digits + sizeof digits, mhz).ptr);
     for (std::size_t i = 0; i < cables.size(); ++i) {
       const ResultRow row = computeResultRow(catalogue, job, selection.mode, cables[i]);
+      csv.room(longestLine);
       csv.text(frequencyField);
-      csv.text(cableFields[i]);
-      csv.text(statusName(row.status));
+      if (row.status == RowStatus::FrequencyTooHigh) {
+        csv.text(tooHighLines[i]);
+        continue;
+      }
       if (row.status == RowStatus::Values) {
-        csv.character(',');
+        csv.text(okFields[i]);
         csv.hundredths(row.attenuationPer100);
         csv.character(',');
         csv.hundredths(row.totalAttenuation);
@@ -137,6 +148,8 @@ void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& 
         csv.character(',');
         csv.hundredths(row.efficiency);
       } else {
+        csv.text(std::string_view(okFields[i]).substr(0, okFields[i].size() - 3));
+        csv.text(statusName(row.status));
         csv.text(il ? ",,,," : ",,,");
       }
       csv.lineEnd();
