@@ -92,6 +92,40 @@ class CheckingKeyboard : public Keyboard {
       fuzzRequire(step != Step::End, "a key read after the end");
       fuzzRequire(step >= Step::StartUp && step <= Step::Farewell,
                   "the program in one of its screens");
+      fuzzRequire(showsItsScreen(step), "the screen shows the step that waits for the key");
+    }
+  }
+
+  bool rowHas(int row, std::string_view text) const {
+    return screen_.row(row).find(text) != std::string::npos;
+  }
+  bool anyRowHas(std::string_view text) const {
+    for (int row = 1; row <= Screen::rowCount; ++row) {
+      if (rowHas(row, text)) return true;
+    }
+    return false;
+  }
+  // What each screen always shows while it waits for a key, its boxes included.
+  bool showsItsScreen(Step step) const {
+    switch (step) {
+      case Step::StartUp:
+        return rowHas(17, " Press ENTER to continue ");
+      case Step::Menu:
+        return rowHas(13, "1) (R)ead Instructions");
+      case Step::Instructions:
+        return rowHas(24, "(Q)uit  -  (M)ore");
+      case Step::Readme:
+        return rowHas(10, "Press CTRL+C anytime to return to QUILLONS.");
+      case Step::JobEntry:
+        return rowHas(24, "(Q)uit") && screen_.cell(3, 10).character == 0xDA;
+      case Step::Results:
+      case Step::RedrawResults:
+        return anyRowHas("Do another (Y/N) - (P)rint table");
+      case Step::Print:
+        return screen_.cell(11, 10).character == 0xDA ||
+               anyRowHas("There has been a fatal error with the printer");
+      default:
+        return false;
     }
   }
 
