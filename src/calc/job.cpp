@@ -37,6 +37,10 @@ JobSpec makeJob(const Catalogue& catalogue, float frequencyMhz, float lengthValu
   return job;
 }
 
+std::string frequencyWithUnit(const JobSpec& job) {
+  return job.frequencyText + std::string(unitText(job.frequencyUnit));
+}
+
 void deriveGridAndClass(const Catalogue& catalogue, JobSpec& job) {
   job.gridUpper = gridUpper(catalogue.cables, job.frequencyMhz);
   job.gridLower = job.gridUpper - 1;

@@ -37,6 +37,9 @@ JobSpec makeJob(const Catalogue& catalogue, float frequencyMhz, float lengthValu
 // Sets the grid bracket and the length class that follow from the job's frequency and length.
 void deriveGridAndClass(const Catalogue& catalogue, JobSpec& job);
 
+// The frequency as every screen and the report echo it: the typed text and " MHz" or " GHz".
+std::string frequencyWithUnit(const JobSpec& job);
+
 // The index 1-34 of the first reference frequency at or above the frequency (0.5 to 20000 MHz).
 int gridUpper(const CableCatalogue& cables, float frequencyMhz);
 // The last length class whose lower bound is at or below the length in feet.

@@ -52,9 +52,9 @@ void writeText(std::ostream& out, const ResultTable& table, const Catalogue& cat
   const FixedTexts texts = makeFixedTexts();
   TextDevice device;
   std::string heading =
-      fmt::format("{} at {}{}, {}{}", insertionLoss(table) ? "Insertion loss" : "Attenuation",
-                  job.frequencyText, unitText(job.frequencyUnit),
-                  plainNumberText(job.lengthValue).substr(1), shortUnitText(job.lengthUnit));
+      fmt::format("{} at {}, {}{}", insertionLoss(table) ? "Insertion loss" : "Attenuation",
+                  frequencyWithUnit(job), plainNumberText(job.lengthValue).substr(1),
+                  shortUnitText(job.lengthUnit));
   if (insertionLoss(table)) {
     heading += fmt::format(", connector #1 {}, connector #2 {}",
                            catalogue.connectors[static_cast<std::size_t>(job.connector1)].name,

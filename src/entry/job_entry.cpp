@@ -40,7 +40,7 @@ bool readFrequency(const EntryContext& context, JobSpec& job) {
     job.frequencyUnit = gigahertz ? FrequencyUnit::GHz : FrequencyUnit::MHz;
     job.frequencyText = gigahertz ? edit.text.substr(0, edit.text.size() - 1) : edit.text;
     setNormalColours(screen, context.colours);
-    writeAt(screen, 19, 48, job.frequencyText + std::string(unitText(job.frequencyUnit)));
+    writeAt(screen, 19, 48, frequencyWithUnit(job));
     return true;
   }
 }

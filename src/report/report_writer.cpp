@@ -38,10 +38,6 @@ void at(Printer& printer, int column, std::string_view text) {
   printer.writeText(text);
 }
 
-std::string frequencyText(const JobSpec& job) {
-  return job.frequencyText + std::string(unitText(job.frequencyUnit));
-}
-
 void writeInsertionLossHeading(Printer& printer, const ResultsContext& context,
                                const std::string& date) {
   const JobSpec& job = context.job;
@@ -54,12 +50,11 @@ void writeInsertionLossHeading(Printer& printer, const ResultsContext& context,
   lineAt(printer, 31, notices::rights);
   lineAt(printer, 13, notices::trademark);
   lineAt(printer, 1, context.texts.doubleRule);
-  lineAt(printer, 30, "FREQUENCY:    " + frequencyText(job));
+  lineAt(printer, 30, "FREQUENCY:    " + frequencyWithUnit(job));
   lineAt(printer, 30, "CONNECTOR #1: " + connectors[static_cast<std::size_t>(job.connector1)].name);
   lineAt(printer, 30, "CONNECTOR #2: " + connectors[static_cast<std::size_t>(job.connector2)].name);
-  at(printer, 30, "CABLE LENGTH:");
-  printer.writePlainNumber(job.lengthValue);
-  printer.writeText(shortUnitText(job.lengthUnit));
+  printer.tabTo(30);
+  writeCableLength(printer, "CABLE LENGTH:", job);
   lineAt(printer, 69, date);
   lineAt(printer, 1, context.texts.singleRule);
   writeColumnHeadings(printer, context.mode, job.lengthUnit, context.texts);
@@ -76,10 +71,9 @@ void writeAttenuationHeading(Printer& printer, const ResultsContext& context,
   lineAt(printer, 3, notices::legal.substr(1));
   lineAt(printer, 2, std::string(notices::rights) + " " + std::string(notices::trademark));
   lineAt(printer, 1, context.texts.doubleRule);
-  at(printer, 1, " FREQUENCY:  " + frequencyText(job));
-  at(printer, 32, "CABLE LENGTH: ");
-  printer.writePlainNumber(job.lengthValue);
-  printer.writeText(shortUnitText(job.lengthUnit));
+  at(printer, 1, " FREQUENCY:  " + frequencyWithUnit(job));
+  printer.tabTo(32);
+  writeCableLength(printer, "CABLE LENGTH: ", job);
   lineAt(printer, 69, date);
   lineAt(printer, 1, context.texts.singleRule);
   writeColumnHeadings(printer, context.mode, job.lengthUnit, context.texts);

@@ -13,6 +13,12 @@ void writeAtColumn(OutputDevice& device, int column, std::string_view text) {
 
 }  // namespace
 
+void writeCableLength(OutputDevice& device, std::string_view label, const JobSpec& job) {
+  device.writeText(label);
+  device.writePlainNumber(job.lengthValue);
+  device.writeText(shortUnitText(job.lengthUnit));
+}
+
 void writeColumnHeadings(OutputDevice& device, CalcMode mode, LengthUnit unit,
                          const FixedTexts& texts) {
   const std::string per100 = "dB PER 100 " + std::string(shortUnitText(unit));

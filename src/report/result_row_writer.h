@@ -12,6 +12,9 @@ namespace quillons {
 void writeColumnHeadings(OutputDevice& device, CalcMode mode, LengthUnit unit,
                          const FixedTexts& texts);
 
+// The label, the length in the plain number form and its unit ("CABLE LENGTH: 50 Ft").
+void writeCableLength(OutputDevice& device, std::string_view label, const JobSpec& job);
+
 // Writes one cable's row and ends the line, on the screen or the printer alike: the name at
 // column 4, then the message at column 25 or the values in their columns.
 void writeResultRow(OutputDevice& device, const ResultRow& row, CalcMode mode);

@@ -14,10 +14,6 @@ void writeAtColumn(Screen& screen, int column, std::string_view text) {
   screen.writeText(text);
 }
 
-std::string frequencyText(const JobSpec& job) {
-  return job.frequencyText + std::string(unitText(job.frequencyUnit));
-}
-
 void writeInsertionLossHeader(const ResultsContext& context) {
   Screen& screen = context.console.screen;
   const JobSpec& job = context.job;
@@ -30,13 +26,12 @@ void writeInsertionLossHeader(const ResultsContext& context) {
   screen.lineEnd();
   writeAtColumn(screen, 15,
                 "CONNECTOR #1: " + connectors[static_cast<std::size_t>(job.connector1)].name);
-  writeAtColumn(screen, 45, "FREQUENCY:    " + frequencyText(job));
+  writeAtColumn(screen, 45, "FREQUENCY:    " + frequencyWithUnit(job));
   screen.lineEnd();
   writeAtColumn(screen, 15,
                 "CONNECTOR #2: " + connectors[static_cast<std::size_t>(job.connector2)].name);
-  writeAtColumn(screen, 45, "CABLE LENGTH:");
-  screen.writePlainNumber(job.lengthValue);
-  screen.writeText(shortUnitText(job.lengthUnit));
+  screen.tabTo(45);
+  writeCableLength(screen, "CABLE LENGTH:", job);
   screen.lineEnd();
   screen.writeText(context.texts.doubleRule);
   screen.lineEnd();
@@ -49,10 +44,9 @@ void writeAttenuationHeader(const ResultsContext& context) {
   writeAtColumn(screen, 29, "Attenuation Calculator");
   screen.lineEnd();
   screen.lineEnd();  // row 2 is left as it is
-  writeAtColumn(screen, 10, "FREQUENCY:    " + frequencyText(job));
-  writeAtColumn(screen, 50, "CABLE LENGTH: ");
-  screen.writePlainNumber(job.lengthValue);
-  screen.writeText(shortUnitText(job.lengthUnit));
+  writeAtColumn(screen, 10, "FREQUENCY:    " + frequencyWithUnit(job));
+  screen.tabTo(50);
+  writeCableLength(screen, "CABLE LENGTH: ", job);
   screen.lineEnd();
   screen.writeText(context.texts.doubleRule);
   screen.lineEnd();
