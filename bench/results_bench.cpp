@@ -11,12 +11,8 @@ namespace quillons {
 namespace {
 
 struct Fixture {
-  Fixture() {
-    Screen loading;
-    catalogue = loadCatalogue(loading);
-    job = makeJob(catalogue, 2400, 50);
-  }
-  Catalogue catalogue;
+  Fixture() { job = makeJob(catalogue, 2400, 50); }
+  const Catalogue& catalogue = builtInCatalogue();
   JobSpec job;
   FixedTexts texts = makeFixedTexts();
   ColourScheme colours;

@@ -16,14 +16,6 @@
 namespace quillons {
 namespace {
 
-const Catalogue& catalogue() {
-  static const Catalogue loaded = [] {
-    Screen screen;
-    return loadCatalogue(screen);
-  }();
-  return loaded;
-}
-
 // Commands that would write files or run for long on a large request are left out: the plot
 // writes where it is told, and a sweep may be asked for a hundred million rows.
 bool harmless(const std::vector<std::string>& arguments) {
@@ -74,7 +66,7 @@ void checkReaders(const std::string& text) {
   } catch (const InputError&) {
   }
   try {
-    for (int cable : parseCableList(text, catalogue()))
+    for (int cable : parseCableList(text, builtInCatalogue()))
       fuzzRequire(cable >= 1 && cable <= 25, "a cable read is 1-25");
   } catch (const InputError&) {
   }

@@ -7,14 +7,6 @@
 namespace quillons {
 namespace {
 
-const Catalogue& catalogue() {
-  static const Catalogue loaded = [] {
-    Screen screen;
-    return loadCatalogue(screen);
-  }();
-  return loaded;
-}
-
 struct GridCase {
   float mhz;
   int upper;
@@ -23,7 +15,8 @@ struct GridCase {
 TEST(GridUpper, BracketsTheFrequencyInTheReferenceGrid) {
   const GridCase cases[] = {{0.5f, 1},  {0.6f, 2},   {3, 5},      {100, 9},   {100.5f, 10},
                             {2400, 24}, {10000, 29}, {19999, 34}, {20000, 34}};
-  for (const GridCase& c : cases) EXPECT_EQ(gridUpper(catalogue().cables, c.mhz), c.upper) << c.mhz;
+  for (const GridCase& c : cases)
+    EXPECT_EQ(gridUpper(builtInCatalogue().cables, c.mhz), c.upper) << c.mhz;
 }
 
 struct ClassCase {
@@ -40,7 +33,7 @@ TEST(LengthClass, IsTheLastClassStartingAtOrBelowTheLengthInFeet) {
       {30, LengthUnit::Metres, 5},  {152.4f, LengthUnit::Metres, 8},
   };
   for (const ClassCase& c : cases)
-    EXPECT_EQ(lengthClass(catalogue(), c.length, c.unit), c.lengthClass) << c.length;
+    EXPECT_EQ(lengthClass(builtInCatalogue(), c.length, c.unit), c.lengthClass) << c.length;
 }
 
 TEST(Units, DisplayTextsAndFactor) {

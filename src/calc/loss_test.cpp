@@ -7,17 +7,9 @@
 namespace quillons {
 namespace {
 
-const Catalogue& catalogue() {
-  static const Catalogue loaded = [] {
-    Screen screen;
-    return loadCatalogue(screen);
-  }();
-  return loaded;
-}
-
 JobSpec job(float mhz, float length, LengthUnit unit = LengthUnit::Feet, int connector1 = 1,
             int connector2 = 1) {
-  return makeJob(catalogue(), mhz, length, unit, connector1, connector2);
+  return makeJob(builtInCatalogue(), mhz, length, unit, connector1, connector2);
 }
 
 struct RowCase {
@@ -59,7 +51,7 @@ TEST(ComputeResultRow, WorkedExamplesAndBandAndClassEdges) {
        6.97f, 20.09f},
   };
   for (const RowCase& c : cases) {
-    const ResultRow row = computeResultRow(catalogue(), c.job, c.mode, c.cable);
+    const ResultRow row = computeResultRow(builtInCatalogue(), c.job, c.mode, c.cable);
     EXPECT_EQ(row.status, RowStatus::Values) << c.what;
     EXPECT_EQ(row.attenuationPer100, c.per100) << c.what;
     EXPECT_EQ(row.totalAttenuation, c.total) << c.what;
@@ -69,37 +61,37 @@ TEST(ComputeResultRow, WorkedExamplesAndBandAndClassEdges) {
 }
 
 TEST(ComputeResultRow, ReflectiveAndConnectorLossesOfTheTypicalRequest) {
-  const ResultRow row = computeResultRow(catalogue(), job(2400, 50), il, 1);
+  const ResultRow row = computeResultRow(builtInCatalogue(), job(2400, 50), il, 1);
   EXPECT_EQ(job(2400, 50).lengthClass, 4);
   EXPECT_NEAR(row.reflectiveLoss, 0.0212, 0.00005);
   EXPECT_NEAR(row.connectorLoss, 0.0775, 0.00005);
   EXPECT_EQ(row.name, "SQ10P-50");
-  EXPECT_EQ(computeResultRow(catalogue(), job(2400, 50), att, 1).name, "SQ10-50");
+  EXPECT_EQ(computeResultRow(builtInCatalogue(), job(2400, 50), att, 1).name, "SQ10-50");
 
-  const ResultRow tnc = computeResultRow(catalogue(), job(2400, 50, ft, 1, 3), il, 1);
+  const ResultRow tnc = computeResultRow(builtInCatalogue(), job(2400, 50, ft, 1, 3), il, 1);
   EXPECT_NEAR(tnc.reflectiveLoss, 0.0522, 0.00005);
-  const ResultRow sma = computeResultRow(catalogue(), job(100, 1, ft, 1, 2), il, 1);
+  const ResultRow sma = computeResultRow(builtInCatalogue(), job(100, 1, ft, 1, 2), il, 1);
   EXPECT_NEAR(sma.reflectiveLoss, 0.0274, 0.00005);
   EXPECT_NEAR(sma.connectorLoss, 0.0158, 0.00005);
 }
 
 TEST(ComputeResultRow, AttenuationModeAddsNoConnectorLosses) {
-  const ResultRow row = computeResultRow(catalogue(), job(2400, 50), att, 1);
+  const ResultRow row = computeResultRow(builtInCatalogue(), job(2400, 50), att, 1);
   EXPECT_EQ(row.reflectiveLoss, 0);
   EXPECT_EQ(row.connectorLoss, 0);
   EXPECT_EQ(row.insertionLoss, row.totalAttenuation);
 }
 
 TEST(ComputeResultRow, FrequencyAboveTheCablesMaximum) {
-  const ResultRow row = computeResultRow(catalogue(), job(960.5f, 100), att, 16);
+  const ResultRow row = computeResultRow(builtInCatalogue(), job(960.5f, 100), att, 16);
   EXPECT_EQ(row.status, RowStatus::FrequencyTooHigh);
   EXPECT_EQ(row.message, "FREQUENCY TOO HIGH" + std::string(33, ' '));
   // Too high wins over an unavailable connector.
-  const ResultRow both = computeResultRow(catalogue(), job(2400, 50, ft, 2, 2), il, 13);
+  const ResultRow both = computeResultRow(builtInCatalogue(), job(2400, 50, ft, 2, 2), il, 13);
   EXPECT_EQ(both.status, RowStatus::FrequencyTooHigh);
   int withValues = 0;
   for (int cable = 1; cable <= 25; ++cable) {
-    const ResultRow r = computeResultRow(catalogue(), job(20000, 100), att, cable);
+    const ResultRow r = computeResultRow(builtInCatalogue(), job(20000, 100), att, cable);
     if (r.status == RowStatus::Values) ++withValues;
   }
   EXPECT_EQ(withValues, 2);  // cables 1 and 17
@@ -121,8 +113,8 @@ TEST(ComputeResultRow, UnavailableConnectorsGiveTheirMessage) {
       {3, 100, 4, 4, 3, "CONNECTOR #1 AND #2 NOT AVAILABLE"},
   };
   for (const UnavailableCase& c : cases) {
-    const ResultRow row =
-        computeResultRow(catalogue(), job(c.mhz, 10, ft, c.connector1, c.connector2), il, c.cable);
+    const ResultRow row = computeResultRow(
+        builtInCatalogue(), job(c.mhz, 10, ft, c.connector1, c.connector2), il, c.cable);
     EXPECT_EQ(row.status, RowStatus::ConnectorNotAvailable) << c.cable;
     EXPECT_EQ(row.unavailableCode, c.code) << c.cable;
     EXPECT_TRUE(row.message.starts_with(c.start)) << c.cable;
@@ -131,7 +123,7 @@ TEST(ComputeResultRow, UnavailableConnectorsGiveTheirMessage) {
 }
 
 TEST(LookupEndVswr, TakesTheHighestBandAtOrBelowTheFrequency) {
-  const VswrGroup& group1 = catalogue().vswrGroups[1];
+  const VswrGroup& group1 = builtInCatalogue().vswrGroups[1];
   EXPECT_EQ(lookupEndVswr(group1, 1, 1, 10000), 1.25f);  // bands 1-3; band 4 starts at 12201
   EXPECT_EQ(lookupEndVswr(group1, 1, 1, 12201), 1.35f);
   EXPECT_EQ(lookupEndVswr(group1, 1, 1, 4200.5f), 1.1f);
@@ -141,7 +133,7 @@ TEST(LookupEndVswr, TakesTheHighestBandAtOrBelowTheFrequency) {
 }
 
 TEST(LookupEndVswr, EveryBandPassedIsCheckedForZero) {
-  const VswrGroup& group1 = catalogue().vswrGroups[1];
+  const VswrGroup& group1 = builtInCatalogue().vswrGroups[1];
   EXPECT_EQ(lookupEndVswr(group1, 7, 1, 10000), std::nullopt);  // UHF has 0 from band 3 on
   EXPECT_EQ(lookupEndVswr(group1, 3, 1, 20000), std::nullopt);  // TNC has 0 in band 4
 }

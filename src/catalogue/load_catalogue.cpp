@@ -58,4 +58,12 @@ Catalogue loadCatalogue(Screen& screen, std::span<const CatalogueItem> data) {
   return catalogue;
 }
 
+const Catalogue& builtInCatalogue() {
+  static const Catalogue loaded = [] {
+    Screen unseen;
+    return loadCatalogue(unseen);
+  }();
+  return loaded;
+}
+
 }  // namespace quillons

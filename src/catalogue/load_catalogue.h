@@ -13,4 +13,8 @@ namespace quillons {
 // fault (too few items) is raised for the fault handler.
 Catalogue loadCatalogue(Screen& screen, std::span<const CatalogueItem> data = catalogueData());
 
+// The built-in catalogue, loaded once, for the tools, tests and benchmarks that show no title
+// screen. It never changes after loading.
+const Catalogue& builtInCatalogue();
+
 }  // namespace quillons

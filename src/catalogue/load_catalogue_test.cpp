@@ -11,14 +11,6 @@
 namespace quillons {
 namespace {
 
-const Catalogue& builtIn() {
-  static const Catalogue catalogue = [] {
-    Screen screen;
-    return loadCatalogue(screen);
-  }();
-  return catalogue;
-}
-
 int lastValueColumn(const CableRecord& record) {
   int last = 0;
   for (int k = 1; k <= CableCatalogue::referenceCount; ++k) {
@@ -28,8 +20,10 @@ int lastValueColumn(const CableRecord& record) {
 }
 
 float vswr(int group, int connector, int lengthClass, int band) {
-  return builtIn().vswrGroups[static_cast<std::size_t>(group)].vswr[static_cast<std::size_t>(
-      connector)][static_cast<std::size_t>(lengthClass)][static_cast<std::size_t>(band)];
+  return builtInCatalogue()
+      .vswrGroups[static_cast<std::size_t>(group)]
+      .vswr[static_cast<std::size_t>(connector)][static_cast<std::size_t>(lengthClass)]
+           [static_cast<std::size_t>(band)];
 }
 
 TEST(LoadCatalogue, BuiltInDataPassesTheSentinelCheckSilently) {
@@ -40,7 +34,7 @@ TEST(LoadCatalogue, BuiltInDataPassesTheSentinelCheckSilently) {
 }
 
 TEST(LoadCatalogue, ReferenceFrequenciesRiseStrictlyFromHalfToTwentyThousand) {
-  const CableCatalogue& cables = builtIn().cables;
+  const CableCatalogue& cables = builtInCatalogue().cables;
   EXPECT_EQ(cables.referenceFrequency(0), 0);
   EXPECT_EQ(cables.referenceFrequency(1), 0.5f);
   EXPECT_EQ(cables.referenceFrequency(34), 20000);
@@ -54,7 +48,7 @@ TEST(LoadCatalogue, ReferenceFrequenciesRiseStrictlyFromHalfToTwentyThousand) {
 }
 
 TEST(LoadCatalogue, CableRowsHoldTheirInvariants) {
-  const CableCatalogue& cables = builtIn().cables;
+  const CableCatalogue& cables = builtInCatalogue().cables;
   for (int n = 1; n <= 25; ++n) {
     const CableRecord& record = cables.cable(n);
     EXPECT_EQ(record.values[0], 0) << n;
@@ -71,7 +65,7 @@ TEST(LoadCatalogue, CableRowsHoldTheirInvariants) {
 }
 
 TEST(LoadCatalogue, SpotValuesOfTheCableTable) {
-  const CableCatalogue& cables = builtIn().cables;
+  const CableCatalogue& cables = builtInCatalogue().cables;
   EXPECT_EQ(cables.cable(1).premiumName, "SQ10P-50");
   EXPECT_EQ(cables.cable(1).standardName, "SQ10-50");
   EXPECT_EQ(cables.cable(1).values[1], 0.123f);
@@ -101,7 +95,7 @@ TEST(LoadCatalogue, SpotValuesOfTheCableTable) {
 }
 
 TEST(LoadCatalogue, ConnectorsAndLengthClasses) {
-  const Catalogue& catalogue = builtIn();
+  const Catalogue& catalogue = builtInCatalogue();
   const std::array<ConnectorType, 8> expected = {{{},
                                                   {"TYPE N", "20,400", 20000},
                                                   {"SMA", "20,400", 20000},
@@ -120,7 +114,7 @@ TEST(LoadCatalogue, ConnectorsAndLengthClasses) {
 }
 
 TEST(LoadCatalogue, BandStartsEndOneAboveTheCablesMaximumFrequency) {
-  const Catalogue& catalogue = builtIn();
+  const Catalogue& catalogue = builtInCatalogue();
   for (std::size_t g = 1; g <= 13; ++g) {
     const VswrGroup& group = catalogue.vswrGroups[g];
     EXPECT_EQ(group.bandStart[1], 0) << g;
@@ -152,7 +146,7 @@ constexpr const char* availability[14] = {
 };
 
 TEST(LoadCatalogue, AvailabilityFollowsFromTheVswrValues) {
-  const Catalogue& catalogue = builtIn();
+  const Catalogue& catalogue = builtInCatalogue();
   for (int g = 1; g <= 13; ++g) {
     const float reach = catalogue.cables.cable(g).maxFrequency;
     const VswrGroup& group = catalogue.vswrGroups[static_cast<std::size_t>(g)];
@@ -209,7 +203,7 @@ TEST(LoadCatalogue, SpotValuesOfEveryVswrGroup) {
 }
 
 TEST(LoadCatalogue, AvailabilityMessages) {
-  const Catalogue& catalogue = builtIn();
+  const Catalogue& catalogue = builtInCatalogue();
   EXPECT_EQ(catalogue.availabilityMessages[1], "CONNECTOR #1 NOT AVAILABLE" + std::string(28, ' '));
   EXPECT_EQ(catalogue.availabilityMessages[2], "CONNECTOR #2 NOT AVAILABLE" + std::string(28, ' '));
   EXPECT_EQ(catalogue.availabilityMessages[3],

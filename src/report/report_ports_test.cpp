@@ -50,8 +50,6 @@ std::string commandOutput(const std::string& command) {
 
 struct ReportPortFixture : testing::Test {
   ReportPortFixture() {
-    Screen loading;
-    catalogue = loadCatalogue(loading);
     job = makeJob(catalogue, 2400, 50);
     fs::create_directories(folder);
   }
@@ -73,7 +71,7 @@ struct ReportPortFixture : testing::Test {
   ScriptedKeyboard keyboard;
   ColourScheme colours;
   FixedTexts texts = makeFixedTexts();
-  Catalogue catalogue;
+  const Catalogue& catalogue = builtInCatalogue();
   JobSpec job;
 };
 

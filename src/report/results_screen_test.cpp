@@ -12,8 +12,6 @@ namespace {
 
 struct ResultsFixture : testing::Test {
   ResultsFixture() {
-    Screen loading;
-    catalogue = loadCatalogue(loading);
     job = makeJob(catalogue, 6000, 100);
     for (int row = 1; row <= 25; ++row) {
       screen.locate(row, 1);
@@ -29,7 +27,7 @@ struct ResultsFixture : testing::Test {
   ScriptedKeyboard keyboard;
   ColourScheme colours;
   FixedTexts texts = makeFixedTexts();
-  Catalogue catalogue;
+  const Catalogue& catalogue = builtInCatalogue();
   JobSpec job;
 };
 
