@@ -38,6 +38,26 @@ wait_for() {
   done
 }
 
+# typical_request: from the title screen, the request a user types most (menu key 2, 2400 MHz,
+# TYPE N at both ends, 50 ft), up to its results prompt.
+typical_request() {
+  wait_for 'Press ENTER to continue'
+  press Enter
+  wait_for 'Press Choice'
+  press 2
+  wait_for 'ENTER FREQUENCY BETWEEN'
+  tmux -L "$SERVER" send-keys -t main -l 2400
+  press Enter
+  wait_for 'ENTER 1-7 FOR CONNECTOR #1:'
+  press 1
+  wait_for 'ENTER 1-7 FOR CONNECTOR #2:'
+  press 1
+  wait_for 'ENTER CABLE LENGTH:'
+  tmux -L "$SERVER" send-keys -t main -l 50
+  press Enter
+  wait_for 'Do another \(Y/N\) - \(P\)rint table'
+}
+
 # row N: line N (from 1) of the pane.
 row() { screen | sed -n "${1}p"; }
 

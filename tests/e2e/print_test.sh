@@ -3,23 +3,9 @@
 # full disk shows the printer-error box and ENTER brings the results back; a bad setting is refused.
 source "$(dirname "$0")/lib.sh"
 
-to_results() {
-  wait_for 'Press ENTER to continue'
-  press Enter
-  wait_for 'Press Choice'
-  press 2
-  wait_for 'ENTER FREQUENCY BETWEEN'
-  tmux -L "$SERVER" send-keys -t main -l 2400
-  press Enter 1 1
-  wait_for 'ENTER CABLE LENGTH:'
-  tmux -L "$SERVER" send-keys -t main -l 50
-  press Enter
-  wait_for 'Do another \(Y/N\) - \(P\)rint table'
-}
-
 start_shell 80 25
 type_line "QUILLONS_PRINTER='file:$WORK/report.txt' '$BIN'; echo exit=\$?"
-to_results
+typical_request
 before=$(screen)
 press p
 deadline=$((SECONDS + 10))
@@ -36,7 +22,7 @@ press n q
 wait_for '^exit=0$'
 
 type_line "clear; QUILLONS_PRINTER=file:/dev/full '$BIN'; echo exit=\$?"
-to_results
+typical_request
 press p
 wait_for 'PRINTER ERROR DETECTED'
 wait_for 'PRESS ENTER TO TRY AGAIN\.'

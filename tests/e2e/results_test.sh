@@ -4,21 +4,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_shell 80 25
 type_line "'$BIN'; echo exit=\$?"
-wait_for 'Press ENTER to continue'
-press Enter
-wait_for 'Press Choice'
-press 2
-wait_for 'ENTER FREQUENCY BETWEEN'
-tmux -L "$SERVER" send-keys -t main -l 2400
-press Enter
-wait_for 'ENTER 1-7 FOR CONNECTOR #1:'
-press 1
-wait_for 'ENTER 1-7 FOR CONNECTOR #2:'
-press 1
-wait_for 'ENTER CABLE LENGTH:'
-tmux -L "$SERVER" send-keys -t main -l 50
-press Enter
-wait_for 'Do another \(Y/N\) - \(P\)rint table'
+typical_request
 
 expected=(
   "                               tm"
