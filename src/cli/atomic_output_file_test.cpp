@@ -1,0 +1,147 @@
+#include "cli/atomic_output_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quillons {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicOutputFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("quillons-atomic-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(folder_);
+  }
+
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+  static std::string contents(const std::string& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+  }
+  static void write(const std::string& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+  static std::string failureOf(const std::string& target) {
+    try {
+      AtomicOutputFile file(target);
+      file.stream() << "new";
+      file.commit();
+    } catch (const OutputError& error) {
+      return error.what();
+    }
+    return "";
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(AtomicOutputFileTest, TheTargetChangesOnlyWhenTheFileIsComplete) {
+  const std::string target = path("loss.svg");
+  write(target, "old");
+  {
+    AtomicOutputFile file(target);
+    file.stream() << std::string(200000, 'n');
+    file.stream().flush();
+    EXPECT_EQ(contents(target), "old");
+    EXPECT_EQ(names().size(), 2u);  // the temporary file beside the target
+    file.commit();
+  }
+  EXPECT_EQ(contents(target), std::string(200000, 'n'));
+  EXPECT_EQ(names(), std::vector<std::string>{"loss.svg"});
+}
+
+TEST_F(AtomicOutputFileTest, AFileNeverCommittedLeavesTheTargetAndNoTrace) {
+  const std::string target = path("loss.svg");
+  write(target, "old");
+  {
+    AtomicOutputFile file(target);
+    file.stream() << "half a plot";
+    file.stream().flush();
+  }
+  EXPECT_EQ(contents(target), "old");
+  EXPECT_EQ(names(), std::vector<std::string>{"loss.svg"});
+  { AtomicOutputFile unused(path("new.svg")); }
+  EXPECT_EQ(names(), std::vector<std::string>{"loss.svg"});
+}
+
+TEST_F(AtomicOutputFileTest, PermissionsOfANewFileFollowTheUmaskAndAReplacedFileKeepsItsOwn) {
+  const mode_t mask = ::umask(027);
+  {
+    AtomicOutputFile file(path("new.svg"));
+    file.commit();
+  }
+  const std::string kept = path("kept.svg");
+  write(kept, "old");
+  fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  {
+    AtomicOutputFile file(kept);
+    file.commit();
+  }
+  ::umask(mask);
+  EXPECT_EQ(fs::status(path("new.svg")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(fs::status(kept).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+}
+
+TEST_F(AtomicOutputFileTest, ASymbolicLinkKeepsPointingAtTheNewFile) {
+  write(path("real.svg"), "old");
+  fs::create_symlink("real.svg", path("link.svg"));
+  {
+    AtomicOutputFile file(path("link.svg"));
+    file.stream() << "new";
+    file.commit();
+  }
+  EXPECT_TRUE(fs::is_symlink(path("link.svg")));
+  EXPECT_EQ(contents(path("real.svg")), "new");
+}
+
+TEST_F(AtomicOutputFileTest, PlacesItCannotWriteAreRefusedWithTheReason) {
+  fs::create_directory(path("folder.svg"));
+  EXPECT_EQ(failureOf(path("folder.svg")),
+            "cannot write " + path("folder.svg") + ": Is a directory");
+  EXPECT_EQ(failureOf(path("missing/loss.svg")),
+            "cannot write " + path("missing/loss.svg") + ": No such file or directory");
+  write(path("file"), "");
+  EXPECT_EQ(failureOf(path("file/loss.svg")),
+            "cannot write " + path("file/loss.svg") + ": Not a directory");
+  EXPECT_TRUE(fs::is_directory(path("folder.svg")));
+}
+
+TEST_F(AtomicOutputFileTest, AReadOnlyFolderOrFileIsRefused) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes where permissions forbid it";
+  const std::string protectedFile = path("protected.svg");
+  write(protectedFile, "old");
+  fs::permissions(protectedFile, fs::perms::owner_read);
+  EXPECT_EQ(failureOf(protectedFile), "cannot write " + protectedFile + ": Permission denied");
+  EXPECT_EQ(contents(protectedFile), "old");
+  fs::create_directory(path("read-only"));
+  fs::permissions(path("read-only"), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(failureOf(path("read-only/loss.svg")),
+            "cannot write " + path("read-only/loss.svg") + ": Permission denied");
+}
+
+}  // namespace
+}  // namespace quillons
