@@ -9,10 +9,12 @@
 #include <string>
 
 #include "catalogue/load_catalogue.h"
+#include "cli/atomic_output_file.h"
 #include "cli/budget.h"
 #include "cli/catalogue_tables.h"
 #include "cli/inputs.h"
 #include "cli/job_builder.h"
+#include "cli/output_stream.h"
 #include "cli/plot.h"
 #include "cli/sweep.h"
 #include "cli/table_output.h"
@@ -23,7 +25,7 @@ namespace {
 // The options every command may take, as typed; they are read only once the command is known.
 struct Options {
   std::string frequency, length, connectors, power, format;
-  std::string from, to, cables, output, maxLoss, minEfficiency;
+  std::string from, to, cables, output, plotFormat, maxLoss, minEfficiency;
   std::optional<double> step;
   std::optional<int> points;
   bool logarithmic = false;
@@ -43,9 +45,28 @@ std::string oneLine(const std::string& message) {
   return line;
 }
 
+// A reader that went away ends the program as a filter ends: quietly, with status 0.
+int writeFailed(const OutputError& error, std::ostream& err) {
+  if (error.readerGone()) return 0;
+  err << oneLine(std::string("quillons: ") + error.what()) << '\n';
+  return 1;
+}
+
+// Whatever was written must have reached standard output: the last block goes out here.
+int finished(std::ostream& out, std::ostream& err, int status) {
+  try {
+    out.flush();
+    checkWritten(out, "standard output");
+  } catch (const OutputError& error) {
+    return writeFailed(error, err);
+  }
+  return status;
+}
+
 Format formatOf(const std::string& name) {
   if (name == "text") return Format::Text;
   if (name == "csv") return Format::Csv;
+  if (name == "ndjson") return Format::Ndjson;
   return Format::Json;
 }
 
@@ -97,8 +118,10 @@ FrequencySteps stepsOf(const Options& options, int defaultPoints) {
 void addFormat(CLI::App* command, Options& options, bool withText) {
   command
       ->add_option("--format", options.format,
-                   withText ? "text (the default), csv or json" : "csv (the default) or json")
-      ->check(withText ? CLI::IsMember({"text", "csv", "json"}) : CLI::IsMember({"csv", "json"}));
+                   withText ? "text (the default), csv or json"
+                            : "csv (the default), json, or ndjson (one JSON object a line)")
+      ->check(withText ? CLI::IsMember({"text", "csv", "json"})
+                       : CLI::IsMember({"csv", "json", "ndjson"}));
 }
 
 void addSelection(CLI::App* command, Options& options) {
@@ -152,7 +175,12 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
 
   auto* plot = app.add_subcommand("plot", "Loss against frequency as SVG, PNG or PDF");
   addSelection(plot, options);
-  plot->add_option("--output", options.output, "The file to write: .svg, .png or .pdf")->required();
+  plot->add_option("--output", options.output,
+                   "The file to write: .svg, .png or .pdf, or - for standard output")
+      ->required();
+  plot->add_option("--format", options.plotFormat,
+                   "svg, png or pdf (by default the extension of --output, svg for -)")
+      ->check(CLI::IsMember({"svg", "png", "pdf"}));
   plot->add_flag("--linear", options.linear,
                  "A linear frequency axis instead of a logarithmic one");
 
@@ -188,7 +216,10 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    if (error.get_exit_code() == 0) return app.exit(error, out, err);  // --help, --version
+    if (error.get_exit_code() == 0) {  // --help, --version
+      const int status = app.exit(error, out, err);
+      return finished(out, err, status);
+    }
     err << oneLine(std::string("quillons: ") + error.what()) << '\n';
     return 2;
   }
@@ -214,13 +245,22 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
       if (!options.step && !options.points) throw InputError("sweep needs --step or --points");
       // A sweep can be large: it is checked before its first row and then written as it goes.
       writeSweep(out, catalogue, selectionOf(options, catalogue),
-                 sweepFrequencies(stepsOf(options, 0)), format);
+                 FrequencyList(stepsOf(options, 0)), format);
     } else if (plot->parsed()) {
-      const int lines = writePlot(catalogue, selectionOf(options, catalogue),
-                                  sweepFrequencies(stepsOf(options, 200)),
-                                  PlotOptions{options.output, options.linear});
-      result << "wrote " << options.output << " with " << lines
-             << (lines == 1 ? " line\n" : " lines\n");
+      const PlotOptions plotOptions{plotFormatOf(options.output, options.plotFormat),
+                                    options.linear};
+      const Selection selection = selectionOf(options, catalogue);
+      const std::vector<float> frequencies = sweepFrequencies(stepsOf(options, 200));
+      if (options.output == "-") {
+        writePlot(catalogue, selection, frequencies, plotOptions, result, "standard output");
+      } else {
+        AtomicOutputFile file(options.output);
+        const int lines = writePlot(catalogue, selection, frequencies, plotOptions, file.stream(),
+                                    options.output);
+        file.commit();
+        result << "wrote " << options.output << " with " << lines
+               << (lines == 1 ? " line\n" : " lines\n");
+      }
     } else if (budget->parsed()) {
       if (options.maxLoss.empty() && options.minEfficiency.empty()) {
         throw InputError("budget needs --max-loss or --min-efficiency");
@@ -240,9 +280,11 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
   } catch (const InputError& error) {
     err << oneLine(std::string("quillons: ") + error.what()) << '\n';
     return 2;
+  } catch (const OutputError& error) {
+    return writeFailed(error, err);
   }
   out << result.str();
-  return 0;
+  return finished(out, err, 0);
 }
 
 }  // namespace quillons

@@ -5,7 +5,9 @@
 namespace quillons {
 
 // The whole quillons tool: parses the command line, writes results to out and the one line of a
-// refusal to err. Returns the exit status: 0, or 2 when anything was refused.
+// refusal or a failure to err. Returns the exit status: 0; 1 when a write failed (out, or a file
+// the tool writes), except a write into a pipe whose reader went away, which ends with 0; 2 when
+// anything was refused.
 int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace quillons

@@ -93,20 +93,20 @@ TEST(QuillonsCsv, OneLinePerCableWithItsStatus) {
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> csv = lines(run.out);
   ASSERT_EQ(csv.size(), 14u);
-  EXPECT_EQ(
-      csv[0],
-      "cable,name,status,unavailable,attenuationPer100,totalAttenuation,insertionLoss,efficiency");
-  EXPECT_EQ(csv[1], "1,SQ10P-50,ok,,9.64,4.82,4.93,32.14");
-  EXPECT_EQ(csv[2], "2,SQ15P-50,connector-not-available,1 2,,,,");
-  EXPECT_EQ(csv[13], "13,RA45P-50,frequency-too-high,,,,,");
+  EXPECT_EQ(csv[0],
+            "frequencyMhz,length,lengthUnit,cable,name,status,unavailable,attenuationPer100,"
+            "totalAttenuation,insertionLoss,efficiency");
+  EXPECT_EQ(csv[1], "2400,50,ft,1,SQ10P-50,ok,,9.64,4.82,4.93,32.14");
+  EXPECT_EQ(csv[2], "2400,50,ft,2,SQ15P-50,connector-not-available,1 2,,,,");
+  EXPECT_EQ(csv[13], "2400,50,ft,13,RA45P-50,frequency-too-high,,,,,");
   EXPECT_NE(run.out.find("\r\n"), std::string::npos);  // RFC 4180 line ends
 
   const Outcome power = quillons({"attenuation", "--frequency", "1000", "--length", "100",
                                   "--power", "100W", "--format", "csv"});
-  EXPECT_EQ(
-      lines(power.out)[0],
-      "cable,name,status,attenuationPer100,totalAttenuation,efficiency,powerOutWatts,powerOutDbm");
-  EXPECT_EQ(lines(power.out)[1], "1,SQ10-50,ok,6.00,6.00,25.12,25.1189,44.00");
+  EXPECT_EQ(lines(power.out)[0],
+            "frequencyMhz,length,lengthUnit,cable,name,status,attenuationPer100,totalAttenuation,"
+            "efficiency,powerOutWatts,powerOutDbm");
+  EXPECT_EQ(lines(power.out)[1], "1000,100,ft,1,SQ10-50,ok,6.00,6.00,25.12,25.1189,44.00");
 }
 
 // Reads a screen row's name and numbers, to compare with the JSON.
@@ -291,11 +291,14 @@ TEST(QuillonsSweep, OneRowForEachFrequencyAndCable) {
   EXPECT_EQ(
       lines(run.out),
       (std::vector<std::string>{
-          "frequencyMhz,cable,name,status,attenuationPer100,totalAttenuation,insertionLoss,"
-          "efficiency",
-          "1000,1,SQ10P-50,ok,6.00,3.00,3.07,49.32", "1000,13,RA45P-50,ok,0.59,0.29,0.38,91.62",
-          "2000,1,SQ10P-50,ok,8.73,4.36,4.45,35.89", "2000,13,RA45P-50,ok,0.88,0.44,0.55,88.10",
-          "3000,1,SQ10P-50,ok,10.90,5.45,5.56,27.80", "3000,13,RA45P-50,frequency-too-high,,,,"}));
+          "frequencyMhz,length,lengthUnit,cable,name,status,attenuationPer100,totalAttenuation,"
+          "insertionLoss,efficiency",
+          "1000,50,ft,1,SQ10P-50,ok,6.00,3.00,3.07,49.32",
+          "1000,50,ft,13,RA45P-50,ok,0.59,0.29,0.38,91.62",
+          "2000,50,ft,1,SQ10P-50,ok,8.73,4.36,4.45,35.89",
+          "2000,50,ft,13,RA45P-50,ok,0.88,0.44,0.55,88.10",
+          "3000,50,ft,1,SQ10P-50,ok,10.90,5.45,5.56,27.80",
+          "3000,50,ft,13,RA45P-50,frequency-too-high,,,,"}));
   // Each row equals the single-job table at its frequency.
   const nlohmann::json table =
       nlohmann::json::parse(quillons({"insertion-loss", "--frequency", "2000", "--length", "50",

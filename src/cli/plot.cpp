@@ -11,6 +11,7 @@
 
 #include "calc/loss.h"
 #include "cli/job_builder.h"
+#include "cli/output_stream.h"
 
 namespace quillons {
 namespace {
@@ -41,16 +42,10 @@ struct Series {
   std::vector<std::pair<double, double>> points;  // MHz, dB
 };
 
-enum class Kind { Svg, Png, Pdf };
-
-Kind kindOf(const std::string& file) {
-  const auto dot = file.rfind('.');
-  std::string extension = dot == std::string::npos ? "" : file.substr(dot + 1);
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (extension == "svg") return Kind::Svg;
-  if (extension == "png") return Kind::Png;
-  if (extension == "pdf") return Kind::Pdf;
-  throw InputError("--output must end in .svg, .png or .pdf");
+cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned int length) {
+  auto& out = *static_cast<std::ostream*>(closure);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(length));
+  return out ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
 double niceStep(double span) {
@@ -169,9 +164,23 @@ std::vector<Series> computeSeries(const Catalogue& catalogue, const Selection& s
 
 }  // namespace
 
+PlotFormat plotFormatOf(const std::string& output, const std::string& format) {
+  std::string name = format;
+  if (name.empty()) {
+    if (output == "-") return PlotFormat::Svg;
+    const auto dot = output.rfind('.');
+    name = dot == std::string::npos ? "" : output.substr(dot + 1);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (name == "svg") return PlotFormat::Svg;
+  if (name == "png") return PlotFormat::Png;
+  if (name == "pdf") return PlotFormat::Pdf;
+  throw InputError("--output must end in .svg, .png or .pdf, or --format must name one of them");
+}
+
 int writePlot(const Catalogue& catalogue, const Selection& selection,
-              const std::vector<float>& frequencies, const PlotOptions& options) {
-  const Kind kind = kindOf(options.output);
+              const std::vector<float>& frequencies, const PlotOptions& options, std::ostream& out,
+              const std::string& what) {
   if (selection.connectors) {
     for (float mhz : frequencies) {
       checkConnectorFrequency(catalogue, selection.connectors->first, mhz);
@@ -186,14 +195,14 @@ int writePlot(const Catalogue& catalogue, const Selection& selection,
   maxDb = maxDb > 0 ? maxDb * 1.05 : 1;
 
   cairo_surface_t* surface = nullptr;
-  switch (kind) {
-    case Kind::Svg:
-      surface = cairo_svg_surface_create(options.output.c_str(), width, height);
+  switch (options.format) {
+    case PlotFormat::Svg:
+      surface = cairo_svg_surface_create_for_stream(writeToStream, &out, width, height);
       break;
-    case Kind::Pdf:
-      surface = cairo_pdf_surface_create(options.output.c_str(), width, height);
+    case PlotFormat::Pdf:
+      surface = cairo_pdf_surface_create_for_stream(writeToStream, &out, width, height);
       break;
-    case Kind::Png:
+    case PlotFormat::Png:
       surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width),
                                            static_cast<int>(height));
       break;
@@ -236,15 +245,14 @@ int writePlot(const Catalogue& catalogue, const Selection& selection,
   }
 
   cairo_destroy(cr);
-  if (kind == Kind::Png &&
-      cairo_surface_write_to_png(surface, options.output.c_str()) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    throw InputError("cannot write " + options.output);
-  }
+  bool written =
+      options.format != PlotFormat::Png ||
+      cairo_surface_write_to_png_stream(surface, writeToStream, &out) == CAIRO_STATUS_SUCCESS;
   cairo_surface_finish(surface);
-  const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  written = written && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  if (!written) throw InputError("cannot write " + options.output);
+  checkWritten(out, what);  // the reason of a failed write, where the stream knows it
+  if (!written) throw OutputError(writeFailureMessage(what, 0), false);
   return static_cast<int>(series.size());
 }
 

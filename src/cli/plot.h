@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,15 +9,23 @@
 
 namespace quillons {
 
+enum class PlotFormat { Svg, Png, Pdf };
+
+// The format named by --format ("svg", "png" or "pdf"), or else by the extension of the output
+// file; standard output ("-") is SVG unless --format says otherwise.
+PlotFormat plotFormatOf(const std::string& output, const std::string& format);
+
 struct PlotOptions {
-  std::string output;  // .svg, .png or .pdf
+  PlotFormat format = PlotFormat::Svg;
   bool linearFrequency = false;
 };
 
 // Insertion loss (attenuation without connectors) against frequency, one line per cable that has
-// values in the range, each ending at its cable's maximum frequency. Returns how many lines it
-// drew.
+// values in the range, each ending at its cable's maximum frequency, written to out. Returns how
+// many lines it drew. A write that fails throws OutputError for what ("standard output" or the
+// file's name).
 int writePlot(const Catalogue& catalogue, const Selection& selection,
-              const std::vector<float>& frequencies, const PlotOptions& options);
+              const std::vector<float>& frequencies, const PlotOptions& options, std::ostream& out,
+              const std::string& what);
 
 }  // namespace quillons

@@ -5,37 +5,262 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "calc/loss.h"
-#include "cli/csv_writer.h"
+#include "cli/block_writer.h"
 #include "cli/job_builder.h"
 
 namespace quillons {
-namespace {}  // namespace
+namespace {
 
-std::vector<float> sweepFrequencies(const FrequencySteps& steps) {
+using Json = nlohmann::ordered_json;
+
+constexpr std::size_t longestValues = 120;  // a frequency and four values, in either form
+
+// A float as the JSON documents give it: the double its shortest decimal reads as.
+std::string jsonFloat(float value) {
+  return Json(std::stod(fmt::format("{}", value))).dump();
+}
+
+// A shown value in JSON, as the serialiser writes hundredths(value); the fast form covers every
+// value below 10^6, the serialiser the rest.
+void jsonValue(BlockWriter& writer, float value) {
+  const long long units = std::llround(static_cast<double>(value) * 100);
+  if (units > -100000000 && units < 100000000) {
+    writer.jsonHundredths(units);
+  } else {
+    writer.text(Json(hundredths(value)).dump());
+  }
+}
+
+// The values a row shows, in order, after its status.
+template <class Write>
+void forEachValue(const ResultRow& row, bool insertionLoss, Write write) {
+  write("attenuationPer100", row.attenuationPer100);
+  write("totalAttenuation", row.totalAttenuation);
+  if (insertionLoss) write("insertionLoss", row.insertionLoss);
+  write("efficiency", row.efficiency);
+}
+
+// What is the same in every row of a sweep.
+struct SweepJob {
+  const Catalogue& catalogue;
+  const Selection& selection;
+  const std::vector<int>& cables;
+  const JobSpec& job;
+  bool insertionLoss() const { return selection.mode == CalcMode::InsertionLossMode; }
+  std::string_view name(int cable) const {
+    const CableRecord& record = catalogue.cables.cable(cable);
+    return insertionLoss() ? record.premiumName : record.standardName;
+  }
+};
+
+// frequencyMhz,length,lengthUnit,cable,name,status,values: each line says its own units.
+class CsvRows {
+ public:
+  CsvRows(std::ostream& out, const SweepJob& sweep) : writer_(out), il_(sweep.insertionLoss()) {
+    const std::string length = fmt::format(",{},{},", csvNumber(sweep.job.lengthValue),
+                                           lengthUnitName(sweep.job.lengthUnit));
+    const std::string noValues = il_ ? ",,,," : ",,,";
+    for (int cable : sweep.cables) {
+      const std::string start = fmt::format("{}{},{},", length, cable, csvField(sweep.name(cable)));
+      okFields_.push_back(start + "ok,");
+      tooHighLines_.push_back(start + "frequency-too-high" + noValues + "\r\n");
+      unavailableLines_.push_back(start + "connector-not-available" + noValues + "\r\n");
+    }
+    writer_.text(il_ ? "frequencyMhz,length,lengthUnit,cable,name,status,attenuationPer100,"
+                       "totalAttenuation,insertionLoss,efficiency\r\n"
+                     : "frequencyMhz,length,lengthUnit,cable,name,status,attenuationPer100,"
+                       "totalAttenuation,efficiency\r\n");
+  }
+
+  void frequency(float mhz) {
+    // A float is at most 15 characters, so the text stays in the string itself.
+    frequency_.assign(digits_, std::to_chars(digits_, digits_ + sizeof digits_, mhz).ptr);
+  }
+
+  void row(std::size_t index, const ResultRow& row) {
+    const std::string& rest = row.status == RowStatus::Values ? okFields_[index]
+                              : row.status == RowStatus::FrequencyTooHigh
+                                  ? tooHighLines_[index]
+                                  : unavailableLines_[index];
+    writer_.room(frequency_.size() + rest.size() + longestValues);
+    writer_.text(frequency_);
+    writer_.text(rest);
+    if (row.status != RowStatus::Values) return;
+    bool first = true;
+    forEachValue(row, il_, [&](std::string_view, float value) {
+      if (!first) writer_.character(',');
+      first = false;
+      writer_.hundredths(value);
+    });
+    writer_.csvLineEnd();
+  }
+
+  void finish() { writer_.flush(); }
+
+ private:
+  BlockWriter writer_;
+  bool il_;
+  // For each cable what follows the frequency on its line: up to the values, or the whole rest of
+  // a line that shows a message.
+  std::vector<std::string> okFields_, tooHighLines_, unavailableLines_;
+  char digits_[24];
+  std::string frequency_;
+};
+
+// One document, laid out as the other commands' JSON (two-space indent), its rows written as they
+// come: the same bytes as the whole document serialised at once.
+class JsonRows {
+ public:
+  JsonRows(std::ostream& out, const SweepJob& sweep) : writer_(out), il_(sweep.insertionLoss()) {
+    const JobSpec& job = sweep.job;
+    Json head;
+    head["mode"] = il_ ? "insertion-loss" : "attenuation";
+    head["length"] = {{"value", std::stod(fmt::format("{}", job.lengthValue))},
+                      {"unit", lengthUnitName(job.lengthUnit)}};
+    if (il_) {
+      head["connectors"] = {
+          sweep.catalogue.connectors[static_cast<std::size_t>(job.connector1)].name,
+          sweep.catalogue.connectors[static_cast<std::size_t>(job.connector2)].name};
+    }
+    head["lengthClass"] = job.lengthClass;
+    std::string text = head.dump(2);
+    text.resize(text.size() - 2);  // the closing "\n}"
+    writer_.text(text + ",\n  \"rows\": [");
+    for (int cable : sweep.cables) {
+      fields_.push_back(
+          fmt::format(",\n      \"cable\": {},\n      \"name\": {},\n      \"status\": ", cable,
+                      Json(sweep.name(cable)).dump()));
+    }
+  }
+
+  void frequency(float mhz) { frequency_ = jsonFloat(mhz); }
+
+  void row(std::size_t index, const ResultRow& row) {
+    writer_.room(frequency_.size() + fields_[index].size() + 250);
+    writer_.text(rows_++ == 0 ? "\n    {\n      \"frequencyMhz\": "
+                              : ",\n    {\n      \"frequencyMhz\": ");
+    writer_.text(frequency_);
+    writer_.text(fields_[index]);
+    writer_.character('"');
+    writer_.text(statusName(row.status));
+    writer_.character('"');
+    if (row.status == RowStatus::Values) {
+      forEachValue(row, il_, [&](std::string_view key, float value) {
+        writer_.text(",\n      \"");
+        writer_.text(key);
+        writer_.text("\": ");
+        jsonValue(writer_, value);
+      });
+    }
+    writer_.text("\n    }");
+  }
+
+  void finish() {
+    writer_.room(16);
+    writer_.text(rows_ == 0 ? "]\n}\n" : "\n  ]\n}\n");
+    writer_.flush();
+  }
+
+ private:
+  BlockWriter writer_;
+  bool il_;
+  std::vector<std::string> fields_;  // for each cable what follows the frequency, up to the status
+  std::string frequency_;
+  unsigned long long rows_ = 0;
+};
+
+// One object a line, with the fields and units of a CSV line, so that each line reads on its own.
+class NdjsonRows {
+ public:
+  NdjsonRows(std::ostream& out, const SweepJob& sweep) : writer_(out), il_(sweep.insertionLoss()) {
+    for (int cable : sweep.cables) {
+      fields_.push_back(
+          fmt::format(",\"length\":{},\"lengthUnit\":\"{}\",\"cable\":{},\"name\":{},\"status\":\"",
+                      jsonFloat(sweep.job.lengthValue), lengthUnitName(sweep.job.lengthUnit), cable,
+                      Json(sweep.name(cable)).dump()));
+    }
+  }
+
+  void frequency(float mhz) { frequency_ = jsonFloat(mhz); }
+
+  void row(std::size_t index, const ResultRow& row) {
+    writer_.room(frequency_.size() + fields_[index].size() + 200);
+    writer_.text("{\"frequencyMhz\":");
+    writer_.text(frequency_);
+    writer_.text(fields_[index]);
+    writer_.text(statusName(row.status));
+    writer_.character('"');
+    if (row.status == RowStatus::Values) {
+      forEachValue(row, il_, [&](std::string_view key, float value) {
+        writer_.text(",\"");
+        writer_.text(key);
+        writer_.text("\":");
+        jsonValue(writer_, value);
+      });
+    }
+    writer_.text("}\n");
+  }
+
+  void finish() { writer_.flush(); }
+
+ private:
+  BlockWriter writer_;
+  bool il_;
+  std::vector<std::string> fields_;  // for each cable what follows the frequency, up to the status
+  std::string frequency_;
+};
+
+template <class Rows>
+void writeRows(std::ostream& out, const SweepJob& sweep, const FrequencyList& frequencies) {
+  Rows rows(out, sweep);
+  JobSpec job = sweep.job;
+  for (std::size_t i = 0; i < frequencies.size(); ++i) {
+    job.frequencyMhz = frequencies[i];
+    deriveGridAndClass(sweep.catalogue, job);
+    rows.frequency(job.frequencyMhz);
+    for (std::size_t c = 0; c < sweep.cables.size(); ++c)
+      rows.row(c, computeResultRow(sweep.catalogue, job, sweep.selection.mode, sweep.cables[c]));
+  }
+  rows.finish();
+}
+
+}  // namespace
+
+FrequencyList::FrequencyList(const FrequencySteps& steps) : steps_(steps) {
   checkFrequencyRange(steps.fromMhz);
   checkFrequencyRange(steps.toMhz);
   if (steps.toMhz < steps.fromMhz) throw InputError("--to must not be below --from");
-  std::vector<float> frequencies;
-  const double from = steps.fromMhz, to = steps.toMhz;
   if (steps.stepMhz) {
     if (!(*steps.stepMhz > 0)) throw InputError("--step must be above 0");
+    const double from = steps.fromMhz, to = steps.toMhz;
     const double count = std::floor((to - from) / *steps.stepMhz + 1e-9) + 1;
     if (count > 1e8) throw InputError("--step gives more than 100000000 points");
-    for (long long i = 0; i < static_cast<long long>(count); ++i) {
-      frequencies.push_back(static_cast<float>(from + static_cast<double>(i) * *steps.stepMhz));
-    }
+    count_ = static_cast<std::size_t>(count);
   } else {
     if (steps.points < 1 || steps.points > 100000000)
       throw InputError("--points must be from 1 to 100000000");
-    for (int i = 0; i < steps.points; ++i) {
-      const double share = steps.points == 1 ? 0 : static_cast<double>(i) / (steps.points - 1);
-      const double mhz =
-          steps.logarithmic ? from * std::pow(to / from, share) : from + (to - from) * share;
-      frequencies.push_back(static_cast<float>(i == steps.points - 1 ? to : mhz));
-    }
+    count_ = static_cast<std::size_t>(steps.points);
   }
+}
+
+float FrequencyList::operator[](std::size_t index) const {
+  const double from = steps_.fromMhz, to = steps_.toMhz;
+  if (steps_.stepMhz)
+    return static_cast<float>(from + static_cast<double>(index) * *steps_.stepMhz);
+  if (index == count_ - 1) return steps_.toMhz;
+  const double share = static_cast<double>(index) / static_cast<double>(count_ - 1);
+  return static_cast<float>(steps_.logarithmic ? from * std::pow(to / from, share)
+                                               : from + (to - from) * share);
+}
+
+std::vector<float> sweepFrequencies(const FrequencySteps& steps) {
+  const FrequencyList list(steps);
+  std::vector<float> frequencies;
+  frequencies.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) frequencies.push_back(list[i]);
   return frequencies;
 }
 
@@ -57,103 +282,28 @@ std::vector<int> selectedCables(const Selection& selection) {
 }
 
 void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& selection,
-                const std::vector<float>& frequencies, Format format) {
+                const FrequencyList& frequencies, Format format) {
   const std::vector<int> cables = selectedCables(selection);
-  const bool il = selection.mode == CalcMode::InsertionLossMode;
-  if (il) {
-    for (float mhz : frequencies) {
-      checkConnectorFrequency(catalogue, selection.connectors->first, mhz);
-      checkConnectorFrequency(catalogue, selection.connectors->second, mhz);
-    }
+  if (selection.connectors) {
+    // The highest frequency is the one a connector refuses first; the lower-rated end is named.
+    auto [first, second] = *selection.connectors;
+    if (catalogue.connectors[static_cast<std::size_t>(second)].maxFrequency <
+        catalogue.connectors[static_cast<std::size_t>(first)].maxFrequency)
+      std::swap(first, second);
+    checkConnectorFrequency(catalogue, first, frequencies.back());
+    checkConnectorFrequency(catalogue, second, frequencies.back());
   }
-  JobSpec job = checkedJob(catalogue, Frequency{frequencies.front(), "", FrequencyUnit::MHz},
-                           selection.length, selection.connectors);
-
-  if (format == Format::Json) {
-    nlohmann::ordered_json document;
-    document["mode"] = il ? "insertion-loss" : "attenuation";
-    document["length"] = {{"value", std::stod(fmt::format("{}", job.lengthValue))},
-                          {"unit", job.lengthUnit == LengthUnit::Metres ? "m" : "ft"}};
-    if (il) {
-      document["connectors"] = {
-          catalogue.connectors[static_cast<std::size_t>(job.connector1)].name,
-          catalogue.connectors[static_cast<std::size_t>(job.connector2)].name};
-    }
-    document["lengthClass"] = job.lengthClass;
-    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (float mhz : frequencies) {
-      job.frequencyMhz = mhz;
-      deriveGridAndClass(catalogue, job);
-      for (int cable : cables) {
-        const ResultRow row = computeResultRow(catalogue, job, selection.mode, cable);
-        nlohmann::ordered_json entry = {{"frequencyMhz", std::stod(fmt::format("{}", mhz))},
-                                        {"cable", cable},
-                                        {"name", row.name},
-                                        {"status", statusName(row.status)}};
-        if (row.status == RowStatus::Values) {
-          entry["attenuationPer100"] = hundredths(row.attenuationPer100);
-          entry["totalAttenuation"] = hundredths(row.totalAttenuation);
-          if (il) entry["insertionLoss"] = hundredths(row.insertionLoss);
-          entry["efficiency"] = hundredths(row.efficiency);
-        }
-        rows.push_back(std::move(entry));
-      }
-    }
-    document["rows"] = std::move(rows);
-    out << document.dump(2) << '\n';
-    return;
-  }
-
-  CsvWriter csv(out);
-  csv.room(256);
-  csv.text(il ? "frequencyMhz,cable,name,status,attenuationPer100,totalAttenuation,insertionLoss,"
-                "efficiency"
-              : "frequencyMhz,cable,name,status,attenuationPer100,totalAttenuation,efficiency");
-  csv.lineEnd();
-  // For each cable what follows the frequency on its line: ",cable,name,ok," before values, and the
-  // whole rest of a line that shows the frequency too high.
-  std::vector<std::string> okFields, tooHighLines;
-  for (int cable : cables) {
-    const CableRecord& record = catalogue.cables.cable(cable);
-    const std::string start =
-        fmt::format(",{},{},", cable, csvField(il ? record.premiumName : record.standardName));
-    okFields.push_back(start + "ok,");
-    tooHighLines.push_back(start + "frequency-too-high" + (il ? ",,,," : ",,,") + "\r\n");
-  }
-  constexpr std::size_t longestLine =
-      200;  // a frequency, a cable, a name, its status and four values
-  for (float mhz : frequencies) {
-    job.frequencyMhz = mhz;
-    deriveGridAndClass(catalogue, job);
-    char digits[24];  // a float is at most 15 characters, so the text stays in the string itself
-    const std::string frequencyField(digits,
-                                     std::to_chars(digits, digits + sizeof digits, mhz).ptr);
-    for (std::size_t i = 0; i < cables.size(); ++i) {
-      const ResultRow row = computeResultRow(catalogue, job, selection.mode, cables[i]);
-      csv.room(longestLine);
-      csv.text(frequencyField);
-      if (row.status == RowStatus::FrequencyTooHigh) {
-        csv.text(tooHighLines[i]);
-        continue;
-      }
-      if (row.status == RowStatus::Values) {
-        csv.text(okFields[i]);
-        csv.hundredths(row.attenuationPer100);
-        csv.character(',');
-        csv.hundredths(row.totalAttenuation);
-        if (il) {
-          csv.character(',');
-          csv.hundredths(row.insertionLoss);
-        }
-        csv.character(',');
-        csv.hundredths(row.efficiency);
-      } else {
-        csv.text(std::string_view(okFields[i]).substr(0, okFields[i].size() - 3));
-        csv.text(statusName(row.status));
-        csv.text(il ? ",,,," : ",,,");
-      }
-      csv.lineEnd();
-    }
+  const JobSpec job = checkedJob(catalogue, Frequency{frequencies.front(), "", FrequencyUnit::MHz},
+                                 selection.length, selection.connectors);
+  const SweepJob sweep{catalogue, selection, cables, job};
+  switch (format) {
+    case Format::Json:
+      return writeRows<JsonRows>(out, sweep, frequencies);
+    case Format::Ndjson:
+      return writeRows<NdjsonRows>(out, sweep, frequencies);
+    case Format::Csv:
+    case Format::Text:  // not offered to a sweep
+      return writeRows<CsvRows>(out, sweep, frequencies);
   }
 }
 

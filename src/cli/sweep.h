@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -21,7 +22,22 @@ struct FrequencySteps {
   bool logarithmic = false;
 };
 
-// The frequencies in order, each in the entry screen's range; refuses a sweep with no point.
+// The frequencies in order, each in the entry screen's range, computed one at a time so that a
+// sweep of any length holds none of them. Refuses a sweep with no point.
+class FrequencyList {
+ public:
+  explicit FrequencyList(const FrequencySteps& steps);
+  std::size_t size() const { return count_; }
+  float operator[](std::size_t index) const;
+  float front() const { return (*this)[0]; }
+  float back() const { return (*this)[count_ - 1]; }  // the highest
+
+ private:
+  FrequencySteps steps_;
+  std::size_t count_ = 0;
+};
+
+// All of them at once, for a plot.
 std::vector<float> sweepFrequencies(const FrequencySteps& steps);
 
 // A sweep's selection: the mode follows from whether connectors were given.
@@ -35,8 +51,9 @@ struct Selection {
 // The cables a selection covers, checked against its mode (insertion loss has cables 1-13 only).
 std::vector<int> selectedCables(const Selection& selection);
 
-// One row for each frequency and cable, in CSV or JSON, written as it is computed.
+// One row for each frequency and cable, in CSV, JSON or NDJSON, each written as it is computed, so
+// that a sweep of any length takes the same memory. A write that fails throws OutputError.
 void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& selection,
-                const std::vector<float>& frequencies, Format format);
+                const FrequencyList& frequencies, Format format);
 
 }  // namespace quillons

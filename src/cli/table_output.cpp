@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -88,11 +89,16 @@ void writeText(std::ostream& out, const ResultTable& table, const Catalogue& cat
 
 void writeCsv(std::ostream& out, const ResultTable& table) {
   const bool il = insertionLoss(table);
-  out << "cable,name,status," << (il ? "unavailable," : "") << "attenuationPer100,totalAttenuation,"
-      << (il ? "insertionLoss," : "") << "efficiency"
+  // Every line carries the job's frequency and length with its unit, so no line can be misread.
+  const std::string job =
+      fmt::format("{},{},{},", csvNumber(table.job.frequencyMhz), csvNumber(table.job.lengthValue),
+                  lengthUnitName(table.job.lengthUnit));
+  out << "frequencyMhz,length,lengthUnit,cable,name,status," << (il ? "unavailable," : "")
+      << "attenuationPer100,totalAttenuation," << (il ? "insertionLoss," : "") << "efficiency"
       << (table.powerWatts ? ",powerOutWatts,powerOutDbm" : "") << "\r\n";
   for (const ResultRow& row : table.rows) {
-    out << row.cableNumber << ',' << csvField(row.name) << ',' << statusName(row.status) << ',';
+    out << job << row.cableNumber << ',' << csvField(row.name) << ',' << statusName(row.status)
+        << ',';
     if (il) {
       const std::vector<int> ends = unavailableEnds(row);
       out << (ends.size() == 2 ? "1 2" : ends.empty() ? "" : std::to_string(ends[0])) << ',';
@@ -121,7 +127,7 @@ void writeJson(std::ostream& out, const ResultTable& table, const Catalogue& cat
                            {"unit", job.frequencyUnit == FrequencyUnit::GHz ? "GHz" : "MHz"},
                            {"mhz", jsonNumber(job.frequencyMhz)}};
   document["length"] = {{"value", jsonNumber(job.lengthValue)},
-                        {"unit", job.lengthUnit == LengthUnit::Metres ? "m" : "ft"}};
+                        {"unit", lengthUnitName(job.lengthUnit)}};
   if (insertionLoss(table)) {
     document["connectors"] = {catalogue.connectors[static_cast<std::size_t>(job.connector1)].name,
                               catalogue.connectors[static_cast<std::size_t>(job.connector2)].name};
@@ -174,6 +180,7 @@ void writeTable(std::ostream& out, const ResultTable& table, const Catalogue& ca
     case Format::Csv:
       return writeCsv(out, table);
     case Format::Json:
+    case Format::Ndjson:  // offered to sweeps only
       return writeJson(out, table, catalogue);
   }
 }
@@ -198,6 +205,15 @@ std::string csvField(std::string_view text) {
     quoted += c;
   }
   return quoted + "\"";
+}
+
+std::string csvNumber(float value) {
+  char digits[24];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+std::string_view lengthUnitName(LengthUnit unit) {
+  return unit == LengthUnit::Metres ? "m" : "ft";
 }
 
 std::string hundredthsText(float value) {

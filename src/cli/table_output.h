@@ -13,7 +13,7 @@
 
 namespace quillons {
 
-enum class Format { Text, Csv, Json };
+enum class Format { Text, Csv, Json, Ndjson };  // NDJSON: sweeps only
 
 // One job's rows, as the results screens compute them.
 struct ResultTable {
@@ -33,6 +33,9 @@ void writeTable(std::ostream& out, const ResultTable& table, const Catalogue& ca
 std::string_view statusName(
     RowStatus status);  // "ok", "frequency-too-high", "connector-not-available"
 std::string csvField(std::string_view text);  // quoted where RFC 4180 wants it
+// A frequency or a length in a CSV field: the shortest decimal that reads back as the float.
+std::string csvNumber(float value);
+std::string_view lengthUnitName(LengthUnit unit);  // "ft" or "m"
 // A shown value with its two decimals, as text ("9.64").
 std::string hundredthsText(float value);
 // A shown value as a JSON number with exactly its two decimals.

@@ -5,17 +5,20 @@
 #include <ostream>
 #include <string_view>
 
+#include "cli/output_stream.h"
+
 namespace quillons {
 
-// Builds CSV lines in a fixed buffer and hands them to the stream in large blocks: a sweep writes
-// tens of millions of fields, and small string appends would cost more than the calculations.
-// Each line first asks for room for all of it; the writes themselves do not check.
-class CsvWriter {
+// Builds a sweep's lines in a fixed buffer and hands them to the stream in large blocks: a sweep
+// writes tens of millions of fields, and small string appends would cost more than the
+// calculations. Each line first asks for room for all of it; the writes themselves do not check.
+// A block the stream does not take throws OutputError, which ends the sweep; the owner flushes
+// the last block.
+class BlockWriter {
  public:
-  explicit CsvWriter(std::ostream& out) : out_(out) {}
-  ~CsvWriter() { flush(); }
-  CsvWriter(const CsvWriter&) = delete;
-  CsvWriter& operator=(const CsvWriter&) = delete;
+  explicit BlockWriter(std::ostream& out) : out_(out) {}
+  BlockWriter(const BlockWriter&) = delete;
+  BlockWriter& operator=(const BlockWriter&) = delete;
 
   // Room for the next size bytes (at most the buffer's size).
   void room(std::size_t size) {
@@ -52,11 +55,25 @@ class CsvWriter {
     data_[used_++] = static_cast<char>('0' + units % 100 / 10);
     data_[used_++] = static_cast<char>('0' + units % 10);
   }
-  void lineEnd() { text("\r\n"); }
+  // The same value as a JSON serialiser writes the double units / 100: the shortest decimal, and
+  // at least one digit after the point ("3.0", "3.5", "9.64"). Not for 10^15 and more, which the
+  // serialiser writes with an exponent.
+  void jsonHundredths(long long units) {
+    if (units < 0) {
+      character('-');
+      units = -units;
+    }
+    integer(static_cast<unsigned long long>(units / 100));
+    data_[used_++] = '.';
+    data_[used_++] = static_cast<char>('0' + units % 100 / 10);
+    if (units % 10 != 0) data_[used_++] = static_cast<char>('0' + units % 10);
+  }
+  void csvLineEnd() { text("\r\n"); }
 
   void flush() {
     out_.write(data_, static_cast<std::streamsize>(used_));
     used_ = 0;
+    checkWritten(out_, "standard output");
   }
 
  private:
