@@ -30,10 +30,10 @@ install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 bench: build
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_bench
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_bench peak_memory
 	@./$(BUILD_DIR)/quillons_bench
 	@bash bench/startup.sh $(BUILD_DIR)/quill_ex
-	@bash bench/cli.sh $(BUILD_DIR)/quillons
+	@bash bench/cli.sh $(BUILD_DIR)/quillons $(BUILD_DIR)/peak_memory
 
 # Runs each fuzzer for FUZZ_SECONDS from the committed seeds (make fuzz FUZZ_SECONDS=600).
 fuzz: deps
