@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -43,6 +44,8 @@ class AtomicOutputFileTest : public testing::Test {
     std::sort(found.begin(), found.end());
     return found;
   }
+
+ public:
   static std::string failureOf(const std::string& target) {
     try {
       AtomicOutputFile file(target);
@@ -54,6 +57,7 @@ class AtomicOutputFileTest : public testing::Test {
     return "";
   }
 
+ protected:
   fs::path folder_;
 };
 
@@ -130,17 +134,47 @@ TEST_F(AtomicOutputFileTest, PlacesItCannotWriteAreRefusedWithTheReason) {
   EXPECT_TRUE(fs::is_directory(path("folder.svg")));
 }
 
+// Root writes where permissions forbid it: as root the attempt is made as nobody, in a child.
+std::string failureAsAnOrdinaryUser(const std::string& target) {
+  if (::geteuid() != 0) return AtomicOutputFileTest::failureOf(target);
+  int ends[2];
+  if (::pipe(ends) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ends[0]);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(1);
+    const std::string message = AtomicOutputFileTest::failureOf(target);
+    const bool sent =
+        ::write(ends[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(ends[1]);
+  std::string message;
+  char block[256];
+  for (ssize_t got; (got = ::read(ends[0], block, sizeof block)) > 0;)
+    message.append(block, static_cast<std::size_t>(got));
+  ::close(ends[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? message : "the child failed";
+}
+
 TEST_F(AtomicOutputFileTest, AReadOnlyFolderOrFileIsRefused) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes where permissions forbid it";
+  // A folder anyone may write to, so that only the file's own permissions protect it.
+  fs::permissions(folder_, fs::perms::all);
   const std::string protectedFile = path("protected.svg");
   write(protectedFile, "old");
-  fs::permissions(protectedFile, fs::perms::owner_read);
-  EXPECT_EQ(failureOf(protectedFile), "cannot write " + protectedFile + ": Permission denied");
+  fs::permissions(protectedFile,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(failureAsAnOrdinaryUser(protectedFile),
+            "cannot write " + protectedFile + ": Permission denied");
   EXPECT_EQ(contents(protectedFile), "old");
   fs::create_directory(path("read-only"));
-  fs::permissions(path("read-only"), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(failureOf(path("read-only/loss.svg")),
+  fs::permissions(path("read-only"), fs::perms::owner_read | fs::perms::owner_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_EQ(failureAsAnOrdinaryUser(path("read-only/loss.svg")),
             "cannot write " + path("read-only/loss.svg") + ": Permission denied");
+  EXPECT_TRUE(fs::is_empty(path("read-only")));
 }
 
 }  // namespace
