@@ -11,13 +11,13 @@
 #include "catalogue/catalogue_data.h"
 #include "console/colour_scheme.h"
 #include "console/console.h"
-#include "console/fixed_texts.h"
+#include "base/fixed_texts.h"
 #include "console/pager.h"
-#include "console/printer.h"
-#include "console/step.h"
-#include "console/text_services.h"
-#include "report/print_command.h"
-#include "report/results_context.h"
+#include "printer/printer.h"
+#include "base/step.h"
+#include "base/text_services.h"
+#include "results/print_command.h"
+#include "results/results_context.h"
 
 namespace quillons {
 

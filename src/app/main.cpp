@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/app.h"
-#include "console/printer_ports.h"
-#include "console/system_pager.h"
-#include "console/terminal.h"
+#include "platform/system_ports.h"
+#include "platform/system_pager.h"
+#include "platform/terminal.h"
 
 int main(int argc, char** argv) {
   using namespace quillons;

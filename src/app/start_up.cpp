@@ -3,7 +3,7 @@
 #include "app/colour_arguments.h"
 #include "app/title_screen.h"
 #include "catalogue/load_catalogue.h"
-#include "console/text_services.h"
+#include "base/text_services.h"
 
 namespace quillons {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "console/notices.h"
+#include "base/notices.h"
 #include "console/screen_writing.h"
 
 namespace quillons {

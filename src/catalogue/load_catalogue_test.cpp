@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/errors.h"
+#include "base/errors.h"
 
 namespace quillons {
 namespace {

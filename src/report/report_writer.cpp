@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "calc/loss.h"
-#include "console/notices.h"
+#include "base/notices.h"
 #include "report/result_row_writer.h"
 
 namespace quillons {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "console/printer.h"
-#include "report/results_context.h"
+#include "printer/printer.h"
+#include "results/results_context.h"
 
 namespace quillons {
 
