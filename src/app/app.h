@@ -45,6 +45,7 @@ struct App {
   JobSpec job;
   ResultsPage page = ResultsPage::First;
   PrintState print;
+  std::string readme = "README.DOC";  // the file M at the instructions shows
   std::function<std::string()> today = [] { return currentDate(); };  // the report's date
   Step step = Step::StartUp;                                          // the screen that runs now
   ProgramEnd end;

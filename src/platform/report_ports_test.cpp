@@ -13,7 +13,6 @@
 #include "base/errors.h"
 #include "platform/pdf_port.h"
 #include "platform/system_ports.h"
-#include "testing/scripted_keyboard.h"
 #include "report/report_writer.h"
 
 namespace quillons {
@@ -58,7 +57,7 @@ struct ReportPortFixture : testing::Test {
 
   std::string printTo(PrinterPort& port, CalcMode mode) {
     Printer printer(port);
-    writeReport(printer, {{screen, keyboard}, colours, texts, catalogue, mode, job}, "12-20-2026");
+    writeReport(printer, {catalogue, texts, mode, job}, "12-20-2026");
     return "";
   }
   std::string reportBytes(CalcMode mode) {
@@ -68,9 +67,6 @@ struct ReportPortFixture : testing::Test {
   }
 
   fs::path folder = fs::temp_directory_path() / ("quillons-report-" + std::to_string(::getpid()));
-  Screen screen;
-  ScriptedKeyboard keyboard;
-  ColourScheme colours;
   FixedTexts texts = makeFixedTexts();
   const Catalogue& catalogue = builtInCatalogue();
   JobSpec job;

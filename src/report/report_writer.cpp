@@ -38,7 +38,7 @@ void at(Printer& printer, int column, std::string_view text) {
   printer.writeText(text);
 }
 
-void writeInsertionLossHeading(Printer& printer, const ResultsContext& context,
+void writeInsertionLossHeading(Printer& printer, const ReportJob& context,
                                const std::string& date) {
   const JobSpec& job = context.job;
   const auto& connectors = context.catalogue.connectors;
@@ -60,7 +60,7 @@ void writeInsertionLossHeading(Printer& printer, const ResultsContext& context,
   writeColumnHeadings(printer, context.mode, job.lengthUnit, context.texts);
 }
 
-void writeAttenuationHeading(Printer& printer, const ResultsContext& context,
+void writeAttenuationHeading(Printer& printer, const ReportJob& context,
                              const std::string& date) {
   const JobSpec& job = context.job;
   lineAt(printer, 22, "Ostrel TAVRIN Attenuation Calculator");
@@ -81,7 +81,7 @@ void writeAttenuationHeading(Printer& printer, const ResultsContext& context,
 
 }  // namespace
 
-void writeReport(Printer& printer, const ResultsContext& context, const std::string& date) {
+void writeReport(Printer& printer, const ReportJob& context, const std::string& date) {
   const bool insertionLoss = context.mode == CalcMode::InsertionLossMode;
   if (insertionLoss) {
     writeInsertionLossHeading(printer, context, date);

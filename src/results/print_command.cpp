@@ -42,7 +42,7 @@ Step printTable(const ResultsContext& context, Printer& printer, PrintState& sta
   showPrintingBox(context.console.screen, context.colours);
   context.console.keyboard.present();  // the box stays up while the report prints
   shortenPrinterTimeout(state, printer.port());
-  writeReport(printer, context, date);
+  writeReport(printer, {context.catalogue, context.texts, context.mode, context.job}, date);
   restorePrinterTimeout(state, printer.port());
   return Step::RedrawResults;
 }
