@@ -20,7 +20,9 @@ Step startUp(App& app) {
   screen.setScreenMode();
   app.texts = makeFixedTexts();
   setNormalColours(screen, app.colours);
-  app.catalogue = loadCatalogue(screen, app.catalogueItems);
+  LoadedCatalogue loaded = loadCatalogue(app.catalogueItems);
+  app.catalogue = std::move(loaded.catalogue);
+  if (!loaded.sentinelFound) showCatalogueError(screen);
 
   screen.locate(17, 29);
   screen.setColours(31, 4, 1);

@@ -71,4 +71,10 @@ void showTitleScreen(Screen& screen, const ColourScheme& scheme) {
   screen.lineEnd();
 }
 
+void showCatalogueError(Screen& screen) {
+  screen.clearScreen();
+  screen.writeText("ERROR READING DATA");
+  screen.lineEnd();
+}
+
 }  // namespace quillons
