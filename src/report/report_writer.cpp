@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "calc/job_rules.h"
 #include "calc/loss.h"
 #include "base/notices.h"
 #include "report/result_row_writer.h"
@@ -88,9 +89,9 @@ void writeReport(Printer& printer, const ReportJob& context, const std::string& 
   } else {
     writeAttenuationHeading(printer, context, date);
   }
-  const int lastCable = insertionLoss ? Catalogue::vswrGroupCount : CableCatalogue::cableCount;
-  for (int cable = 1; cable <= lastCable; ++cable) {
-    if (cable == 17 || cable == 22) printer.lineEnd();
+  const CableRange cables = cablesOf(context.mode);
+  for (int cable = cables.first; cable <= cables.last; ++cable) {
+    if (startsGroup(cable)) printer.lineEnd();
     writeResultRow(printer, computeResultRow(context.catalogue, context.job, context.mode, cable),
                    context.mode);
   }

@@ -2,15 +2,13 @@
 
 #include "calc/calc_mode.h"
 #include "calc/job.h"
+#include "calc/job_rules.h"
 #include "catalogue/catalogue.h"
 #include "console/colour_scheme.h"
 #include "console/console.h"
 #include "base/fixed_texts.h"
 
 namespace quillons {
-
-// The first or second page of the attenuation results; insertion loss has one page.
-enum class ResultsPage { First, Second };
 
 // What the results screens and the report are drawn from.
 struct ResultsContext {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/job_rules.h"
 #include "calc/loss.h"
 #include "report/result_row_writer.h"
 
@@ -87,11 +88,6 @@ Step runPrompt(const ResultsContext& context, ResultsPage& page) {
 
 }  // namespace
 
-CableRange cablesShown(CalcMode mode, ResultsPage page) {
-  if (mode == CalcMode::InsertionLossMode) return {1, 13};
-  return page == ResultsPage::First ? CableRange{1, 16} : CableRange{17, 25};
-}
-
 Step showResults(const ResultsContext& context, ResultsPage& page) {
   setNormalColours(context.console.screen, context.colours);
   context.console.screen.clearScreen();
@@ -109,7 +105,7 @@ Step redrawResults(const ResultsContext& context, ResultsPage& page) {
   }
   const CableRange range = cablesShown(context.mode, page);
   for (int cable = range.first; cable <= range.last; ++cable) {
-    if (cable == 22) {
+    if (startsGroup(cable) && cable != range.first) {
       screen.writeText(context.texts.screenBlankLine);
       screen.lineEnd();
     }

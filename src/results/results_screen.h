@@ -5,13 +5,6 @@
 
 namespace quillons {
 
-// The cables a page lists: 1-13 in insertion-loss mode, 1-16 or 17-25 in attenuation mode.
-struct CableRange {
-  int first;
-  int last;
-};
-CableRange cablesShown(CalcMode mode, ResultsPage page);
-
 // Clears the screen and draws the results of the job, then waits at the prompt.
 Step showResults(const ResultsContext& context, ResultsPage& page);
 
