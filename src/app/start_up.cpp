@@ -17,7 +17,6 @@ Step startUp(App& app) {
   }
   app.colours = parseColourArguments(text);
   showTitleScreen(screen, app.colours);
-  screen.setScreenMode();
   app.texts = makeFixedTexts();
   setNormalColours(screen, app.colours);
   LoadedCatalogue loaded = loadCatalogue(app.catalogueItems);
