@@ -4,10 +4,11 @@ MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 BUILD_DIR := build
 TEST_DIR := build-test
+WASM_DIR := build-wasm
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test install bench fuzz clean
+.PHONY: all deps build run test wasm-core install bench fuzz clean
 
 all: build
 
@@ -21,10 +22,15 @@ build: deps
 run: build
 	@./$(BUILD_DIR)/quill_ex $(ARGS)
 
-test: deps
+test: deps wasm-core
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLONS_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The core compiled with em++, which proves it needs no platform; the tests run it in node.
+wasm-core: deps
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WASM_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WASM_DIR) -j $(JOBS) --target quillons_core_check
 
 install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
@@ -42,4 +48,4 @@ fuzz: deps
 	@bash scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR) $(WASM_DIR)

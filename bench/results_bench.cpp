@@ -4,8 +4,8 @@
 
 #include "calc/loss.h"
 #include "catalogue/load_catalogue.h"
-#include "console/scripted_keyboard.h"
-#include "report/results_screen.h"
+#include "testing/scripted_keyboard.h"
+#include "results/results_screen.h"
 
 namespace quillons {
 namespace {

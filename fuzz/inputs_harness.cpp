@@ -9,7 +9,7 @@
 #include "catalogue/load_catalogue.h"
 #include "cli/commands.h"
 #include "cli/inputs.h"
-#include "console/text_services.h"
+#include "base/text_services.h"
 #include "entry/line_editor.h"
 #include "fuzz/harness.h"
 

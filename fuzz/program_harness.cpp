@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "app/app.h"
-#include "console/errors.h"
+#include "testing/recording_port.h"
+#include "base/errors.h"
 #include "console/keyboard.h"
-#include "console/printer_port.h"
-#include "console/scripted_keyboard.h"
+#include "printer/printer_port.h"
+#include "testing/scripted_keyboard.h"
 #include "fuzz/harness.h"
 
 namespace quillons {

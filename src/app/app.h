@@ -11,13 +11,13 @@
 #include "catalogue/catalogue_data.h"
 #include "console/colour_scheme.h"
 #include "console/console.h"
-#include "console/fixed_texts.h"
+#include "base/fixed_texts.h"
 #include "console/pager.h"
-#include "console/printer.h"
-#include "console/step.h"
-#include "console/text_services.h"
-#include "report/print_command.h"
-#include "report/results_context.h"
+#include "printer/printer.h"
+#include "base/step.h"
+#include "base/text_services.h"
+#include "results/print_command.h"
+#include "results/results_context.h"
 
 namespace quillons {
 
@@ -45,6 +45,7 @@ struct App {
   JobSpec job;
   ResultsPage page = ResultsPage::First;
   PrintState print;
+  std::string readme = "README.DOC";  // the file M at the instructions shows
   std::function<std::string()> today = [] { return currentDate(); };  // the report's date
   Step step = Step::StartUp;                                          // the screen that runs now
   ProgramEnd end;

@@ -1,6 +1,6 @@
 #include "app/colour_arguments.h"
 
-#include "console/text_services.h"
+#include "base/text_services.h"
 
 namespace quillons {
 namespace {

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "app/app.h"
-#include "console/printer_ports.h"
-#include "console/system_pager.h"
-#include "console/terminal.h"
+#include "platform/readme_file.h"
+#include "platform/system_ports.h"
+#include "platform/system_pager.h"
+#include "platform/terminal.h"
 
 int main(int argc, char** argv) {
   using namespace quillons;
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   Printer printer(*port);
   SystemPager pager(terminal);
   App app({screen, terminal}, printer, pager, {argv + 1, argv + argc});
+  app.readme = readmeFile();
 
   try {
     const ProgramEnd end = runProgram(app);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "console/notices.h"
+#include "base/notices.h"
 #include "console/screen_writing.h"
 
 namespace quillons {

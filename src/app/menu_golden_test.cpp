@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/golden_session.h"
+#include "testing/golden_session.h"
 
 namespace quillons {
 namespace {

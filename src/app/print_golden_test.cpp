@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/golden_session.h"
-#include "console/errors.h"
+#include "testing/golden_session.h"
+#include "base/errors.h"
 
 namespace quillons {
 namespace {

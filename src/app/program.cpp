@@ -3,8 +3,8 @@
 #include "app/main_menu.h"
 #include "app/start_up.h"
 #include "entry/job_entry.h"
-#include "report/fault_handler.h"
-#include "report/results_screen.h"
+#include "results/fault_handler.h"
+#include "results/results_screen.h"
 
 namespace quillons {
 namespace {

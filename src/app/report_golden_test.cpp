@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/golden_session.h"
+#include "testing/golden_session.h"
 
 namespace quillons {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/golden_session.h"
-#include "console/code_page.h"
+#include "testing/golden_session.h"
+#include "base/code_page.h"
 
 namespace quillons {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/colour_arguments.h"
 #include "app/title_screen.h"
 #include "catalogue/load_catalogue.h"
-#include "console/text_services.h"
+#include "base/text_services.h"
 
 namespace quillons {
 
@@ -17,10 +17,11 @@ Step startUp(App& app) {
   }
   app.colours = parseColourArguments(text);
   showTitleScreen(screen, app.colours);
-  screen.setScreenMode();
   app.texts = makeFixedTexts();
   setNormalColours(screen, app.colours);
-  app.catalogue = loadCatalogue(screen, app.catalogueItems);
+  LoadedCatalogue loaded = loadCatalogue(app.catalogueItems);
+  app.catalogue = std::move(loaded.catalogue);
+  if (!loaded.sentinelFound) showCatalogueError(screen);
 
   screen.locate(17, 29);
   screen.setColours(31, 4, 1);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/golden_session.h"
+#include "testing/golden_session.h"
 #include "app/title_screen.h"
 
 namespace quillons {

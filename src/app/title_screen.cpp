@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "console/notices.h"
+#include "base/notices.h"
 #include "console/screen_writing.h"
 
 namespace quillons {
@@ -68,6 +68,12 @@ void showTitleScreen(Screen& screen, const ColourScheme& scheme) {
               " A work of fiction: Ostrel Corporation and its cable figures are invented.");
   screen.tabTo(31);
   screen.writeText("All rights reserved.");
+  screen.lineEnd();
+}
+
+void showCatalogueError(Screen& screen) {
+  screen.clearScreen();
+  screen.writeText("ERROR READING DATA");
   screen.lineEnd();
 }
 

@@ -11,4 +11,8 @@ void showUsage(Screen& screen);
 // The title screen with its blinking loading notice; the cursor is hidden from here on.
 void showTitleScreen(Screen& screen, const ColourScheme& scheme);
 
+// A catalogue that did not end with its sentinel: "ERROR READING DATA" on a cleared screen, in the
+// current colours.
+void showCatalogueError(Screen& screen);
+
 }  // namespace quillons

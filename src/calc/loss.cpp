@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "console/fixed_texts.h"
+#include "base/fixed_texts.h"
 
 namespace quillons {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "console/errors.h"
+#include "base/errors.h"
 
 namespace quillons {
 

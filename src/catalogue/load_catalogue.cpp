@@ -33,7 +33,7 @@ void readVswrGroup(CatalogueReader& reader, VswrGroup& group) {
 
 }  // namespace
 
-Catalogue loadCatalogue(Screen& screen, std::span<const CatalogueItem> data) {
+LoadedCatalogue loadCatalogue(std::span<const CatalogueItem> data) {
   CatalogueReader reader(data);
   Catalogue catalogue;
   readCables(reader, catalogue.cables);
@@ -50,19 +50,12 @@ Catalogue loadCatalogue(Screen& screen, std::span<const CatalogueItem> data) {
     readVswrGroup(reader, catalogue.vswrGroups[g]);
   for (std::size_t n = 1; n <= 3; ++n) catalogue.availabilityMessages[n] = reader.readText();
 
-  if (reader.readText() != "OK") {
-    screen.clearScreen();
-    screen.writeText("ERROR READING DATA");
-    screen.lineEnd();
-  }
-  return catalogue;
+  const bool sentinelFound = reader.readText() == "OK";
+  return {catalogue, sentinelFound};
 }
 
 const Catalogue& builtInCatalogue() {
-  static const Catalogue loaded = [] {
-    Screen unseen;
-    return loadCatalogue(unseen);
-  }();
+  static const Catalogue loaded = loadCatalogue().catalogue;
   return loaded;
 }
 

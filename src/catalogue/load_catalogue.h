@@ -4,14 +4,19 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_data.h"
-#include "console/screen.h"
 
 namespace quillons {
 
-// Reads every item in one pass and checks the closing sentinel. A wrong sentinel clears the screen
-// and says "ERROR READING DATA" in the current colours; the tables keep what was read. A reader
-// fault (too few items) is raised for the fault handler.
-Catalogue loadCatalogue(Screen& screen, std::span<const CatalogueItem> data = catalogueData());
+// What one pass over the items gave: the tables as read, and whether the closing sentinel
+// followed them. The tables keep what was read either way.
+struct LoadedCatalogue {
+  Catalogue catalogue;
+  bool sentinelFound = false;
+};
+
+// Reads every item in one pass and checks the closing sentinel. A reader fault (too few items) is
+// raised for the fault handler.
+LoadedCatalogue loadCatalogue(std::span<const CatalogueItem> data = catalogueData());
 
 // The built-in catalogue, loaded once, for the tools, tests and benchmarks that show no title
 // screen. It never changes after loading.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/errors.h"
+#include "base/errors.h"
 
 namespace quillons {
 namespace {
@@ -26,11 +26,8 @@ float vswr(int group, int connector, int lengthClass, int band) {
            [static_cast<std::size_t>(band)];
 }
 
-TEST(LoadCatalogue, BuiltInDataPassesTheSentinelCheckSilently) {
-  Screen screen;
-  loadCatalogue(screen);
-  for (int row = 1; row <= Screen::rowCount; ++row)
-    EXPECT_EQ(screen.row(row), std::string(80, ' '));
+TEST(LoadCatalogue, BuiltInDataPassesTheSentinelCheck) {
+  EXPECT_TRUE(loadCatalogue().sentinelFound);
 }
 
 TEST(LoadCatalogue, ReferenceFrequenciesRiseStrictlyFromHalfToTwentyThousand) {
@@ -210,18 +207,12 @@ TEST(LoadCatalogue, AvailabilityMessages) {
             "CONNECTOR #1 AND #2 NOT AVAILABLE" + std::string(21, ' '));
 }
 
-TEST(LoadCatalogue, AnExtraItemFailsTheSentinelCheckOnACleanScreen) {
+TEST(LoadCatalogue, AnExtraItemFailsTheSentinelCheckAndKeepsWhatWasRead) {
   std::vector<CatalogueItem> data(catalogueData().begin(), catalogueData().end());
   data.insert(data.end() - 1, CatalogueItem("A FOURTH MESSAGE"));
-  Screen screen;
-  screen.writeText("title");
-  screen.setColours(15, 1);
-  const Catalogue catalogue = loadCatalogue(screen, data);
-  EXPECT_EQ(screen.row(1), "ERROR READING DATA" + std::string(62, ' '));
-  EXPECT_EQ(screen.cell(1, 1), (Cell{'E', 15, 1, false}));
-  EXPECT_EQ(screen.cell(25, 80).background, 1);
-  EXPECT_EQ(screen.cursor().row, 2);
-  EXPECT_EQ(catalogue.cables.cable(1).premiumName, "SQ10P-50");  // what was read stays
+  const LoadedCatalogue loaded = loadCatalogue(data);
+  EXPECT_FALSE(loaded.sentinelFound);
+  EXPECT_EQ(loaded.catalogue.cables.cable(1).premiumName, "SQ10P-50");
 }
 
 TEST(LoadCatalogue, OneItemFewerIsAReaderFault) {
@@ -230,17 +221,16 @@ TEST(LoadCatalogue, OneItemFewerIsAReaderFault) {
     data.erase(data.begin() + static_cast<std::ptrdiff_t>(index));
     return data;
   };
-  Screen screen;
   // Without the last message the sentinel read finds no item.
   try {
-    loadCatalogue(screen, withoutItem(catalogueItemCount - 2));
+    loadCatalogue(withoutItem(catalogueItemCount - 2));
     FAIL() << "no fault";
   } catch (const ProgramFault& fault) {
     EXPECT_EQ(fault.number(), errors::outOfData);
   }
   // Without a value of cable 1 a name is read where a number belongs.
   try {
-    loadCatalogue(screen, withoutItem(37 + 2));
+    loadCatalogue(withoutItem(37 + 2));
     FAIL() << "no fault";
   } catch (const ProgramFault& fault) {
     EXPECT_EQ(fault.number(), errors::typeMismatch);

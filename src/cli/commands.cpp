@@ -84,10 +84,9 @@ float numberOf(const std::string& text, const std::string& option) {
 }
 
 Catalogue loadedCatalogue() {
-  Screen unseen;  // the loader reports a bad sentinel on a screen
-  Catalogue catalogue = loadCatalogue(unseen);
-  if (unseen.row(1).starts_with("ERROR READING DATA")) throw InputError("ERROR READING DATA");
-  return catalogue;
+  LoadedCatalogue loaded = loadCatalogue();
+  if (!loaded.sentinelFound) throw InputError("ERROR READING DATA");
+  return std::move(loaded.catalogue);
 }
 
 std::optional<std::pair<int, int>> connectorsOf(const Options& options) {

@@ -70,8 +70,7 @@ TEST(ParsePower, TakesWattsMilliwattsAndDbm) {
 }
 
 TEST(ParseCableList, TakesNumbersRangesAndNames) {
-  Screen screen;
-  const Catalogue catalogue = loadCatalogue(screen);
+  const Catalogue& catalogue = builtInCatalogue();
   EXPECT_EQ(parseCableList("1,3-5,RA20P-50", catalogue), (std::vector<int>{1, 3, 4, 5, 9}));
   EXPECT_EQ(parseCableList("ra20-50, 9, 22-25", catalogue), (std::vector<int>{9, 22, 23, 24, 25}));
   EXPECT_EQ(parseCableList("WE10-50", catalogue), (std::vector<int>{17}));

@@ -8,8 +8,8 @@
 
 #include "calc/loss.h"
 #include "cli/text_device.h"
-#include "console/fixed_texts.h"
-#include "console/number_format.h"
+#include "base/fixed_texts.h"
+#include "base/number_format.h"
 #include "report/result_row_writer.h"
 
 namespace quillons {

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "console/number_format.h"
+#include "base/number_format.h"
 
 namespace quillons {
 

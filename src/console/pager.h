@@ -12,9 +12,4 @@ class Pager {
   virtual void show(const std::string& file) = 0;
 };
 
-// The README.DOC to show: the one in the current directory, or else the copy installed beside the
-// program (share/quillons under its prefix); "README.DOC" when there is neither, so that the pager
-// reports the missing file itself.
-std::string readmeFile();
-
 }  // namespace quillons

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/code_page.h"
-#include "console/errors.h"
+#include "base/code_page.h"
+#include "base/errors.h"
 
 namespace quillons {
 namespace {

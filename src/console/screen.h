@@ -37,8 +37,6 @@ class Screen : public OutputDevice {
   void lineEnd() override;
   int column() const override { return cursor_.pastEnd ? columnCount + 1 : cursor_.column; }
 
-  // The screen is always in its one text mode, so selecting it changes nothing.
-  void setScreenMode() {}
   void clearScreen();
   // fg 0-31 (16-31 blink), bg 0-15 (8-15 shown as 0-7), border 0-15; others raise a fault.
   void setColours(int foreground, int background);

@@ -4,7 +4,7 @@
 #include "catalogue/catalogue.h"
 #include "console/colour_scheme.h"
 #include "console/console.h"
-#include "console/fixed_texts.h"
+#include "base/fixed_texts.h"
 
 namespace quillons {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/job_rules.h"
 #include "console/screen_writing.h"
 #include "entry/alert_boxes.h"
 #include "entry/line_editor.h"
@@ -29,15 +30,15 @@ bool readFrequency(const EntryContext& context, JobSpec& job) {
     const FieldEdit edit = editField(context.console, 4, 57, 7, SuffixMode::Frequency);
     if (edit.quit) return false;
 
-    const float value = fieldValue(edit.text);
     const bool gigahertz = endsWithEither(edit.text, 'G', 'g');
-    const float mhz = gigahertz ? static_cast<float>(static_cast<double>(value) * 1000) : value;
-    if (mhz < 0.5f || mhz > 20000) {
+    const FrequencyUnit unit = gigahertz ? FrequencyUnit::GHz : FrequencyUnit::MHz;
+    const float mhz = megahertzOf(fieldValue(edit.text), unit);
+    if (!frequencyInRange(mhz)) {
       showFrequencyRangeBox(context);
       continue;
     }
     job.frequencyMhz = mhz;
-    job.frequencyUnit = gigahertz ? FrequencyUnit::GHz : FrequencyUnit::MHz;
+    job.frequencyUnit = unit;
     job.frequencyText = gigahertz ? edit.text.substr(0, edit.text.size() - 1) : edit.text;
     setNormalColours(screen, context.colours);
     writeAt(screen, 19, 48, frequencyWithUnit(job));
@@ -63,7 +64,7 @@ bool readConnector(const EntryContext& context, int n, float frequencyMhz, int& 
       }
     }
     const ConnectorType& type = context.catalogue.connectors[static_cast<std::size_t>(k)];
-    if (frequencyMhz > type.maxFrequency) {
+    if (!connectorCarries(type, frequencyMhz)) {
       showConnectorFrequencyBox(context, k);
       continue;
     }
@@ -84,7 +85,7 @@ bool readLength(const EntryContext& context, JobSpec& job) {
     const FieldEdit edit = editField(context.console, 4, 32, 5, SuffixMode::Length);
     if (edit.quit) return false;
     const float value = fieldValue(edit.text);
-    if (value <= 0) {
+    if (!lengthAccepted(value)) {
       writeAt(screen, 4, 32, context.texts.boxBlankLine.substr(0, 5));
       continue;
     }

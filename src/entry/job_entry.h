@@ -2,7 +2,7 @@
 
 #include "calc/calc_mode.h"
 #include "calc/job.h"
-#include "console/step.h"
+#include "base/step.h"
 #include "entry/entry_screen.h"
 
 namespace quillons {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/scripted_keyboard.h"
+#include "testing/scripted_keyboard.h"
 
 namespace quillons {
 namespace {

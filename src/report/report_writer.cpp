@@ -3,8 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "calc/job_rules.h"
 #include "calc/loss.h"
-#include "console/notices.h"
+#include "base/notices.h"
 #include "report/result_row_writer.h"
 
 namespace quillons {
@@ -38,7 +39,7 @@ void at(Printer& printer, int column, std::string_view text) {
   printer.writeText(text);
 }
 
-void writeInsertionLossHeading(Printer& printer, const ResultsContext& context,
+void writeInsertionLossHeading(Printer& printer, const ReportJob& context,
                                const std::string& date) {
   const JobSpec& job = context.job;
   const auto& connectors = context.catalogue.connectors;
@@ -60,7 +61,7 @@ void writeInsertionLossHeading(Printer& printer, const ResultsContext& context,
   writeColumnHeadings(printer, context.mode, job.lengthUnit, context.texts);
 }
 
-void writeAttenuationHeading(Printer& printer, const ResultsContext& context,
+void writeAttenuationHeading(Printer& printer, const ReportJob& context,
                              const std::string& date) {
   const JobSpec& job = context.job;
   lineAt(printer, 22, "Ostrel TAVRIN Attenuation Calculator");
@@ -81,16 +82,16 @@ void writeAttenuationHeading(Printer& printer, const ResultsContext& context,
 
 }  // namespace
 
-void writeReport(Printer& printer, const ResultsContext& context, const std::string& date) {
+void writeReport(Printer& printer, const ReportJob& context, const std::string& date) {
   const bool insertionLoss = context.mode == CalcMode::InsertionLossMode;
   if (insertionLoss) {
     writeInsertionLossHeading(printer, context, date);
   } else {
     writeAttenuationHeading(printer, context, date);
   }
-  const int lastCable = insertionLoss ? Catalogue::vswrGroupCount : CableCatalogue::cableCount;
-  for (int cable = 1; cable <= lastCable; ++cable) {
-    if (cable == 17 || cable == 22) printer.lineEnd();
+  const CableRange cables = cablesOf(context.mode);
+  for (int cable = cables.first; cable <= cables.last; ++cable) {
+    if (startsGroup(cable)) printer.lineEnd();
     writeResultRow(printer, computeResultRow(context.catalogue, context.job, context.mode, cable),
                    context.mode);
   }

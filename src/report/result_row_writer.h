@@ -3,7 +3,7 @@
 #include "calc/calc_mode.h"
 #include "calc/job.h"
 #include "calc/result_row.h"
-#include "console/fixed_texts.h"
+#include "base/fixed_texts.h"
 #include "console/output_device.h"
 
 namespace quillons {

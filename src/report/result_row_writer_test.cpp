@@ -1,4 +1,5 @@
 #include "report/result_row_writer.h"
+#include "testing/recording_port.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "console/printer.h"
+#include "printer/printer.h"
 #include "console/screen.h"
 
 namespace quillons {

@@ -1,0 +1,59 @@
+#include "base/text_services.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace quillons {
+namespace {
+
+struct NumberCase {
+  const char* text;
+  float value;
+};
+
+class ParseNumber : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(ParseNumber, ReadsTheNumberAtTheStart) {
+  EXPECT_EQ(parseNumber(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseNumber,
+    testing::Values(NumberCase{"15", 15}, NumberCase{"  07", 7}, NumberCase{".5", 0.5f},
+                    NumberCase{"-1", -1}, NumberCase{"+2", 2}, NumberCase{"AB", 0},
+                    NumberCase{"", 0}, NumberCase{".", 0}, NumberCase{"-", 0},
+                    NumberCase{"1.2.3", 1.2f}, NumberCase{"2400G", 2400}, NumberCase{"2.50g", 2.5f},
+                    NumberCase{"1E3", 1000}, NumberCase{"1D-2", 0.01f}, NumberCase{"1e+2x", 100},
+                    NumberCase{"3E", 3}, NumberCase{"4E+", 4}, NumberCase{"5 0", 5},
+                    NumberCase{"1,5", 1}, NumberCase{"0.1", 0.1f}));
+
+TEST(ParseNumber, TooLargeForAFloatIsInfinite) {
+  EXPECT_TRUE(std::isinf(parseNumber("1E99")));
+  EXPECT_LT(parseNumber("-1E99"), 0);
+}
+
+TEST(CommandLineText, JoinsUpperCasesAndKeepsTrailingBlanks) {
+  EXPECT_EQ(commandLineText(std::vector<std::string>{}), "");
+  EXPECT_EQ(commandLineText(std::vector<std::string>{"15", "01", "14", "05"}), "15 01 14 05");
+  EXPECT_EQ(commandLineText(std::vector<std::string>{"  15 01", "14", "5 "}), "15 01 14 5 ");
+  EXPECT_EQ(commandLineText(std::vector<std::string>{"/?"}), "/?");
+  EXPECT_EQ(commandLineText(std::vector<std::string>{"ab", "cd", "é"}), "AB CD é");
+  EXPECT_EQ(commandLineText(std::vector<std::string>{"", "x"}), "X");
+}
+
+TEST(CurrentDate, IsMonthDayYear) {
+  std::tm moment{};
+  moment.tm_year = 126;
+  moment.tm_mon = 11;
+  moment.tm_mday = 5;
+  moment.tm_hour = 12;
+  moment.tm_isdst = -1;
+  EXPECT_EQ(currentDate(std::mktime(&moment)), "12-05-2026");
+  EXPECT_EQ(currentDate().size(), 10u);
+}
+
+}  // namespace
+}  // namespace quillons

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "console/output_device.h"
+#include "printer/printer_port.h"
+
+namespace quillons {
+
+// The printer as an output device: an 80-column line, CR LF line ends, and a print position that
+// lasts for the whole run, across reports.
+class Printer : public OutputDevice {
+ public:
+  explicit Printer(PrinterPort& port) : port_(port) {}
+
+  void lineEnd() override;
+  int column() const override { return position_; }
+  // Sends one control character: CR (followed by LF), backspace, or another code such as the form
+  // feed, which leaves the position where it is.
+  void writeControl(unsigned char code);
+
+  PrinterPort& port() { return port_; }
+  // The device of the most recent device error in the run; empty before the first.
+  const std::string& lastDeviceErrorName() const { return lastDeviceErrorName_; }
+
+ protected:
+  void putChar(unsigned char c) override;
+
+ private:
+  void send(unsigned char byte);
+
+  PrinterPort& port_;
+  int position_ = 1;
+  std::string lastDeviceErrorName_;
+};
+
+}  // namespace quillons

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app.h"
+#include "testing/recording_port.h"
+#include "printer/printer_port.h"
+#include "testing/scripted_keyboard.h"
+
+namespace quillons {
+
+// Remembers the files it was asked to show instead of starting a pager.
+class RecordingPager : public Pager {
+ public:
+  void show(const std::string& file) override { shown.push_back(file); }
+  std::vector<std::string> shown;
+};
+
+// The whole program on the in-memory console, driven by a key script, for golden screen tests.
+class GoldenSession {
+ public:
+  explicit GoldenSession(std::vector<std::string> arguments = {}, std::string_view keys = "",
+                         std::span<const CatalogueItem> data = catalogueData());
+
+  GoldenSession(const GoldenSession&) = delete;  // the app refers to the members
+  GoldenSession& operator=(const GoldenSession&) = delete;
+
+  // Runs until the program ends or waits for a key the script does not have.
+  void run();
+  bool ended() const { return ended_; }
+  const ProgramEnd& end() const { return end_; }
+
+  Screen screen;
+  ScriptedKeyboard keyboard;
+  RecordingPort port;
+  Printer printer{port};
+  RecordingPager pager;
+  App app;
+
+ private:
+  bool ended_ = false;
+  ProgramEnd end_;
+};
+
+// Runs the program with the arguments on the key script; the session stays where it stopped.
+std::unique_ptr<GoldenSession> runSession(std::string_view keys,
+                                          std::vector<std::string> arguments = {});
+
+// Compares the screen with the expected rows (one line a row, trailing blanks not significant,
+// rows left out at the end blank); a leading line break is skipped.
+testing::AssertionResult screenMatches(const Screen& screen, std::string_view expected);
+
+}  // namespace quillons
