@@ -7,13 +7,40 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/command_line.h"
+#include "app/title_screen.h"
 #include "console/printer_ports.h"
 #include "console/system_pager.h"
 #include "console/terminal.h"
 
+namespace {
+
+// Help and the version need neither a terminal nor a printer setting, so they are answered before
+// either is looked at. The usage screen is the one the program shows for "/?".
+int answerWithoutTerminal(quillons::CommandLineRequest request) {
+  using namespace quillons;
+  if (request == CommandLineRequest::Version) {
+    std::printf("%s\n", versionLine().c_str());
+  } else {
+    Screen screen;
+    showUsage(screen);
+    Terminal(screen).finish(true);
+  }
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::perror("quill_ex: standard output");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace quillons;
   std::setlocale(LC_ALL, "");
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (const auto request = commandLineRequest(arguments); request != CommandLineRequest::Run)
+    return answerWithoutTerminal(request);
 
   std::unique_ptr<PrinterPort> port;
   try {
@@ -28,7 +55,7 @@ int main(int argc, char** argv) {
   Terminal terminal(screen);
   Printer printer(*port);
   SystemPager pager(terminal);
-  App app({screen, terminal}, printer, pager, {argv + 1, argv + argc});
+  App app({screen, terminal}, printer, pager, arguments);
 
   try {
     const ProgramEnd end = runProgram(app);
