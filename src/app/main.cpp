@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/title_screen.h"
 #include "console/printer_ports.h"
+#include "console/screen_pager.h"
 #include "console/system_pager.h"
 #include "console/terminal.h"
 
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
   Screen screen;
   Terminal terminal(screen);
   Printer printer(*port);
-  SystemPager pager(terminal);
+  ScreenPager ownPager({screen, terminal});
+  SystemPager pager(terminal, ownPager);
   App app({screen, terminal}, printer, pager, arguments);
 
   try {
