@@ -66,13 +66,13 @@ void drawPage(Screen& screen, const std::vector<std::string>& rows, std::size_t 
     screen.writeText(rows[top + row - 1]);
   }
   const std::size_t shownTo = std::min(rows.size(), top + pageRowCount);
-  std::string prompt;
+  std::string prompt(" ");
+  prompt += name;
   if (shownTo >= rows.size()) {
-    prompt = " " + std::string(name) + " -- End --   Space: back to QUILLONS   B: page before";
+    prompt += " -- End --   Space: back to QUILLONS   B: page before";
   } else {
-    const std::size_t percent = shownTo * 100 / rows.size();
-    prompt = " " + std::string(name) + " -- More -- (" + std::to_string(percent) +
-             "%)   Space: next page   B: back   Q: quit";
+    prompt += " -- More -- (" + std::to_string(shownTo * 100 / rows.size()) + "%)";
+    prompt += "   Space: next page   B: back   Q: quit";
   }
   prompt.resize(Screen::columnCount, ' ');
   screen.setColours(0, 7);
