@@ -37,7 +37,7 @@ install: build
 
 bench: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_bench peak_memory
-	@./$(BUILD_DIR)/quillons_bench
+	@bash bench/google_benchmark.sh ./$(BUILD_DIR)/quillons_bench
 	@bash bench/startup.sh $(BUILD_DIR)/quill_ex
 	@bash bench/cli.sh $(BUILD_DIR)/quillons $(BUILD_DIR)/peak_memory
 

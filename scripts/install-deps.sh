@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev libfmt-dev tmux less
   libcairo2-dev fontconfig fonts-dejavu-core poppler-utils libxml2-utils libcli11-dev nlohmann-json3-dev clang libclang-rt-14-dev
-  emscripten nodejs)
+  groff-base emscripten nodejs)
 
 missing=()
 for package in "${packages[@]}"; do

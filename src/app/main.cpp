@@ -7,14 +7,42 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/command_line.h"
+#include "app/title_screen.h"
+#include "console/screen_pager.h"
 #include "platform/readme_file.h"
-#include "platform/system_ports.h"
 #include "platform/system_pager.h"
+#include "platform/system_ports.h"
 #include "platform/terminal.h"
+
+namespace {
+
+// Help and the version need neither a terminal nor a printer setting, so they are answered before
+// either is looked at. The usage screen is the one the program shows for "/?".
+int answerWithoutTerminal(quillons::CommandLineRequest request) {
+  using namespace quillons;
+  if (request == CommandLineRequest::Version) {
+    std::printf("%s\n", versionLine().c_str());
+  } else {
+    Screen screen;
+    showUsage(screen);
+    Terminal(screen).finish(true);
+  }
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::perror("quill_ex: standard output");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace quillons;
   std::setlocale(LC_ALL, "");
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (const auto request = commandLineRequest(arguments); request != CommandLineRequest::Run)
+    return answerWithoutTerminal(request);
 
   std::unique_ptr<PrinterPort> port;
   try {
@@ -28,8 +56,9 @@ int main(int argc, char** argv) {
   Screen screen;
   Terminal terminal(screen);
   Printer printer(*port);
-  SystemPager pager(terminal);
-  App app({screen, terminal}, printer, pager, {argv + 1, argv + argc});
+  ScreenPager ownPager({screen, terminal});
+  SystemPager pager(terminal, ownPager);
+  App app({screen, terminal}, printer, pager, arguments);
   app.readme = readmeFile();
 
   try {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct FaultCase {
   int errorNumber;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* out) {
+  *out << c.layout->name << ", error " << c.errorNumber;
+}
+
 class EveryByte : public testing::TestWithParam<FaultCase> {};
 
 // A fault at every byte of the report, for each printer error: the bytes before it stay printed,
@@ -72,7 +77,7 @@ TEST_P(EveryByte, FaultLeavesThePrintoutTheTimeoutAndTheScreenRight) {
 
 std::string caseName(const testing::TestParamInfo<FaultCase>& info) {
   return std::string(info.param.layout == &insertionLoss ? "InsertionLoss" : "Attenuation") +
-         "Error" + std::to_string(info.param.errorNumber);
+         "_Error" + std::to_string(info.param.errorNumber);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReportLayouts, EveryByte,

@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/colour_arguments.h"
+#include "app/command_line.h"
 #include "app/title_screen.h"
 #include "catalogue/load_catalogue.h"
 #include "base/text_services.h"
@@ -9,13 +10,12 @@ namespace quillons {
 
 Step startUp(App& app) {
   Screen& screen = app.console.screen;
-  const std::string text = commandLineText(app.arguments);
-  if (text == "/?") {
+  if (commandLineRequest(app.arguments) == CommandLineRequest::Usage) {
     showUsage(screen);
     app.end = ProgramEnd{.exitStatus = 0, .leaveScreen = true, .errorReport = ""};
     return Step::End;
   }
-  app.colours = parseColourArguments(text);
+  app.colours = parseColourArguments(commandLineText(app.arguments));
   showTitleScreen(screen, app.colours);
   app.texts = makeFixedTexts();
   setNormalColours(screen, app.colours);

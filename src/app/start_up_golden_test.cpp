@@ -84,15 +84,18 @@ constexpr const char* titleAtPrompt = R"(
 )";
 
 TEST(StartUpGolden, UsageScreenEndsTheProgramWithTheCursorOnRow23) {
-  GoldenSession session({"/?"});
-  session.run();
-  ASSERT_TRUE(session.ended());
-  EXPECT_TRUE(screenMatches(session.screen, usageScreen));
-  EXPECT_EQ(session.screen.cursor().row, 23);
-  EXPECT_EQ(session.screen.cursor().column, 1);
-  EXPECT_EQ(session.screen.cell(1, 1), (Cell{'E', 7, 0, false}));
-  EXPECT_EQ(session.end().exitStatus, 0);
-  EXPECT_TRUE(session.end().leaveScreen);
+  for (const char* asked : {"/?", "--help", "-h"}) {
+    SCOPED_TRACE(asked);
+    GoldenSession session({asked});
+    session.run();
+    ASSERT_TRUE(session.ended());
+    EXPECT_TRUE(screenMatches(session.screen, usageScreen));
+    EXPECT_EQ(session.screen.cursor().row, 23);
+    EXPECT_EQ(session.screen.cursor().column, 1);
+    EXPECT_EQ(session.screen.cell(1, 1), (Cell{'E', 7, 0, false}));
+    EXPECT_EQ(session.end().exitStatus, 0);
+    EXPECT_TRUE(session.end().leaveScreen);
+  }
 }
 
 TEST(StartUpGolden, UsageIsAskedForOnlyByExactlySlashQuestionMark) {

@@ -3,16 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "testing/case_name.h"
 
 namespace quillons {
 namespace {
 
 struct NumberCase {
+  const char* name;
   const char* text;
   float value;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* out) {
+  *out << '"' << c.text << "\" as " << c.value;
+}
 
 class ParseNumber : public testing::TestWithParam<NumberCase> {};
 
@@ -22,13 +30,22 @@ TEST_P(ParseNumber, ReadsTheNumberAtTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseNumber,
-    testing::Values(NumberCase{"15", 15}, NumberCase{"  07", 7}, NumberCase{".5", 0.5f},
-                    NumberCase{"-1", -1}, NumberCase{"+2", 2}, NumberCase{"AB", 0},
-                    NumberCase{"", 0}, NumberCase{".", 0}, NumberCase{"-", 0},
-                    NumberCase{"1.2.3", 1.2f}, NumberCase{"2400G", 2400}, NumberCase{"2.50g", 2.5f},
-                    NumberCase{"1E3", 1000}, NumberCase{"1D-2", 0.01f}, NumberCase{"1e+2x", 100},
-                    NumberCase{"3E", 3}, NumberCase{"4E+", 4}, NumberCase{"5 0", 5},
-                    NumberCase{"1,5", 1}, NumberCase{"0.1", 0.1f}));
+    testing::Values(NumberCase{"TwoDigits", "15", 15}, NumberCase{"LeadingBlanks", "  07", 7},
+                    NumberCase{"PointFirst", ".5", 0.5f}, NumberCase{"MinusSign", "-1", -1},
+                    NumberCase{"PlusSign", "+2", 2}, NumberCase{"Letters_Zero", "AB", 0},
+                    NumberCase{"Empty_Zero", "", 0}, NumberCase{"PointAlone_Zero", ".", 0},
+                    NumberCase{"SignAlone_Zero", "-", 0},
+                    NumberCase{"SecondPointEndsTheNumber", "1.2.3", 1.2f},
+                    NumberCase{"UnitLetterEndsTheNumber", "2400G", 2400},
+                    NumberCase{"LowerCaseUnitEndsTheNumber", "2.50g", 2.5f},
+                    NumberCase{"ExponentE", "1E3", 1000}, NumberCase{"ExponentD", "1D-2", 0.01f},
+                    NumberCase{"ExponentWithSignThenText", "1e+2x", 100},
+                    NumberCase{"ExponentLetterAlone_Ignored", "3E", 3},
+                    NumberCase{"ExponentSignAlone_Ignored", "4E+", 4},
+                    NumberCase{"BlankEndsTheNumber", "5 0", 5},
+                    NumberCase{"CommaEndsTheNumber", "1,5", 1},
+                    NumberCase{"OneTenth", "0.1", 0.1f}),
+    CaseName());
 
 TEST(ParseNumber, TooLargeForAFloatIsInfinite) {
   EXPECT_TRUE(std::isinf(parseNumber("1E99")));

@@ -31,11 +31,12 @@ std::optional<std::string> findOnPath(const std::string& program) {
 void SystemPager::show(const std::string& file) {
   std::vector<std::string> arguments;
   if (auto less = findOnPath("less")) {
-    arguments = {*less, "-K", file};
+    arguments = {*less, "-e", "-K", file};
   } else if (auto more = findOnPath("more")) {
     arguments = {*more, file};
   } else {
-    throw ProgramFault(errors::fileNotFound);
+    fallback_.show(file);
+    return;
   }
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());

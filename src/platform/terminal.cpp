@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <term.h>
 #include <termios.h>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "base/code_page.h"
+#include "platform/resize_watch.h"
 #include "platform/terminal_mapping.h"
 
 namespace quillons {
@@ -98,6 +100,7 @@ void Terminal::start() {
   }
   for (const char* capability : {"rmkx", "sgr0", "cnorm", "rmcup"}) appendCapability(capability);
   installSignalHandlers();
+  watchResizes();
   started_ = true;
 }
 
@@ -145,9 +148,17 @@ void Terminal::drawCanvas() {
   move(top + cursor.row - 1, left + cursor.column - 1);
 }
 
+void Terminal::followResize() {
+  if (!takeResize()) return;
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+  if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
+}
+
 void Terminal::present() {
   if (finished_) return;
   start();
+  followResize();
   if (tooSmall()) {
     drawSizeMessage();
   } else {
@@ -156,23 +167,36 @@ void Terminal::present() {
   refresh();
 }
 
+bool Terminal::waitForInput() {
+  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {resizeDescriptor(), POLLIN, 0}};
+  if (poll(watched, 2, -1) < 0) {
+    if (errno != EINTR) throw TerminalLost();
+    return false;
+  }
+  if (watched[1].revents & POLLIN) {
+    present();  // in the new size, before any key is read
+    return false;
+  }
+  if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw TerminalLost();
+  return (watched[0].revents & POLLIN) != 0;
+}
+
 std::optional<std::string> Terminal::readKey(bool wait) {
-  timeout(wait ? -1 : 0);
+  // Keys that ncurses holds already come first; only when it has none does the program wait, and
+  // it waits itself, so that a resize is seen at once wherever it happened.
+  timeout(0);
   wint_t key = 0;
-  const int status = wget_wch(stdscr, &key);
+  int status = wget_wch(stdscr, &key);
+  if (status == ERR && wait) {
+    if (!waitForInput()) return std::nullopt;
+    timeout(-1);  // the rest of a sequence or a character may still be on its way
+    status = wget_wch(stdscr, &key);
+  }
   if (status == KEY_CODE_YES && key == KEY_RESIZE) {
     present();
     return std::nullopt;
   }
-  if (status == ERR) {
-    if (!wait) return std::string();
-    // A blocking read fails when a signal interrupts it or when the terminal is gone; wait for
-    // input again unless it is gone.
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    if (poll(&input, 1, -1) < 0 && errno != EINTR) throw TerminalLost();
-    if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) throw TerminalLost();
-    return std::nullopt;
-  }
+  if (status == ERR) return wait ? std::nullopt : std::optional<std::string>("");
   if (tooSmall()) return std::nullopt;  // nothing typed counts while the screen cannot be seen
   return programKey(status, key);
 }

@@ -56,6 +56,10 @@ class Terminal : public Keyboard {
   void drawSizeMessage();
   void drawCanvas();
   std::optional<std::string> readKey(bool wait);
+  // Waits until a key can be read (true) or the window has changed size and been drawn again.
+  bool waitForInput();
+  // Takes a resize that has happened into the window size ncurses draws in.
+  void followResize();
 
   const Screen& screen_;
   bool started_ = false;

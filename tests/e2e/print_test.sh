@@ -8,7 +8,7 @@ type_line "QUILLONS_PRINTER='file:$WORK/report.txt' '$BIN'; echo exit=\$?"
 typical_request
 before=$(screen)
 press p
-deadline=$((SECONDS + 10))
+deadline=$((SECONDS + E2E_DEADLINE))
 until [ -f "$WORK/report.txt" ] && grep -q $'\f' "$WORK/report.txt"; do
   [ $SECONDS -lt $deadline ] || fail "no report was written"
   sleep 0.05
@@ -27,7 +27,7 @@ press p
 wait_for 'PRINTER ERROR DETECTED'
 wait_for 'PRESS ENTER TO TRY AGAIN\.'
 press x Escape
-sleep 0.3  # only ENTER closes the box
+wait_idle  # only ENTER closes the box
 screen | grep -q 'PRINTER ERROR DETECTED' || fail "a key other than ENTER closed the box"
 press Enter
 wait_for 'Do another \(Y/N\) - \(P\)rint table'

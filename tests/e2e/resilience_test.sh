@@ -73,7 +73,8 @@ wait_for 'Press Choice'
 press r m Enter
 wait_for 'LATEST INFORMATION'
 resize 84 28
-sleep 0.2
+# less has taken the new size once it shows the 27th line of the file, below its first page.
+wait_for "^$(sed -n 27p "$WORK/README.DOC" | sed 's/[][\\.*^$()+?{}|]/\\&/g')"
 press q
 wait_for '\(Q\)uit  -  \(M\)ore'
 screen | grep -q '  QUILLONS is a program designed to calculate the attenuation or insertion' ||

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A terminal smaller than 80 x 25 shows the size it needs; once resized the title screen appears.
 source "$(dirname "$0")/lib.sh"
+cp "$(dirname "$0")/../../README.DOC" "$WORK/README.DOC"
 
 start_shell 70 20
 type_line "'$BIN'; echo exit=\$?"
@@ -10,6 +11,16 @@ press Enter  # not read while the screen cannot be seen
 resize 80 25
 wait_for 'Press ENTER to continue'
 expect_row 12 "                         TAVRIN Coaxial Cable Assembly"
+
+# Keys that keep coming while the window grows: the resize is seen all the same, whenever its
+# signal arrives, and no key typed while the window was too small is taken.
+resize 70 20
+wait_for 'this one is 70 x 20'
+for _ in $(seq 100); do press x; done &
+keys=$!
+resize 80 25
+wait $keys
+wait_for 'Press ENTER to continue'
 
 resize 100 31
 wait_for '^ {10} {22}V E V A V E'
@@ -21,6 +32,24 @@ resize 80 25
 wait_for 'Press ENTER to continue'
 
 press Enter
+wait_for 'Press Choice'
+
+# A resize while the program reads no keys (here while the pager has the terminal) is seen as soon
+# as the program is back, not only at the next key.
+press r
+wait_for '\(Q\)uit  -  \(M\)ore'
+press m
+wait_for 'Press RETURN to continue'
+press Enter
+wait_for 'LATEST INFORMATION FOR THE USER'
+resize 79 24
+press q
+wait_for 'needs a terminal of at least 80 x 25; this one is 79 x 24'
+resize 80 25
+wait_for '\(Q\)uit  -  \(M\)ore'
+expect_row 24 "                               (Q)uit  -  (M)ore"
+
+press q
 wait_for 'Press Choice'
 press 4
 wait_for '^exit=0$'

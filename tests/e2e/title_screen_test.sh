@@ -21,7 +21,7 @@ echo "$coloured" | sed -n 17p | grep -q $'\e\\[5m\e\\[41m Press ENTER to continu
 
 before=$(screen_with_colours)
 press x Q 2 Up F1 Escape BSpace Space C-c C-z C-backslash
-sleep 0.5  # a change would show at once; this waits only to be sure none comes
+wait_idle
 [ "$(screen_with_colours)" = "$before" ] || fail "a key other than ENTER changed the screen"
 
 press Enter

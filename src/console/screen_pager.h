@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "console/pager.h"
+
+namespace quillons {
+
+// The program's own pager, for where no system pager is found and for the browser: a text file on
+// the screen 24 rows at a time, with a prompt on row 25, read through the program's keyboard.
+// Space or PgDn shows the next page, ENTER or Down the next row, b or PgUp the page before, Up the
+// row before; q, Escape or Ctrl+C leaves, and so does any forward key once the end is on the
+// screen.
+class ScreenPager : public Pager {
+ public:
+  explicit ScreenPager(Console console) : console_(console) {}
+  // A file that cannot be read shows one row saying so, and leaves as the end of a file does.
+  void show(const std::string& file) override;
+
+ private:
+  Console console_;
+};
+
+// The rows of a text as the screen shows them, in code page 437: UTF-8 decoded, tabs to every
+// eighth column, a line longer than 80 columns carried on to the next row, a line end of CR LF
+// taken as one, and a character that the code page lacks or a control character shown as "?".
+std::vector<std::string> screenRows(std::string_view text);
+
+// Pages through the rows as ScreenPager does, with the name on the prompt, until the user leaves.
+// The screen's colours are as they were afterwards.
+void pageRows(Console console, const std::vector<std::string>& rows, std::string_view name);
+
+}  // namespace quillons
