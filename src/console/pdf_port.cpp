@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <langinfo.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -92,8 +93,8 @@ std::string PdfPort::reportPath(int number) const {
   if (number == 1) return path_;
   const fs::path path(path_);
   fs::path numbered = path;
-  numbered.replace_filename(path.stem().string() + "-" + std::to_string(number) +
-                            path.extension().string());
+  numbered.replace_filename(
+      fmt::format("{}-{}{}", path.stem().string(), number, path.extension().string()));
   return numbered.string();
 }
 
@@ -127,10 +128,9 @@ void PdfPort::writePage() {
   pageBytes_ = 0;  // a page that fails is gone, as paper that jammed
 
   const std::string document = renderDocument(lines);
-  const fs::path name = fs::path(path_).filename();
   const std::string temporary =
-      (folderOf(path_) / ("." + name.string() + "." + std::to_string(::getpid()) + "-" +
-                          std::to_string(++temporaries_) + ".tmp"))
+      (folderOf(path_) / fmt::format(".{}.{}-{}.tmp", fs::path(path_).filename().string(),
+                                     ::getpid(), ++temporaries_))
           .string();
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) fail(createFaultNumber(errno));
