@@ -82,8 +82,8 @@ wait_for 'Do another \(Y/N\) - \(P\)rint table'
 press n q
 wait_for '^exit=0$'
 
-type_line "clear; QUILLONS_PRINTER=\$'lpt1\\e[2J\\e]2;title\\a' '$BIN'; echo exit=\$?"
-wait_for '^exit=2$'
+type_line "clear; QUILLONS_PRINTER=\$'lpt1\\e[2J\\e]2;title\\a' '$BIN'; echo escaped-exit=\$?"
+wait_for '^escaped-exit=2$'
 screen | grep -qF 'QUILLONS_PRINTER is "lpt1\x1b[2J\x1b]2;title\x07"' ||
   fail "the refused setting was not shown with its control characters escaped"
 
