@@ -181,7 +181,7 @@ void CommandPort::startJob() {
     ::close(ends[1]);
     fail(errors::deviceUnavailable);
   }
-  ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
+  // Only our end waits no longer than the time-out: the spooler shares the read end's flags.
   ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
   unread_ = ends[0];
   pipe_ = ends[1];

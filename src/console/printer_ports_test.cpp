@@ -221,6 +221,21 @@ TEST_F(PortFixture, CommandReceivesTheReport) {
   EXPECT_EQ(contents(file), "second\r\n\f");
 }
 
+TEST_F(PortFixture, SpoolerThatWaitsForTheNextLineGetsIt) {
+  const std::string file = path("spooled.txt");
+  auto port = openPrinterPort("command:cat > '" + file + "'");
+  Printer printer(*port);
+  printer.writeText("first");
+  printer.lineEnd();
+  // The spooler has read all there is and waits for more, as while a slow report is written.
+  for (int i = 0; i < 1000 && contents(file) != "first\r\n"; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(contents(file), "first\r\n");
+  EXPECT_EQ(faultOf(printer, "second"), 0);
+  EXPECT_EQ(contents(file), "first\r\nsecond\r\n\f");
+}
+
 TEST_F(PortFixture, FailingOrEarlyEndingCommandIsADeviceFault) {
   for (const char* command :
        {"command:false", "command:exit 3", "command:no-such-spooler-program"}) {
