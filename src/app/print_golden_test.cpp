@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "testing/golden_session.h"
+#include "testing/recording_port.h"
 #include "base/errors.h"
 
 namespace quillons {
@@ -72,6 +73,22 @@ TEST(PrintGolden, ThePrintingBoxStandsWhileTheReportPrints) {
   EXPECT_TRUE(s->screen.row(15).starts_with("LPT1    "));
 }
 
+TEST(PrintGolden, ThePrintingBoxIsOnTheTerminalBeforeTheFirstByteGoesOut) {
+  GoldenSession s({}, std::string(typicalRequest) + " p");
+  s.app.today = [] { return std::string("12-20-2026"); };
+  struct Shown {
+    std::string row13;
+    std::size_t bytesSent;
+  };
+  std::vector<Shown> shown;
+  s.keyboard.onPresent = [&] { shown.push_back({s.screen.row(13), s.port.bytes().size()}); };
+  s.run();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].row13.find("Printing to LPT1 ..."), std::string::npos) << shown[0].row13;
+  EXPECT_EQ(shown[0].bytesSent, 0u);
+  EXPECT_EQ(s.port.bytes(), fullReport());
+}
+
 TEST(PrintGolden, RecoverablePrinterFaultsAtEveryKindOfPlace) {
   const std::string results = screenText(session(typicalRequest)->screen);
   for (int number : {errors::deviceTimeout, errors::deviceFault, errors::outOfPaper,
@@ -97,6 +114,40 @@ TEST(PrintGolden, RecoverablePrinterFaultsAtEveryKindOfPlace) {
       EXPECT_EQ(again->port.timeout(), PrinterPort::systemTimeout) << what;
     }
   }
+}
+
+// The real ports deliver a line at its line end: a fault there loses the whole line, and the
+// printer position must follow only what the port delivered.
+std::unique_ptr<GoldenSession> lineSession(const std::string& keys, std::size_t failAt,
+                                           int errorNumber) {
+  auto s = std::make_unique<GoldenSession>(std::vector<std::string>{}, keys, catalogueData(),
+                                           RecordingPort::Delivery::ByLine);
+  s->app.today = [] { return std::string("12-20-2026"); };
+  s->port.failAt(failAt, errorNumber);
+  s->run();
+  return s;
+}
+
+TEST(PrintGolden, AReportThatPrintedNothingLeavesTheLineEndToTheNext) {
+  const std::string first = fullReport();
+  const std::string following =
+      session(std::string(typicalRequest) + " p p")->port.bytes().substr(first.size());
+  ASSERT_TRUE(following.starts_with("\r\n" + std::string(31, ' ') + "tm\r\n"));
+  for (int number : {errors::deviceTimeout, errors::outOfPaper}) {
+    // The second report fails at its first byte; the third is printed as if the second had
+    // never been tried.
+    auto s = lineSession(std::string(typicalRequest) + " p p <ret> p", first.size(), number);
+    EXPECT_EQ(s->port.bytes(), first + following) << number;
+  }
+}
+
+TEST(PrintGolden, AReportThatFailedInALineGoesOnFromWhereItsBytesLeftTheHead) {
+  const std::string first = fullReport();
+  const std::string second = session(std::string(typicalRequest) + " p p")->port.bytes();
+  const std::size_t failAt = second.find("Z A R I R U Z E", first.size()) + 4;  // column 21
+  auto s = lineSession(std::string(typicalRequest) + " p p <ret> p", failAt, errors::deviceFault);
+  const std::string fromTm = first.substr(first.find("tm\r\n"));
+  EXPECT_EQ(s->port.bytes(), second.substr(0, failAt) + std::string(11, ' ') + fromTm);
 }
 
 TEST(PrintGolden, OtherDeviceErrorsAreFatal) {

@@ -66,6 +66,19 @@ std::string commandLineText(std::span<const std::string> arguments) {
   return text;
 }
 
+std::string escapeControlCharacters(std::string_view text) {
+  std::string escaped;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      escaped += fmt::format("\\x{:02x}", byte);
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
 std::string currentDate(std::time_t moment) {
   std::tm local{};
   localtime_r(&moment, &local);

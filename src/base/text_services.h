@@ -15,6 +15,10 @@ float parseNumber(std::string_view text);
 // The arguments joined by single blanks, leading blanks removed, a-z in capitals.
 std::string commandLineText(std::span<const std::string> arguments);
 
+// The text with every control character (below 32, and 127) written as \xNN, so that a message
+// that shows what the user typed is one line and never drives the terminal.
+std::string escapeControlCharacters(std::string_view text);
+
 // The local date of the moment as "MM-DD-YYYY".
 std::string currentDate(std::time_t moment = std::time(nullptr));
 

@@ -72,5 +72,12 @@ TEST(CurrentDate, IsMonthDayYear) {
   EXPECT_EQ(currentDate().size(), 10u);
 }
 
+TEST(EscapeControlCharacters, WritesEveryControlCharacterAsItsCode) {
+  EXPECT_EQ(escapeControlCharacters("lpt1"), "lpt1");
+  EXPECT_EQ(escapeControlCharacters("a\x1b[2Jb\nc\rd\x7f\t"), "a\\x1b[2Jb\\x0ac\\x0dd\\x7f\\x09");
+  EXPECT_EQ(escapeControlCharacters(std::string("x\0y", 3)), "x\\x00y");
+  EXPECT_EQ(escapeControlCharacters("Größe"), "Größe");  // letters of other scripts stay
+}
+
 }  // namespace
 }  // namespace quillons

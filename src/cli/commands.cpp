@@ -18,6 +18,7 @@
 #include "cli/plot.h"
 #include "cli/sweep.h"
 #include "cli/table_output.h"
+#include "base/text_services.h"
 
 namespace quillons {
 namespace {
@@ -34,15 +35,7 @@ struct Options {
 
 // A refusal is one line, whatever the user typed: control characters are shown escaped.
 std::string oneLine(const std::string& message) {
-  std::string line;
-  for (char c : message) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-      line += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
-    } else {
-      line += c;
-    }
-  }
-  return line;
+  return escapeControlCharacters(message);
 }
 
 // A reader that went away ends the program as a filter ends: quietly, with status 0.

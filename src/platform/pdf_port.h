@@ -7,14 +7,18 @@
 
 namespace quillons {
 
-// pdf:PATH renders every report of the run into one PDF file: a page for each form feed, 80
-// columns of a monospaced font on A4 or Letter paper as the locale's paper size says. The file is
-// written again after each page, so it is complete whenever a report has ended.
+// pdf:PATH renders each report (each page, ended by its form feed) into a PDF file of its own: 80
+// columns of a monospaced font on A4 or Letter paper as the locale's paper size says. The first
+// report goes to PATH, each later one to the first of PATH-2, PATH-3 ... (the number before the
+// extension) that does not exist yet, so no report is ever overwritten, by this run or a later
+// one. A file is written whole beside its name and takes the name only when it is complete, so a
+// fault never leaves a broken file, and a report costs the same however many came before it.
 class PdfPort : public BufferedPort {
  public:
   explicit PdfPort(std::string path) : path_(std::move(path)) {}
 
   void flush() override;
+  // Ready when the folder of PATH can take new files.
   int status() override;
 
   struct PaperSize {
@@ -23,12 +27,19 @@ class PdfPort : public BufferedPort {
   };
   static PaperSize localePaper();
 
+  // The file of the report with this number (1 = PATH itself).
+  std::string reportPath(int number) const;
+
  private:
-  void writeDocument();
+  void writePage();
+  // Gives the complete file at temporary its report name; throws DeviceError.
+  void publish(const std::string& temporary);
 
   std::string path_;
-  std::vector<std::vector<std::string>> pages_;
   std::vector<std::string> page_{""};
+  std::size_t pageBytes_ = 0;
+  int nextNumber_ = 1;
+  int temporaries_ = 0;
 };
 
 }  // namespace quillons

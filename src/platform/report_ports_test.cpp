@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -72,20 +76,79 @@ struct ReportPortFixture : testing::Test {
   JobSpec job;
 };
 
-TEST_F(ReportPortFixture, PdfReadsBackAsTheReportText) {
+// The page count pdfinfo reads from a complete, valid PDF; -1 when it cannot read one.
+int pdfPages(const std::string& file) {
+  const std::string info = commandOutput("pdfinfo '" + file + "' 2>/dev/null && echo valid");
+  if (!info.ends_with("valid\n")) return -1;
+  const auto at = info.find("\nPages:");
+  return at == std::string::npos ? -1 : std::stoi(info.substr(at + 7));
+}
+
+std::vector<std::string> filesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(ReportPortFixture, EachReportIsAPdfOfItsOwnThatReadsBackAsTheReportText) {
   const std::string pdf = (folder / "report.pdf").string();
   PdfPort port(pdf);
   printTo(port, CalcMode::InsertionLossMode);
-  printTo(port, CalcMode::AttenuationMode);  // one page for each report
+  EXPECT_EQ(pdfPages(pdf), 1);  // complete as soon as the report has ended
+  printTo(port, CalcMode::AttenuationMode);
 
-  const std::string pages = commandOutput("pdftotext -layout '" + pdf + "' -");
-  ASSERT_FALSE(pages.empty()) << "pdftotext found nothing in " << pdf;
-  const std::vector<std::string> read = wordLines(pages);
-  std::vector<std::string> printed = wordLines(reportBytes(CalcMode::InsertionLossMode));
-  for (const std::string& line : wordLines(reportBytes(CalcMode::AttenuationMode)))
-    printed.push_back(line);
-  EXPECT_EQ(read, printed);
-  EXPECT_EQ(commandOutput("pdfinfo '" + pdf + "' | grep '^Pages:' | tr -s ' '"), "Pages: 2\n");
+  EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"report-2.pdf", "report.pdf"}));
+  const std::string second = (folder / "report-2.pdf").string();
+  EXPECT_EQ(pdfPages(pdf), 1);
+  EXPECT_EQ(pdfPages(second), 1);  // a page is never drawn again for a later report
+  EXPECT_EQ(wordLines(commandOutput("pdftotext -layout '" + pdf + "' -")),
+            wordLines(reportBytes(CalcMode::InsertionLossMode)));
+  EXPECT_EQ(wordLines(commandOutput("pdftotext -layout '" + second + "' -")),
+            wordLines(reportBytes(CalcMode::AttenuationMode)));
+}
+
+TEST_F(ReportPortFixture, ALaterRunKeepsTheReportsOfTheEarlierOne) {
+  const std::string pdf = (folder / "report.pdf").string();
+  {
+    PdfPort firstRun(pdf);
+    printTo(firstRun, CalcMode::InsertionLossMode);
+    printTo(firstRun, CalcMode::InsertionLossMode);
+  }
+  const std::string first =
+      commandOutput("cat '" + pdf + "' '" + (folder / "report-2.pdf").string() + "'");
+  PdfPort secondRun(pdf);
+  printTo(secondRun, CalcMode::AttenuationMode);
+  EXPECT_EQ(filesIn(folder),
+            (std::vector<std::string>{"report-2.pdf", "report-3.pdf", "report.pdf"}));
+  EXPECT_EQ(commandOutput("cat '" + pdf + "' '" + (folder / "report-2.pdf").string() + "'"), first);
+  EXPECT_EQ(pdfPages((folder / "report-3.pdf").string()), 1);
+}
+
+TEST_F(ReportPortFixture, AFullDiskAtTheThirdReportKeepsTheFirstTwo) {
+  const std::string pdf = (folder / "report.pdf").string();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);  // as at start-up: the port keeps the write from the signal
+    PdfPort port(pdf);
+    printTo(port, CalcMode::InsertionLossMode);
+    printTo(port, CalcMode::AttenuationMode);
+    const rlimit full{1000, 1000};  // no file can grow past 1000 bytes from here on
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    try {
+      printTo(port, CalcMode::InsertionLossMode);
+    } catch (const DeviceError& error) {
+      ::_exit(error.number());
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), errors::outOfPaper);
+  EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"report-2.pdf", "report.pdf"}));
+  EXPECT_EQ(pdfPages(pdf), 1);
+  EXPECT_EQ(pdfPages((folder / "report-2.pdf").string()), 1);
 }
 
 TEST_F(ReportPortFixture, AFullDiskStopsTheReportWithOutOfPaper) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "console/output_device.h"
@@ -8,10 +9,11 @@
 namespace quillons {
 
 // The printer as an output device: an 80-column line, CR LF line ends, and a print position that
-// lasts for the whole run, across reports.
+// lasts for the whole run, across reports. The position is where the bytes the port has taken
+// left the print head: when a port fails, the bytes it never delivered do not count.
 class Printer : public OutputDevice {
  public:
-  explicit Printer(PrinterPort& port) : port_(port) {}
+  explicit Printer(PrinterPort& port) : port_(port), takenCount_(port.bytesTaken()) {}
 
   void lineEnd() override;
   int column() const override { return position_; }
@@ -28,9 +30,14 @@ class Printer : public OutputDevice {
 
  private:
   void send(unsigned char byte);
+  // Moves the taken position over the bytes the port has taken since the last call.
+  void followTakenBytes();
 
   PrinterPort& port_;
-  int position_ = 1;
+  int position_ = 1;       // after every byte sent
+  int takenPosition_ = 1;  // after the bytes the port has taken
+  std::uint64_t takenCount_;
+  std::string untaken_;  // sent, not yet taken
   std::string lastDeviceErrorName_;
 };
 

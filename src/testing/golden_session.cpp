@@ -1,4 +1,5 @@
 #include "testing/golden_session.h"
+#include "testing/recording_port.h"
 
 #include <fmt/format.h>
 
@@ -26,8 +27,10 @@ std::vector<std::string> expectedRows(std::string_view expected) {
 }  // namespace
 
 GoldenSession::GoldenSession(std::vector<std::string> arguments, std::string_view keys,
-                             std::span<const CatalogueItem> data)
-    : keyboard(keys), app({screen, keyboard}, printer, pager, std::move(arguments), data) {}
+                             std::span<const CatalogueItem> data, RecordingPort::Delivery delivery)
+    : keyboard(keys),
+      port(delivery),
+      app({screen, keyboard}, printer, pager, std::move(arguments), data) {}
 
 void GoldenSession::run() {
   try {

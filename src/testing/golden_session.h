@@ -26,7 +26,8 @@ class RecordingPager : public Pager {
 class GoldenSession {
  public:
   explicit GoldenSession(std::vector<std::string> arguments = {}, std::string_view keys = "",
-                         std::span<const CatalogueItem> data = catalogueData());
+                         std::span<const CatalogueItem> data = catalogueData(),
+                         RecordingPort::Delivery delivery = RecordingPort::Delivery::EachByte);
 
   GoldenSession(const GoldenSession&) = delete;  // the app refers to the members
   GoldenSession& operator=(const GoldenSession&) = delete;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,6 +33,12 @@ class ScriptedKeyboard : public Keyboard {
   // the screen a pause shows.
   void pause(std::chrono::milliseconds duration) override;
   bool stopAtPause = false;
+  // Called where a terminal shows what has been drawn so far, before output that takes a while,
+  // so that a test can see the frame the user would see meanwhile.
+  void present() override {
+    if (onPresent) onPresent();
+  }
+  std::function<void()> onPresent;
 
   std::size_t keysLeft() const { return keys_.size(); }
   std::chrono::milliseconds timePaused() const { return paused_; }

@@ -1,6 +1,7 @@
 // The whole program on an in-memory console, with nothing but the core: the typical request from
 // the title screen to the farewell, printed to a port that writes to standard output. Built both
 // natively and with em++ (run by node); the two outputs must be the same bytes.
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -34,8 +35,15 @@ class KeyList : public Keyboard {
 
 class StandardOutputPort : public PrinterPort {
  public:
-  void send(unsigned char byte) override { std::putchar(byte); }
+  void send(unsigned char byte) override {
+    std::putchar(byte);
+    ++taken_;
+  }
   int status() override { return readyStatus; }
+  std::uint64_t bytesTaken() const override { return taken_; }
+
+ private:
+  std::uint64_t taken_ = 0;
 };
 
 class NoPager : public Pager {
