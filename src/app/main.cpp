@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "console/device_signals.h"
 #include "console/printer_ports.h"
 #include "console/system_pager.h"
 #include "console/terminal.h"
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
   using namespace quillons;
   std::setlocale(LC_ALL, "");
+  ignoreDeviceSignals();
 
   std::unique_ptr<PrinterPort> port;
   try {
