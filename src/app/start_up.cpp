@@ -20,6 +20,7 @@ Step startUp(App& app) {
   screen.setScreenMode();
   app.texts = makeFixedTexts();
   setNormalColours(screen, app.colours);
+  app.console.keyboard.present();  // the loading notice stands on the terminal while it loads
   app.catalogue = loadCatalogue(screen, app.catalogueItems);
 
   screen.locate(17, 29);
