@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct KeyCase {
   std::string_view bytes;
   Keys keys;
 };
+
+void PrintTo(const KeyCase& tested, std::ostream* out) {
+  *out << tested.name;
+}
 
 class WholeKeys : public testing::TestWithParam<KeyCase> {};
 
