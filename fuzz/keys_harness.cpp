@@ -12,32 +12,15 @@
 namespace quillons {
 namespace {
 
-constexpr std::array<unsigned char, 21> scanCodes = {keys::up,
-                                                     keys::down,
-                                                     keys::left,
-                                                     keys::right,
-                                                     keys::home,
-                                                     keys::end,
-                                                     keys::pageUp,
-                                                     keys::pageDown,
-                                                     keys::insert,
-                                                     keys::del,
-                                                     59,
-                                                     60,
-                                                     61,
-                                                     62,
-                                                     63,
-                                                     64,
-                                                     65,
-                                                     66,
-                                                     67,
-                                                     keys::f10,
-                                                     keys::unlistedScan};
-
+// NUL and a scan code the program has: a cursor or function key, or keys::unlisted.
 bool isScanKey(const std::string& key) {
-  return key.size() == 2 && key[0] == '\0' &&
-         std::find(scanCodes.begin(), scanCodes.end(), static_cast<unsigned char>(key[1])) !=
-             scanCodes.end();
+  if (key.size() != 2 || key[0] != '\0') return false;
+  static constexpr std::array<unsigned char, 11> codes = {
+      keys::up,     keys::down,     keys::left,   keys::right, keys::home,        keys::end,
+      keys::pageUp, keys::pageDown, keys::insert, keys::del,   keys::unlistedScan};
+  const auto code = static_cast<unsigned char>(key[1]);
+  return (code >= keys::f1 && code <= keys::f10) ||
+         std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 // A key is one character other than NUL, or NUL and a scan code the program has.
