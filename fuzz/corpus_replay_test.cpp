@@ -47,5 +47,12 @@ TEST(FuzzCorpus, InputSeedsAndRegressionsRunClean) {
   replay(inputsIn("regressions/inputs"), fuzzInputs);
 }
 
+TEST(FuzzCorpus, KeySeedsAndRegressionsRunClean) {
+  const auto seeds = inputsIn("corpus/keys");
+  EXPECT_GE(seeds.size(), 3u);
+  replay(seeds, fuzzKeys);
+  replay(inputsIn("regressions/keys"), fuzzKeys);
+}
+
 }  // namespace
 }  // namespace quillons

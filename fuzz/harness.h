@@ -18,4 +18,9 @@ void fuzzProgram(const std::uint8_t* data, std::size_t size);
 // argument readers of both programs on the raw text, checking what each may return.
 void fuzzInputs(const std::uint8_t* data, std::size_t size);
 
+// Decodes terminal input: with the first byte even, the raw bytes (checking that every key is well
+// formed); with it odd, pieces of known form built from the bytes (checking that each gives
+// exactly its keys, so that nothing of a sequence ever becomes a character).
+void fuzzKeys(const std::uint8_t* data, std::size_t size);
+
 }  // namespace quillons

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs both fuzzers for the given seconds each, from the committed seeds, and reports what they did.
+# Runs each fuzzer for the given seconds each, from the committed seeds, and reports what they did.
 # A failing input is left in BUILD/artifacts; copy it to fuzz/regressions/<target>/ once it is fixed,
 # so that every test run replays it.
 set -euo pipefail
@@ -10,7 +10,7 @@ mkdir -p "$build/artifacts"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
 
 status=0
-for target in program inputs; do
+for target in program inputs keys; do
   corpus="$build/corpus-$target"
   mkdir -p "$corpus"
   log="$build/fuzz-$target.log"

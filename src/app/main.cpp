@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/title_screen.h"
 #include "console/screen_pager.h"
+#include "platform/device_signals.h"
 #include "platform/readme_file.h"
 #include "platform/system_pager.h"
 #include "platform/system_ports.h"
@@ -40,6 +41,7 @@ int answerWithoutTerminal(quillons::CommandLineRequest request) {
 int main(int argc, char** argv) {
   using namespace quillons;
   std::setlocale(LC_ALL, "");
+  ignoreDeviceSignals();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (const auto request = commandLineRequest(arguments); request != CommandLineRequest::Run)
     return answerWithoutTerminal(request);

@@ -83,9 +83,10 @@ TEST(PrintGolden, ThePrintingBoxIsOnTheTerminalBeforeTheFirstByteGoesOut) {
   std::vector<Shown> shown;
   s.keyboard.onPresent = [&] { shown.push_back({s.screen.row(13), s.port.bytes().size()}); };
   s.run();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_NE(shown[0].row13.find("Printing to LPT1 ..."), std::string::npos) << shown[0].row13;
-  EXPECT_EQ(shown[0].bytesSent, 0u);
+  // The loading notice is presented at start-up; the printing box is the only other frame.
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_NE(shown[1].row13.find("Printing to LPT1 ..."), std::string::npos) << shown[1].row13;
+  EXPECT_EQ(shown[1].bytesSent, 0u);
   EXPECT_EQ(s.port.bytes(), fullReport());
 }
 

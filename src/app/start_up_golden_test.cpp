@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "testing/golden_session.h"
+#include "testing/recording_port.h"
 #include "app/title_screen.h"
 
 namespace quillons {
@@ -184,6 +185,35 @@ ERROR READING DATA
 )"));
   EXPECT_EQ(session.screen.cell(1, 1), (Cell{'E', 15, 1, false}));
   EXPECT_EQ(session.screen.cell(17, 29).background, 4);
+}
+
+// Keeps the screen as it was at each present().
+class PresentingKeyboard : public ScriptedKeyboard {
+ public:
+  explicit PresentingKeyboard(const Screen& screen) : screen_(screen) {}
+  void present() override { frames.push_back(screen_); }
+  std::vector<Screen> frames;
+
+ private:
+  const Screen& screen_;
+};
+
+TEST(StartUpGolden, LoadingNoticeIsOnTheTerminalBeforeTheCatalogueIsRead) {
+  // A failed sentinel clears the title screen as loading ends, so a frame with the loading
+  // notice was presented before the catalogue was read.
+  std::vector<CatalogueItem> data(catalogueData().begin(), catalogueData().end());
+  data.insert(data.end() - 1, CatalogueItem("A FOURTH MESSAGE"));
+  Screen screen;
+  PresentingKeyboard keyboard(screen);
+  RecordingPort port;
+  Printer printer(port);
+  RecordingPager pager;
+  App app({screen, keyboard}, printer, pager, {}, data);
+  EXPECT_THROW(runProgram(app), ScriptExhausted);
+  ASSERT_EQ(keyboard.frames.size(), 1u);
+  EXPECT_TRUE(screenMatches(keyboard.frames.front(), titleWhileLoading));
+  EXPECT_EQ(keyboard.frames.front().cell(17, 29), (Cell{' ', 0, 4, true}));
+  EXPECT_EQ(screen.row(1).substr(0, 18), "ERROR READING DATA");
 }
 
 TEST(StartUpGolden, MissingItemTakesTheFatalPath) {

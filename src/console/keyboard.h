@@ -17,6 +17,11 @@ inline std::string scan(unsigned char code) {
 inline constexpr unsigned char up = 72, down = 80, left = 75, right = 77;
 inline constexpr unsigned char home = 71, end = 79, pageUp = 73, pageDown = 81;
 inline constexpr unsigned char insert = 82, del = 83, f1 = 59, f10 = 68;
+// Scan code 255, which no PC key has and no screen acts on: every escape sequence without a code
+// of its own above, every Alt+key, every byte that is no character, and every character that code
+// page 437 lacks. Such a key is read, like any other, and changes nothing.
+inline constexpr unsigned char unlistedScan = 255;
+inline const std::string unlisted = scan(unlistedScan);
 }  // namespace keys
 
 class Keyboard {

@@ -1,6 +1,7 @@
 #include "platform/terminal.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -8,18 +9,22 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "base/code_page.h"
-#include "platform/resize_watch.h"
+#include "platform/terminal_check.h"
 #include "platform/terminal_mapping.h"
 
 namespace quillons {
 namespace {
 
 constexpr short borderPair = 200;
+// Long enough for a sequence that a slow line splits, short enough that Escape feels immediate.
+constexpr std::chrono::milliseconds escapeDelay{40};
 
 short cellPair(int foreground, int background, bool manyColours) {
   return static_cast<short>(1 + (manyColours ? foreground : foreground & 7) * 8 + background);
@@ -33,8 +38,26 @@ struct SavedTerminal {
   termios modes{};
   char restore[256] = {};
   std::size_t restoreLength = 0;
+  int resizeNotice = -1;  // the write end of the pipe that wakes the key reader on SIGWINCH
+  struct sigaction beforeFault[NSIG] = {};
 };
 SavedTerminal savedTerminal;
+
+// Signals whose default action ends the program, apart from SIGKILL and those a device raises
+// (ignored from start-up): each gives the terminal back first.
+constexpr int endingSignals[] = {
+    SIGHUP,    SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,
+    SIGALRM,   SIGVTALRM, SIGPROF, SIGIO,   SIGXCPU,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+// The program's own faults: the terminal is given back, then the fault takes its usual course
+// (a core dump, or the sanitizers' report).
+constexpr int faultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};
 
 void appendCapability(const char* name) {
   const char* value = tigetstr(const_cast<char*>(name));
@@ -45,7 +68,8 @@ void appendCapability(const char* name) {
   savedTerminal.restoreLength += length;
 }
 
-extern "C" void restoreTerminalAndExit(int signal) {
+// Only async-signal-safe calls: it runs in signal handlers.
+void restoreTerminal() {
   // A program that has the terminal ends first, so that it gives back its own modes before ours.
   if (const pid_t child = savedTerminal.child; child > 0) {
     kill(child, SIGTERM);
@@ -56,15 +80,66 @@ extern "C" void restoreTerminalAndExit(int signal) {
       // Nothing more can be done for a terminal that cannot be written to.
     }
     tcsetattr(STDIN_FILENO, TCSADRAIN, &savedTerminal.modes);
+    savedTerminal.saved = false;
   }
+}
+
+extern "C" void restoreTerminalAndExit(int signal) {
+  restoreTerminal();
   _exit(128 + signal);
 }
 
+extern "C" void restoreTerminalAndFault(int signal, siginfo_t* info, void*) {
+  restoreTerminal();
+  sigaction(signal, &savedTerminal.beforeFault[signal], nullptr);
+  // A signal sent (kill, abort) is sent again; a faulting instruction faults again on return.
+  if (info == nullptr || info->si_code <= 0) raise(signal);
+}
+
+extern "C" void noteResize(int) {
+  const int saved = errno;
+  const char byte = 0;
+  if (write(savedTerminal.resizeNotice, &byte, 1) < 0) {
+    // The pipe is full: the reader is woken already.
+  }
+  errno = saved;
+}
+
+// A signal the program was started with ignored (nohup) stays ignored.
+bool ignoredAtStart(int signal) {
+  struct sigaction current {};
+  return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 void installSignalHandlers() {
+  struct sigaction ending {};
+  ending.sa_handler = restoreTerminalAndExit;
+  sigemptyset(&ending.sa_mask);
+  auto catchEnding = [&](int signal) {
+    if (!ignoredAtStart(signal)) sigaction(signal, &ending, nullptr);
+  };
+  for (int signal : endingSignals) catchEnding(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) catchEnding(signal);
+
+  struct sigaction fault {};
+  fault.sa_sigaction = restoreTerminalAndFault;
+  fault.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sigemptyset(&fault.sa_mask);
+  for (int signal : faultSignals) sigaction(signal, &fault, &savedTerminal.beforeFault[signal]);
+}
+
+// Resizes wake the key reader through a pipe, so that no resize is lost between a check and the
+// wait. Set before curses starts, which then leaves SIGWINCH alone.
+int watchResizes() {
+  int ends[2];
+  if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) return -1;
+  savedTerminal.resizeNotice = ends[1];
   struct sigaction action {};
-  action.sa_handler = restoreTerminalAndExit;
+  action.sa_handler = noteResize;
+  action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
-  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaction(signal, &action, nullptr);
+  sigaction(SIGWINCH, &action, nullptr);
+  return ends[0];
 }
 
 }  // namespace
@@ -80,14 +155,17 @@ void Terminal::setForegroundChild(pid_t child) {
 void Terminal::start() {
   if (started_) return;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) throw NotATerminal();
+  if (auto refusal = terminalRefusal(std::getenv("TERM"))) throw NotATerminal(*refusal);
   savedTerminal.saved = tcgetattr(STDIN_FILENO, &savedTerminal.modes) == 0;
+  resizeNotices_ = watchResizes();
   initscr();
   raw();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  set_escdelay(25);
+  // Every frame is sent whole, even with keys waiting: it must be on the terminal before a
+  // slow step. Keys are read from standard input by the decoder, never by curses.
+  typeahead(-1);
   if (has_colors()) {
     start_color();
     manyColours_ = COLORS >= 16 && COLOR_PAIRS > borderPair;
@@ -100,7 +178,6 @@ void Terminal::start() {
   }
   for (const char* capability : {"rmkx", "sgr0", "cnorm", "rmcup"}) appendCapability(capability);
   installSignalHandlers();
-  watchResizes();
   started_ = true;
 }
 
@@ -148,17 +225,9 @@ void Terminal::drawCanvas() {
   move(top + cursor.row - 1, left + cursor.column - 1);
 }
 
-void Terminal::followResize() {
-  if (!takeResize()) return;
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
-  if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
-}
-
 void Terminal::present() {
   if (finished_) return;
   start();
-  followResize();
   if (tooSmall()) {
     drawSizeMessage();
   } else {
@@ -167,54 +236,85 @@ void Terminal::present() {
   refresh();
 }
 
-bool Terminal::waitForInput() {
-  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {resizeDescriptor(), POLLIN, 0}};
-  if (poll(watched, 2, -1) < 0) {
-    if (errno != EINTR) throw TerminalLost();
-    return false;
+void Terminal::updateSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+      is_term_resized(size.ws_row, size.ws_col)) {
+    resize_term(size.ws_row, size.ws_col);
+    clearok(curscr, TRUE);  // what the terminal made of the old frame is unknown
   }
-  if (watched[1].revents & POLLIN) {
-    present();  // in the new size, before any key is read
-    return false;
-  }
-  if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw TerminalLost();
-  return (watched[0].revents & POLLIN) != 0;
 }
 
-std::optional<std::string> Terminal::readKey(bool wait) {
-  // Keys that ncurses holds already come first; only when it has none does the program wait, and
-  // it waits itself, so that a resize is seen at once wherever it happened.
-  timeout(0);
-  wint_t key = 0;
-  int status = wget_wch(stdscr, &key);
-  if (status == ERR && wait) {
-    if (!waitForInput()) return std::nullopt;
-    timeout(-1);  // the rest of a sequence or a character may still be on its way
-    status = wget_wch(stdscr, &key);
+Terminal::Input Terminal::waitForInput(int timeoutMs) {
+  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {resizeNotices_, POLLIN, 0}};
+  const int ready = poll(watched, resizeNotices_ >= 0 ? 2 : 1, timeoutMs);
+  if (ready < 0) {
+    if (errno == EINTR) return Input::Nothing;
+    throw TerminalLost();
   }
-  if (status == KEY_CODE_YES && key == KEY_RESIZE) {
-    present();
-    return std::nullopt;
+  if (ready == 0) return Input::Nothing;
+  if (resizeNotices_ >= 0 && (watched[1].revents & POLLIN)) {
+    char notices[64];
+    while (read(resizeNotices_, notices, sizeof notices) > 0) {
+    }
+    updateSize();
+    return Input::Resized;
   }
-  if (status == ERR) return wait ? std::nullopt : std::optional<std::string>("");
-  if (tooSmall()) return std::nullopt;  // nothing typed counts while the screen cannot be seen
-  return programKey(status, key);
+  if (watched[0].revents & POLLIN) {
+    char bytes[256];
+    const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (count > 0) {
+      decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)));
+      lastByte_ = std::chrono::steady_clock::now();
+      return Input::Bytes;
+    }
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return Input::Nothing;
+    throw TerminalLost();  // end of input, or the terminal has hung up
+  }
+  if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw TerminalLost();
+  return Input::Nothing;
+}
+
+std::string Terminal::readKey(bool wait) {
+  for (;;) {
+    if (std::optional<std::string> key = decoder_.nextKey()) {
+      if (tooSmall()) continue;  // nothing typed counts while the screen cannot be seen
+      return *key;
+    }
+    int timeoutMs = wait ? -1 : 0;
+    if (decoder_.waitingForMore()) {
+      const auto left = escapeDelay - (std::chrono::steady_clock::now() - lastByte_);
+      if (left <= std::chrono::steady_clock::duration::zero()) {
+        decoder_.escapeDelayExpired();
+        continue;
+      }
+      if (wait) {
+        timeoutMs = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+      }
+    }
+    switch (waitForInput(timeoutMs)) {
+      case Input::Resized:
+        present();
+        break;
+      case Input::Nothing:
+        if (!wait) return std::string();
+        break;
+      case Input::Bytes:
+        break;
+    }
+  }
 }
 
 std::string Terminal::pollKey() {
   if (finished_) return "";
   start();
-  for (;;) {
-    if (auto key = readKey(false)) return *key;
-  }
+  return readKey(false);
 }
 
 std::string Terminal::nextKey() {
   if (finished_) throw TerminalLost();
   present();
-  for (;;) {
-    if (auto key = readKey(true)) return *key;
-  }
+  return readKey(true);
 }
 
 void Terminal::pause(std::chrono::milliseconds duration) {
@@ -229,6 +329,7 @@ void Terminal::suspend() {
 void Terminal::resume() {
   if (!started_) return;
   refresh();
+  updateSize();  // the other program may have seen the window change
   present();
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/key_decoder.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 
@@ -17,16 +18,19 @@ class TerminalLost : public std::runtime_error {
   TerminalLost() : std::runtime_error("the terminal has gone away") {}
 };
 
-// The program was started without a terminal to draw on and read from.
+// The program was started without a terminal to draw on and read from, or on one that cannot show
+// its screen (the reason says which).
 class NotATerminal : public std::runtime_error {
  public:
   NotATerminal() : std::runtime_error("standard input and output must be a terminal") {}
+  explicit NotATerminal(const std::string& reason) : std::runtime_error(reason) {}
 };
 
-// Shows a Screen on a real terminal through ncurses and reads its keys. The 80 x 25 canvas stands
-// in the middle of the window, the rest painted in the border colour. The terminal enters program
-// mode at the first frame shown and is given back by finish, by the destructor, or on SIGTERM,
-// SIGHUP, SIGINT and SIGQUIT.
+// Shows a Screen on a real terminal through ncurses and reads its keys: the bytes of standard
+// input through the KeyDecoder. The 80 x 25 canvas stands in the middle of the window, the rest
+// painted in the border colour. The terminal enters program mode at the first frame shown, after
+// a check that it can show the screen, and is given back by finish, by the destructor, or before
+// any signal ends the program.
 class Terminal : public Keyboard {
  public:
   explicit Terminal(const Screen& screen) : screen_(screen) {}
@@ -51,17 +55,22 @@ class Terminal : public Keyboard {
   static void setForegroundChild(pid_t child);
 
  private:
+  enum class Input { Nothing, Bytes, Resized };
+
   void start();
   bool tooSmall() const;
   void drawSizeMessage();
   void drawCanvas();
-  std::optional<std::string> readKey(bool wait);
-  // Waits until a key can be read (true) or the window has changed size and been drawn again.
-  bool waitForInput();
-  // Takes a resize that has happened into the window size ncurses draws in.
-  void followResize();
+  void updateSize();
+  // Waits up to timeoutMs (-1: without end) for bytes or a resize, and takes them in.
+  Input waitForInput(int timeoutMs);
+  // The next key; without wait, an empty text when none is whole yet.
+  std::string readKey(bool wait);
 
   const Screen& screen_;
+  KeyDecoder decoder_;
+  std::chrono::steady_clock::time_point lastByte_{};
+  int resizeNotices_ = -1;  // the read end of the resize pipe
   bool started_ = false;
   bool finished_ = false;
   bool manyColours_ = false;

@@ -24,6 +24,7 @@ std::string namedKey(const std::string& name) {
       {"ins", keys::scan(keys::insert)},
       {"del", keys::scan(keys::del)},
       {"lt", "<"},
+      {"unlisted", keys::unlisted},
   };
   if (auto found = named.find(name); found != named.end()) return found->second;
   if (name.size() == 3 && name.starts_with("c-") &&

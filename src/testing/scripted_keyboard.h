@@ -19,7 +19,8 @@ class ScriptExhausted : public std::runtime_error {
 
 // Reads a key script such as "2 2400<ret> 1 1 50<ret>": blanks and line breaks separate and are not
 // keys; every other character is a key; <ret> <bs> <esc> <space> <tab> <up> <down> <left> <right>
-// <home> <end> <pgup> <pgdn> <ins> <del> <f1>..<f10> and <c-x> (a control character) name the rest.
+// <home> <end> <pgup> <pgdn> <ins> <del> <f1>..<f10>, <unlisted> (keys::unlisted) and <c-x> (a
+// control character) name the rest.
 std::deque<std::string> parseKeyScript(std::string_view script);
 
 class ScriptedKeyboard : public Keyboard {

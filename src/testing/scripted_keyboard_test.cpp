@@ -6,7 +6,7 @@ namespace quillons {
 namespace {
 
 TEST(KeyScript, ReadsCharactersAndNamedKeys) {
-  const auto keys = parseKeyScript("2 24<ret>\n<up><f1><f10><bs><space><c-c><lt>x");
+  const auto keys = parseKeyScript("2 24<ret>\n<up><f1><f10><bs><space><c-c><lt>x<unlisted>");
   const std::deque<std::string> expected = {"2",
                                             "2",
                                             "4",
@@ -18,7 +18,8 @@ TEST(KeyScript, ReadsCharactersAndNamedKeys) {
                                             " ",
                                             "\x03",
                                             "<",
-                                            "x"};
+                                            "x",
+                                            std::string("\0\xff", 2)};
   EXPECT_EQ(keys, expected);
 }
 
