@@ -11,6 +11,7 @@ namespace quillons {
 struct PlotOptions {
   std::string output;  // .svg, .png or .pdf
   bool linearFrequency = false;
+  bool logarithmicLoss = false;
 };
 
 // Insertion loss (attenuation without connectors) against frequency, one line per cable that has

@@ -9,10 +9,9 @@
 #include "calc/loss.h"
 #include "cli/csv_writer.h"
 #include "cli/job_builder.h"
+#include "cli/sweep_steps.h"
 
 namespace quillons {
-namespace {}  // namespace
-
 std::vector<float> sweepFrequencies(const FrequencySteps& steps) {
   checkFrequencyRange(steps.fromMhz);
   checkFrequencyRange(steps.toMhz);
@@ -20,12 +19,11 @@ std::vector<float> sweepFrequencies(const FrequencySteps& steps) {
   std::vector<float> frequencies;
   const double from = steps.fromMhz, to = steps.toMhz;
   if (steps.stepMhz) {
-    if (!(*steps.stepMhz > 0)) throw InputError("--step must be above 0");
-    const double count = std::floor((to - from) / *steps.stepMhz + 1e-9) + 1;
-    if (count > 1e8) throw InputError("--step gives more than 100000000 points");
-    for (long long i = 0; i < static_cast<long long>(count); ++i) {
-      frequencies.push_back(static_cast<float>(from + static_cast<double>(i) * *steps.stepMhz));
-    }
+    const DecimalSteps decimal =
+        decimalSteps(steps.fromMhz, static_cast<float>(*steps.stepMhz), steps.toMhz);
+    const long long count = (decimal.last - decimal.first) / decimal.stride + 1;
+    if (count > 100000000) throw InputError("--step gives more than 100000000 points");
+    for (long long i = 0; i < count; ++i) frequencies.push_back(decimal.at(i));
   } else {
     if (steps.points < 1 || steps.points > 100000000)
       throw InputError("--points must be from 1 to 100000000");
