@@ -124,6 +124,8 @@ std::string parseRefusal(const CLI::ParseError& error, const CLI::App& app, int 
   }
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
     const auto colon = message.find(':');
+    if (colon != std::string::npos && message.find(" required but received ") != std::string::npos)
+      return fmt::format("{} is given more than once", message.substr(0, colon));
     if (colon != std::string::npos)
       return fmt::format("{} needs a value {}", message.substr(0, colon), helpPointer(*command));
   }

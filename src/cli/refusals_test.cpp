@@ -113,6 +113,8 @@ const Refusal refusals[] = {
      "quillons: --points takes a whole number from 1 to 100000000 (not \"0\")"},
     {"OptionWithoutValue", "attenuation --length 5 --frequency",
      "quillons: --frequency needs a value (quillons attenuation --help lists its options)"},
+    {"OptionGivenTwice", "attenuation --frequency 1 --frequency 2 --length 5",
+     "quillons: --frequency is given more than once"},
     {"RequiredOptionMissing", "attenuation --length 5",
      "quillons: attenuation needs --frequency (quillons attenuation --help lists its options)"},
     {"UnknownOptionBeforeAMissingOne", "attenuation --bogus",
