@@ -12,6 +12,8 @@
 #include "cli/sweep_steps.h"
 
 namespace quillons {
+namespace {}  // namespace
+
 std::vector<float> sweepFrequencies(const FrequencySteps& steps) {
   checkFrequencyRange(steps.fromMhz);
   checkFrequencyRange(steps.toMhz);
