@@ -32,6 +32,29 @@ bool harmless(const std::vector<std::string>& arguments) {
   return true;
 }
 
+int significantDigits(const std::string& number) {
+  std::string digits;
+  for (char c : number) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  const auto first = digits.find_first_not_of('0');
+  return first == std::string::npos ? 0
+                                    : static_cast<int>(digits.find_last_not_of('0') - first + 1);
+}
+
+// The help and the version are words, not results ("-hhh" asks for the help too).
+bool isHelpOrVersion(const std::string& out) {
+  return out.find("Usage:") != std::string::npos || out == "quillons 2.10\n";
+}
+
+// A refusal may quote what was typed; the parser's words there are the user's.
+bool echoes(const std::vector<std::string>& arguments, const char* words) {
+  for (const std::string& argument : arguments) {
+    if (argument.find(words) != std::string::npos) return true;
+  }
+  return false;
+}
+
 void checkReaders(const std::string& text) {
   const float number = parseNumber(text);
   fuzzRequire(!std::isnan(number), "parseNumber never gives NaN");
@@ -50,10 +73,34 @@ void checkReaders(const std::string& text) {
   try {
     const Frequency frequency = parseFrequency(text);
     fuzzRequire(frequency.mhz >= 0 && std::isfinite(frequency.mhz), "a frequency read is finite");
+    fuzzRequire(significantDigits(frequency.typed) <= keptDigits,
+                "a frequency read has at most seven significant digits");
   } catch (const InputError&) {
   }
   try {
-    fuzzRequire(parseLength(text).value >= 0, "a length read is not negative");
+    const Length length = parseLength(text);
+    fuzzRequire(length.value >= 0 && length.value <= longestLength(length.unit),
+                "a length read is within 0 and the longest assembly");
+  } catch (const InputError&) {
+  }
+  try {
+    const float step = parseFrequencyStep(text);
+    fuzzRequire(step > 0 && step <= 20000, "a step read is above 0 and at most 20000 MHz");
+  } catch (const InputError&) {
+  }
+  try {
+    const float loss = parseMaxLoss(text);
+    fuzzRequire(loss > 0 && loss <= largestExactResult, "a loss budget read is above 0");
+  } catch (const InputError&) {
+  }
+  try {
+    const float efficiency = parseMinEfficiency(text);
+    fuzzRequire(efficiency >= 0 && efficiency <= 100, "an efficiency read is 0 to 100 %");
+  } catch (const InputError&) {
+  }
+  try {
+    const int points = parsePointCount(text);
+    fuzzRequire(points >= 1 && points <= 100000000, "a point count read is 1 to 100000000");
   } catch (const InputError&) {
   }
   try {
@@ -62,7 +109,8 @@ void checkReaders(const std::string& text) {
   } catch (const InputError&) {
   }
   try {
-    fuzzRequire(parsePowerWatts(text) > 0, "a power read is above 0");
+    const double watts = parsePowerWatts(text);
+    fuzzRequire(watts >= 0.99e-4 && watts < 1e11, "a power read is from 0.1 mW to below 100 GW");
   } catch (const InputError&) {
   }
   try {
@@ -93,11 +141,21 @@ void fuzzInputs(const std::uint8_t* data, std::size_t size) {
   std::ostringstream out, err;
   const int status = runQuillons(static_cast<int>(argv.size()), argv.data(), out, err);
   fuzzRequire(status == 0 || status == 2, "quillons ends with 0 or 2");
+  if (status == 0 && !isHelpOrVersion(out.str())) {
+    for (const char* notANumber : {"nan", "inf", "9223372036854775"})
+      fuzzRequire(out.str().find(notANumber) == std::string::npos, "every value is a number");
+  }
   if (status == 2) {
     fuzzRequire(out.str().empty(), "a refusal writes nothing on stdout");
     const std::string message = err.str();
     fuzzRequire(message.starts_with("quillons: ") && message.find('\n') == message.size() - 1,
                 "a refusal is one line on stderr");
+    for (const char* parserWords : {" is required", "Could not convert", "was not expected",
+                                    " not in {", " excludes ", " requires "}) {
+      if (!echoes(arguments, parserWords))
+        fuzzRequire(message.find(parserWords) == std::string::npos,
+                    "a refusal is in the tool's own words");
+    }
   }
 }
 

@@ -12,7 +12,9 @@ namespace {
 
 using Tenths = long long;  // a length in tenths of its unit
 
-constexpr Tenths longest = Tenths{1} << 40;  // far beyond any budget a cable can keep
+Tenths longestTenths(LengthUnit unit) {
+  return static_cast<Tenths>(longestLength(unit)) * 10;
+}
 
 class BudgetSearch {
  public:
@@ -32,7 +34,7 @@ class BudgetSearch {
   std::optional<Tenths> longestWithin(LengthUnit unit) {
     std::optional<Tenths> best;
     Tenths classStart = 1;
-    while (classStart <= longest) {
+    while (classStart <= longestTenths(unit)) {
       const int lengthClassHere = classOf(classStart, unit);
       const Tenths classEnd = lastOfClass(classStart, lengthClassHere, unit);
       if (allowed(classStart, unit)) best = lastAllowed(classStart, classEnd, unit);
@@ -48,7 +50,7 @@ class BudgetSearch {
   bool allowed(Tenths length, LengthUnit unit) { return budget_.allows(rowAt(length, unit)); }
 
   Tenths lastOfClass(Tenths start, int lengthClassHere, LengthUnit unit) {
-    Tenths low = start, high = longest;
+    Tenths low = start, high = longestTenths(unit);
     if (classOf(high, unit) == lengthClassHere) return high;
     while (high - low > 1) {  // classOf(low) is the class, classOf(high) a later one
       const Tenths middle = low + (high - low) / 2;
@@ -74,13 +76,23 @@ class BudgetSearch {
   const LossBudget& budget_;
 };
 
-std::optional<float> asLength(std::optional<Tenths> tenths) {
-  if (!tenths) return std::nullopt;
-  return static_cast<float>(static_cast<double>(*tenths) / 10);
+BudgetLength asLength(std::optional<Tenths> tenths, LengthUnit unit) {
+  if (!tenths) return {};
+  return {static_cast<float>(static_cast<double>(*tenths) / 10), *tenths == longestTenths(unit)};
 }
 
-std::string lengthText(std::optional<float> length) {
-  return length ? fmt::format("{:.1f}", *length) : std::string();
+std::string lengthText(float length) {
+  return fmt::format("{:.1f}", length);
+}
+
+std::string_view unitName(LengthUnit unit) {
+  return unit == LengthUnit::Metres ? "m" : "ft";
+}
+
+// A cell of the text and CSV tables: the length, empty or "none" when there is none, or no limit.
+std::string cellText(const BudgetLength& length, std::string_view none, std::string_view noLimit) {
+  if (length.noLimit) return std::string(noLimit);
+  return length.longest ? lengthText(*length.longest) : std::string(none);
 }
 
 }  // namespace
@@ -103,11 +115,10 @@ std::vector<CableBudget> computeBudgets(const Catalogue& catalogue, float freque
   for (int cable = 1; cable <= last; ++cable) {
     BudgetSearch search(catalogue, job, mode, cable, budget);
     const ResultRow shortest = search.rowAt(1, LengthUnit::Feet);
-    CableBudget entry{cable, std::string(shortest.name), shortest.status, std::nullopt,
-                      std::nullopt};
+    CableBudget entry{cable, std::string(shortest.name), shortest.status, {}, {}};
     if (shortest.status == RowStatus::Values) {
-      entry.feet = asLength(search.longestWithin(LengthUnit::Feet));
-      entry.metres = asLength(search.longestWithin(LengthUnit::Metres));
+      entry.feet = asLength(search.longestWithin(LengthUnit::Feet), LengthUnit::Feet);
+      entry.metres = asLength(search.longestWithin(LengthUnit::Metres), LengthUnit::Metres);
     }
     budgets.push_back(std::move(entry));
   }
@@ -131,8 +142,17 @@ void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
     for (const CableBudget& entry : budgets) {
       nlohmann::ordered_json row = {
           {"cable", entry.cable}, {"name", entry.name}, {"status", statusName(entry.status)}};
-      if (entry.feet) row["feet"] = std::stod(lengthText(entry.feet));
-      if (entry.metres) row["metres"] = std::stod(lengthText(entry.metres));
+      nlohmann::ordered_json noLimit;
+      for (const auto& [length, unit] :
+           {std::pair(entry.feet, LengthUnit::Feet), std::pair(entry.metres, LengthUnit::Metres)}) {
+        const char* key = unit == LengthUnit::Metres ? "metres" : "feet";
+        if (length.noLimit) {
+          noLimit[key] = static_cast<std::int64_t>(longestLength(unit));
+        } else if (length.longest) {
+          row[key] = std::stod(lengthText(*length.longest));
+        }
+      }
+      if (!noLimit.is_null()) row["noLimitWithin"] = std::move(noLimit);
       rows.push_back(std::move(row));
     }
     document["rows"] = std::move(rows);
@@ -143,7 +163,12 @@ void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
     out << "cable,name,status,feet,metres\r\n";
     for (const CableBudget& entry : budgets) {
       out << entry.cable << ',' << csvField(entry.name) << ',' << statusName(entry.status) << ','
-          << lengthText(entry.feet) << ',' << lengthText(entry.metres) << "\r\n";
+          << cellText(entry.feet, "",
+                      fmt::format("no limit within {}", longestLength(LengthUnit::Feet)))
+          << ','
+          << cellText(entry.metres, "",
+                      fmt::format("no limit within {}", longestLength(LengthUnit::Metres)))
+          << "\r\n";
     }
     return;
   }
@@ -156,9 +181,13 @@ void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
       lengths = "FREQUENCY TOO HIGH";
     } else if (entry.status == RowStatus::ConnectorNotAvailable) {
       lengths = "CONNECTOR NOT AVAILABLE";
+    } else if (entry.feet.noLimit && entry.metres.noLimit) {
+      lengths = fmt::format("no limit within {} {} or {} {}", longestLength(LengthUnit::Feet),
+                            unitName(LengthUnit::Feet), longestLength(LengthUnit::Metres),
+                            unitName(LengthUnit::Metres));
     } else {
-      lengths = fmt::format("{:>12}{:>12}", entry.feet ? lengthText(entry.feet) : "none",
-                            entry.metres ? lengthText(entry.metres) : "none");
+      lengths = fmt::format("{:>12}{:>12}", cellText(entry.feet, "none", "no limit"),
+                            cellText(entry.metres, "none", "no limit"));
     }
     out << fmt::format("   {:<12}{}\n", entry.name, lengths);
   }

@@ -20,16 +20,23 @@ struct LossBudget {
   bool allows(const ResultRow& row) const;
 };
 
+// The longest assembly within a budget in one unit, to 0.1 of it: none when not even 0.1 keeps
+// the budget, and no limit when the longest length the tool takes still keeps it.
+struct BudgetLength {
+  std::optional<float> longest;
+  bool noLimit = false;
+};
+
 struct CableBudget {
   int cable = 0;
   std::string name;
   RowStatus status = RowStatus::Values;  // of the shortest assembly
-  std::optional<float> feet;             // the longest assembly within the budget, to 0.1 ft
-  std::optional<float> metres;           // and to 0.1 m
+  BudgetLength feet;
+  BudgetLength metres;
 };
 
-// For each cable of the mode, the longest assembly whose row, computed as the screens compute it,
-// stays within the budget.
+// For each cable of the mode, the longest assembly up to longestLength whose row, computed as the
+// screens compute it, stays within the budget.
 std::vector<CableBudget> computeBudgets(const Catalogue& catalogue, float frequencyMhz,
                                         std::optional<std::pair<int, int>> connectors,
                                         const LossBudget& budget);

@@ -68,32 +68,36 @@ void writeConnectors(std::ostream& out, const Catalogue& catalogue, Format forma
       list.push_back(
           {{"connector", c},
            {"name", connectors[static_cast<std::size_t>(c)].name},
-           {"maxFrequencyText", connectors[static_cast<std::size_t>(c)].maxFrequencyText},
            {"maxFrequencyMhz",
             static_cast<std::int64_t>(connectors[static_cast<std::size_t>(c)].maxFrequency)},
+           {"catalogueRatingText", connectors[static_cast<std::size_t>(c)].maxFrequencyText},
            {"offeredOnCables", cables}});
     }
     out << Json{{"connectors", list}}.dump(2) << '\n';
   } else if (format == Format::Csv) {
-    out << "connector,name,maxFrequencyText,maxFrequencyMhz";
+    out << "connector,name,maxFrequencyMhz,catalogueRatingText";
     for (int g = 1; g <= Catalogue::vswrGroupCount; ++g) out << ",cable" << g;
     out << "\r\n";
     for (int c = 1; c <= Catalogue::connectorCount; ++c) {
       const ConnectorType& type = connectors[static_cast<std::size_t>(c)];
-      out << c << ',' << csvField(type.name) << ',' << csvField(type.maxFrequencyText) << ','
-          << type.maxFrequency;
+      out << c << ',' << csvField(type.name) << ',' << type.maxFrequency << ','
+          << csvField(type.maxFrequencyText);
       for (int g = 1; g <= Catalogue::vswrGroupCount; ++g)
         out << ',' << (offered(catalogue, g, c) ? "yes" : "no");
       out << "\r\n";
     }
   } else {
-    out << fmt::format("{:>4}  {:<10}{:>12}{:>16}\n", "No.", "CONNECTOR", "OFFERED TO",
-                       "REFUSED ABOVE");
+    // One limit: the one that decides. The catalogue's rating text (TYPE N "20,400") differs
+    // from it for three connectors, so it stands apart under its own label.
+    out << fmt::format("{:>4}  {:<10}{:>9}   {}\n", "No.", "CONNECTOR", "MAX MHz",
+                       "CATALOGUE RATING TEXT");
     for (int c = 1; c <= Catalogue::connectorCount; ++c) {
       const ConnectorType& type = connectors[static_cast<std::size_t>(c)];
-      out << fmt::format("{:>4}  {:<10}{:>12}{:>12} MHz\n", c, type.name,
-                         type.maxFrequencyText + " MHz", type.maxFrequency);
+      out << fmt::format("{:>4}  {:<10}{:>9}   \"{}\"\n", c, type.name, type.maxFrequency,
+                         type.maxFrequencyText);
     }
+    out << "\nMAX MHz is the highest frequency taken with the connector; the rating text is the\n"
+           "catalogue's own wording, which quill_ex shows when it refuses a connector.\n";
     out << "\nOffered on the cables with VSWR data:\n\n" << fmt::format("   {:<10}", "CABLE");
     for (int c = 1; c <= Catalogue::connectorCount; ++c)
       out << fmt::format("{:>9}", connectors[static_cast<std::size_t>(c)].name);

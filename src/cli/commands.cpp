@@ -15,6 +15,7 @@
 #include "cli/inputs.h"
 #include "cli/job_builder.h"
 #include "cli/output_stream.h"
+#include "cli/parse_refusals.h"
 #include "cli/plot.h"
 #include "cli/sweep.h"
 #include "cli/table_output.h"
@@ -27,10 +28,10 @@ namespace {
 struct Options {
   std::string frequency, length, connectors, power, format;
   std::string from, to, cables, output, plotFormat, maxLoss, minEfficiency;
-  std::optional<double> step;
-  std::optional<int> points;
+  std::string step, points;
   bool logarithmic = false;
   bool linear = false;
+  bool logarithmicLoss = false;
 };
 
 // A refusal is one line, whatever the user typed: control characters are shown escaped.
@@ -56,24 +57,14 @@ int finished(std::ostream& out, std::ostream& err, int status) {
   return status;
 }
 
+constexpr const char* powerHelp =
+    "Power fed in: 100W, 250mW, 1.5kW or 50dBm; a bare number is watts";
+
 Format formatOf(const std::string& name) {
   if (name == "text") return Format::Text;
   if (name == "csv") return Format::Csv;
   if (name == "ndjson") return Format::Ndjson;
   return Format::Json;
-}
-
-float numberOf(const std::string& text, const std::string& option) {
-  std::size_t used = 0;
-  float value = 0;
-  try {
-    value = std::stof(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used == 0 || used != text.size())
-    throw InputError("unreadable number \"" + text + "\" for " + option);
-  return value;
 }
 
 Catalogue loadedCatalogue() {
@@ -92,17 +83,17 @@ Selection selectionOf(const Options& options, const Catalogue& catalogue) {
   selection.connectors = connectorsOf(options);
   selection.mode = selection.connectors ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
   selection.length = parseLength(options.length);
-  if (selection.length.value <= 0) throw InputError("CABLE LENGTH MUST BE ABOVE 0");
+  checkLength(selection.length);
   if (!options.cables.empty()) selection.cables = parseCableList(options.cables, catalogue);
   return selection;
 }
 
 FrequencySteps stepsOf(const Options& options, int defaultPoints) {
   FrequencySteps steps;
-  steps.fromMhz = parseFrequency(options.from).mhz;
-  steps.toMhz = parseFrequency(options.to).mhz;
-  steps.stepMhz = options.step;
-  steps.points = options.points.value_or(defaultPoints);
+  steps.fromMhz = parseFrequency(options.from, "--from").mhz;
+  steps.toMhz = parseFrequency(options.to, "--to").mhz;
+  if (!options.step.empty()) steps.stepMhz = parseFrequencyStep(options.step);
+  steps.points = options.points.empty() ? defaultPoints : parsePointCount(options.points);
   steps.logarithmic = options.logarithmic;
   return steps;
 }
@@ -119,7 +110,8 @@ void addFormat(CLI::App* command, Options& options, bool withText) {
 void addSelection(CLI::App* command, Options& options) {
   command->add_option("--from", options.from, "First frequency (2400, 2.4G, 2.4GHz)")->required();
   command->add_option("--to", options.to, "Last frequency")->required();
-  auto* step = command->add_option("--step", options.step, "Frequency step in MHz");
+  auto* step = command->add_option("--step", options.step,
+                                   "Frequency step, in the units of --from (10, 10MHz, 0.01G)");
   auto* points = command->add_option("--points", options.points, "Number of frequencies");
   step->excludes(points);
   command->add_flag("--log", options.logarithmic, "Space the points by equal ratios")
@@ -150,7 +142,7 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
       ->add_option("--connectors", options.connectors,
                    "Connectors at both ends, A,B (N,SMA or 1,2)")
       ->required();
-  insertionLoss->add_option("--power", options.power, "Power fed in (100W, 250mW, 50dBm)");
+  insertionLoss->add_option("--power", options.power, powerHelp);
   addFormat(insertionLoss, options, true);
 
   auto* attenuation = app.add_subcommand("attenuation", "Attenuation of all 25 cables for one job");
@@ -158,7 +150,7 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
       ->required();
   attenuation->add_option("--length", options.length, "Assembly length (50, 50ft, 30m)")
       ->required();
-  attenuation->add_option("--power", options.power, "Power fed in (100W, 250mW, 50dBm)");
+  attenuation->add_option("--power", options.power, powerHelp);
   addFormat(attenuation, options, true);
 
   auto* sweep = app.add_subcommand("sweep", "One row for each frequency and cable");
@@ -175,14 +167,16 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
       ->check(CLI::IsMember({"svg", "png", "pdf"}));
   plot->add_flag("--linear", options.linear,
                  "A linear frequency axis instead of a logarithmic one");
+  plot->add_flag("--log-y", options.logarithmicLoss, "A logarithmic loss axis");
 
   auto* budget =
       app.add_subcommand("budget", "The longest assembly of each cable within a loss budget");
   budget->add_option("--frequency", options.frequency, "Frequency (2400, 2.4G, 2.4GHz)")
       ->required();
-  auto* maxLoss = budget->add_option("--max-loss", options.maxLoss, "Largest insertion loss in dB");
-  auto* minEfficiency =
-      budget->add_option("--min-efficiency", options.minEfficiency, "Smallest efficiency in %");
+  auto* maxLoss = budget->add_option("--max-loss", options.maxLoss,
+                                     "Largest insertion loss in dB, above 0 (3, 3dB)");
+  auto* minEfficiency = budget->add_option("--min-efficiency", options.minEfficiency,
+                                           "Smallest efficiency in %, 0 to 100 (50, 50%)");
   maxLoss->excludes(minEfficiency);
   budget->add_option("--connectors", options.connectors,
                      "Connectors at both ends, A,B: insertion loss");
@@ -212,7 +206,7 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
       const int status = app.exit(error, out, err);
       return finished(out, err, status);
     }
-    err << oneLine(std::string("quillons: ") + error.what()) << '\n';
+    err << oneLine("quillons: " + parseRefusal(error, app, argc, argv)) << '\n';
     return 2;
   }
   if (options.format.empty()) options.format = sweep->parsed() ? "csv" : "text";
@@ -234,13 +228,14 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
       const CalcMode mode = pair ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
       writeTable(result, computeTable(catalogue, job, mode, power), catalogue, format);
     } else if (sweep->parsed()) {
-      if (!options.step && !options.points) throw InputError("sweep needs --step or --points");
+      if (options.step.empty() && options.points.empty())
+        throw InputError("sweep needs --step or --points");
       // A sweep can be large: it is checked before its first row and then written as it goes.
       writeSweep(out, catalogue, selectionOf(options, catalogue),
                  FrequencyList(stepsOf(options, 0)), format);
     } else if (plot->parsed()) {
       const PlotOptions plotOptions{plotFormatOf(options.output, options.plotFormat),
-                                    options.linear};
+                                    options.linear, options.logarithmicLoss};
       const Selection selection = selectionOf(options, catalogue);
       const std::vector<float> frequencies = sweepFrequencies(stepsOf(options, 200));
       if (options.output == "-") {
@@ -259,9 +254,9 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
       }
       const Frequency frequency = parseFrequency(options.frequency);
       LossBudget limits;
-      if (!options.maxLoss.empty()) limits.maxLossDb = numberOf(options.maxLoss, "--max-loss");
+      if (!options.maxLoss.empty()) limits.maxLossDb = parseMaxLoss(options.maxLoss);
       if (!options.minEfficiency.empty())
-        limits.minEfficiencyPercent = numberOf(options.minEfficiency, "--min-efficiency");
+        limits.minEfficiencyPercent = parseMinEfficiency(options.minEfficiency);
       writeBudgets(result, computeBudgets(catalogue, frequency.mhz, connectorsOf(options), limits),
                    frequency, limits, format);
     } else if (cables->parsed()) {

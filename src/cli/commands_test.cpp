@@ -236,7 +236,7 @@ TEST(QuillonsRefusals, OneLineOnStderrNothingOnStdoutStatus2) {
       {{"insertion-loss", "--frequency", "500", "--length", "50", "--connectors", "UHF,N"},
        "SELECTED FREQUENCY TOO HIGH FOR UHF: MAXIMUM FREQUENCY FOR THIS CONNECTOR IS 475 MHz"},
       {{"insertion-loss", "--frequency", "15G", "--length", "50", "--connectors", "N,TNC"},
-       "SELECTED FREQUENCY TOO HIGH FOR TNC: MAXIMUM FREQUENCY FOR THIS CONNECTOR IS 12,200 MHz"},
+       "SELECTED FREQUENCY TOO HIGH FOR TNC: MAXIMUM FREQUENCY FOR THIS CONNECTOR IS 12000 MHz"},
       {{"attenuation", "--frequency", "100", "--length", "0"}, "CABLE LENGTH MUST BE ABOVE 0"},
       {{"attenuation", "--frequency", "abc", "--length", "5"}, "unreadable frequency"},
       {{"attenuation", "--frequency", "100", "--length", "5 furlongs"}, "unreadable length"},
@@ -245,7 +245,7 @@ TEST(QuillonsRefusals, OneLineOnStderrNothingOnStdoutStatus2) {
       {{"attenuation", "--frequency", "100", "--length", "5", "--power", "lots"},
        "unreadable power"},
       {{"attenuation", "--frequency", "100", "--length", "5", "--format", "xml"}, "--format"},
-      {{"attenuation", "--length", "5"}, "--frequency is required"},
+      {{"attenuation", "--length", "5"}, "attenuation needs --frequency"},
       {{"sweep", "--from", "1", "--to", "10", "--length", "5"}, "sweep needs --step or --points"},
       {{"sweep", "--from", "1", "--to", "10", "--points", "3", "--length", "5", "--connectors",
         "N,N", "--cables", "20"},
@@ -258,7 +258,8 @@ TEST(QuillonsRefusals, OneLineOnStderrNothingOnStdoutStatus2) {
       {{"budget", "--frequency", "100"}, "budget needs --max-loss or --min-efficiency"},
       {{"plot", "--from", "1", "--to", "10", "--length", "5", "--output", "plot.gif"},
        "--output must end in"},
-      {{}, "A subcommand is required"},
+      {{},
+       "give a command: insertion-loss, attenuation, sweep, plot, budget, cables or connectors"},
       {{"frobnicate"}, "unknown command \"frobnicate\""},
   };
   for (const Refusal& refusal : refusals) {
@@ -345,7 +346,7 @@ TEST(QuillonsPlot, WritesSvgPngAndPdfWithALinePerCable) {
   EXPECT_EQ(std::system(("xmllint --noout '" + svg + "'").c_str()), 0) << "not well-formed XML";
   std::ostringstream text;
   text << std::ifstream(svg).rdbuf();
-  EXPECT_EQ(countOf(text.str(), "stroke-width:1.5;"), 13u);
+  EXPECT_EQ(countOf(text.str(), "stroke-width:1.5;"), 2 * 13u);  // each line and its legend sample
 
   const std::string png = (folder / "loss.png").string();
   EXPECT_EQ(quillons({"plot", "--from", "1000", "--to", "20000", "--length", "50", "--cables",
@@ -403,7 +404,7 @@ TEST(QuillonsCatalogue, CablesAndConnectors) {
   EXPECT_TRUE(cables.at("cables").at(13).at("vswrGroup").is_null());
   const nlohmann::json connectors =
       nlohmann::json::parse(quillons({"connectors", "--format", "json"}).out);
-  EXPECT_EQ(connectors.at("connectors").at(2).at("maxFrequencyText"), "12,200");
+  EXPECT_EQ(connectors.at("connectors").at(2).at("catalogueRatingText"), "12,200");
   EXPECT_EQ(connectors.at("connectors").at(2).at("maxFrequencyMhz"), 12000);
   EXPECT_EQ(connectors.at("connectors").at(1).at("offeredOnCables"),
             nlohmann::json::parse("[1, 4]"));

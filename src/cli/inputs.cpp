@@ -1,10 +1,15 @@
 #include "cli/inputs.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
+
+#include "cli/job_builder.h"
 
 namespace quillons {
 namespace {
@@ -31,43 +36,116 @@ bool readDecimal(std::string_view text, double& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-// Splits a number from its unit suffix ("2.4GHz" into "2.4" and "GHZ").
-std::pair<std::string, std::string> numberAndUnit(std::string_view text) {
-  const std::string all = upper(trimmed(text));
+// A number as typed: an optional minus, a plain decimal and a unit word, upper-cased
+// ("-2.4 GHz" into "-", "2.4" and "GHZ").
+struct Typed {
+  bool negative = false;
+  std::string number;
+  std::string unit;
+  double value = 0;
+};
+
+std::optional<Typed> readTyped(std::string_view text) {
+  std::string all = upper(trimmed(text));
+  Typed typed;
+  typed.negative = all.starts_with('-');
+  if (typed.negative) all.erase(0, 1);
   const auto unitStart = all.find_first_not_of("0123456789.");
-  if (unitStart == std::string::npos) return {all, ""};
-  return {all.substr(0, unitStart), trimmed(all.substr(unitStart))};
+  typed.number = all.substr(0, unitStart);
+  if (unitStart != std::string::npos) typed.unit = trimmed(all.substr(unitStart));
+  if (!readDecimal(typed.number, typed.value)) return std::nullopt;
+  return typed;
 }
 
-float storedFloat(double value) {
-  if (!std::isfinite(value) || std::fabs(value) > 3.0e38) throw InputError("number out of range");
-  return static_cast<float>(value);
+int significantDigits(std::string_view number) {
+  std::string digits;
+  for (char c : number) {
+    if (c != '.') digits += c;
+  }
+  const auto first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return 0;
+  return static_cast<int>(digits.find_last_not_of('0') - first + 1);
+}
+
+// A float keeps the number when its shortest digits read back as the number typed (in the
+// scientific form: the fixed form writes every digit of a large float).
+bool readsBack(double value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, static_cast<float>(value),
+                                     std::chars_format::scientific);
+  double back = 0;
+  std::from_chars(text, written.ptr, back);
+  return back == value;
+}
+
+// The number as its float, refused when the float cannot keep every digit typed. Values that
+// reach here are far inside the range of a float.
+float keptFloat(const Typed& typed, std::string_view option, std::string_view text) {
+  if (significantDigits(typed.number) > keptDigits || !readsBack(typed.value)) {
+    throw InputError(fmt::format("{} {} has more than the {} significant digits a value keeps",
+                                 option, trimmed(text), keptDigits));
+  }
+  return static_cast<float>(typed.value);
+}
+
+bool isFrequencyUnit(const std::string& unit) {
+  return unit == "" || unit == "MHZ" || unit == "G" || unit == "GHZ";
+}
+
+bool isGigahertz(const std::string& unit) {
+  return unit == "G" || unit == "GHZ";
 }
 
 }  // namespace
 
-Frequency parseFrequency(std::string_view text) {
-  const auto [number, unit] = numberAndUnit(text);
-  double value = 0;
-  if (!readDecimal(number, value) ||
-      (unit != "" && unit != "MHZ" && unit != "G" && unit != "GHZ")) {
-    throw InputError("unreadable frequency \"" + std::string(text) +
-                     "\" (for example 2400, 2.4G or 2.4GHz)");
+float longestLength(LengthUnit unit) {
+  return unit == LengthUnit::Metres ? 91500 : 300000;
+}
+
+Frequency parseFrequency(std::string_view text, std::string_view option) {
+  const std::optional<Typed> typed = readTyped(text);
+  if (!typed || !isFrequencyUnit(typed->unit)) {
+    throw InputError(fmt::format("unreadable frequency \"{}\" for {} (write 2400, 2.4G or 2.4GHz)",
+                                 text, option));
   }
-  const bool gigahertz = unit == "G" || unit == "GHZ";
-  const float typed = storedFloat(value);
-  return Frequency{gigahertz ? storedFloat(static_cast<double>(typed) * 1000) : typed, number,
-                   gigahertz ? FrequencyUnit::GHz : FrequencyUnit::MHz};
+  const bool gigahertz = isGigahertz(typed->unit);
+  // Far outside the range, and perhaps beyond a float: refused before it is stored.
+  if (typed->negative || typed->value > (gigahertz ? 1e6 : 1e9))
+    throw InputError(frequencyRangeRefusal(trimmed(text)));
+  const float value = keptFloat(*typed, option, text);
+  return Frequency{gigahertz ? static_cast<float>(static_cast<double>(value) * 1000) : value,
+                   typed->number, gigahertz ? FrequencyUnit::GHz : FrequencyUnit::MHz};
+}
+
+float parseFrequencyStep(std::string_view text) {
+  const std::optional<Typed> typed = readTyped(text);
+  if (!typed || !isFrequencyUnit(typed->unit)) {
+    throw InputError(fmt::format(
+        "unreadable step \"{}\" for --step (write 10, 10MHz or 0.01GHz, as for --from)", text));
+  }
+  const double mhz = typed->value * (isGigahertz(typed->unit) ? 1000 : 1);
+  if (typed->negative || mhz <= 0 || mhz > 20000) {
+    throw InputError(
+        fmt::format("--step must be above 0 and at most 20000 MHz (not {})", trimmed(text)));
+  }
+  const float value = keptFloat(*typed, "--step", text);
+  return isGigahertz(typed->unit) ? static_cast<float>(static_cast<double>(value) * 1000) : value;
 }
 
 Length parseLength(std::string_view text) {
-  const auto [number, unit] = numberAndUnit(text);
-  double value = 0;
-  if (!readDecimal(number, value) || (unit != "" && unit != "FT" && unit != "M")) {
-    throw InputError("unreadable length \"" + std::string(text) +
-                     "\" (for example 50, 50ft or 30m)");
+  const std::optional<Typed> typed = readTyped(text);
+  if (!typed || (typed->unit != "" && typed->unit != "FT" && typed->unit != "M")) {
+    throw InputError(fmt::format("unreadable length \"{}\" (write 50, 50ft or 30m)", text));
   }
-  return Length{storedFloat(value), unit == "M" ? LengthUnit::Metres : LengthUnit::Feet};
+  const LengthUnit unit = typed->unit == "M" ? LengthUnit::Metres : LengthUnit::Feet;
+  if (typed->negative && typed->value != 0)
+    throw InputError(fmt::format("CABLE LENGTH MUST BE ABOVE 0 (not {})", trimmed(text)));
+  if (typed->value > longestLength(unit)) {
+    throw InputError(fmt::format(
+        "a length must be at most {} {}, where every total keeps all its digits (not {})",
+        longestLength(unit), unit == LengthUnit::Metres ? "m" : "ft", trimmed(text)));
+  }
+  return Length{keptFloat(*typed, "--length", text), unit};
 }
 
 int parseConnector(std::string_view text) {
@@ -98,18 +176,73 @@ std::pair<int, int> parseConnectorPair(std::string_view text) {
 }
 
 double parsePowerWatts(std::string_view text) {
-  std::string given = trimmed(text);
-  const bool negative = given.starts_with('-');  // only a level in dBm can be negative
-  if (negative) given.erase(0, 1);
-  const auto [number, unit] = numberAndUnit(given);
-  double value = 0;
-  if (readDecimal(number, value) && (!negative || unit == "DBM")) {
-    if (unit == "DBM") return std::pow(10.0, (negative ? -value : value) / 10) / 1000;
-    const double watts = unit == "MW" ? value / 1000 : value;
-    if ((unit == "" || unit == "W" || unit == "MW") && watts > 0) return watts;
+  const std::optional<Typed> typed = readTyped(text);
+  // Case tells milliwatts from megawatts, so "MW" is refused rather than guessed.
+  const bool megawatts =
+      typed && typed->unit == "MW" && trimmed(text).find('M') != std::string::npos;
+  const bool known = typed && !megawatts &&
+                     (typed->unit == "" || typed->unit == "W" || typed->unit == "MW" ||
+                      typed->unit == "KW" || typed->unit == "DBM");
+  if (!known) {
+    throw InputError(fmt::format(
+        "unreadable power \"{}\" (write 100, 100W, 250mW, 1.5kW or 50dBm; a bare number is watts)",
+        text));
   }
-  throw InputError("unreadable power \"" + std::string(text) +
-                   "\" (for example 100W, 250mW or 50dBm)");
+  // Each unit's bounds are compared as typed, so that 0.1mW and -10dBm are exactly the least.
+  struct Bounds {
+    double least, below;
+  };
+  const Bounds bounds = typed->unit == "DBM"  ? Bounds{-10, 140}
+                        : typed->unit == "MW" ? Bounds{0.1, 1e14}
+                        : typed->unit == "KW" ? Bounds{1e-7, 1e8}
+                                              : Bounds{1e-4, 1e11};
+  const double value = typed->negative ? -typed->value : typed->value;
+  if (!(value >= bounds.least && value < bounds.below)) {
+    throw InputError(fmt::format(
+        "--power must be from 0.1mW (-10dBm) to below 100GW (140dBm) (not {})", trimmed(text)));
+  }
+  keptFloat(*typed, "--power", text);
+  if (typed->unit == "DBM") return std::pow(10.0, value / 10) / 1000;
+  return value * (typed->unit == "MW" ? 1e-3 : typed->unit == "KW" ? 1e3 : 1);
+}
+
+float parseMaxLoss(std::string_view text) {
+  const std::optional<Typed> typed = readTyped(text);
+  if (!typed || (typed->unit != "" && typed->unit != "DB")) {
+    throw InputError(
+        fmt::format("unreadable loss budget \"{}\" for --max-loss (write 3 or 3dB)", text));
+  }
+  if (typed->negative || typed->value <= 0 || typed->value > largestExactResult) {
+    throw InputError(fmt::format(
+        "--max-loss must be above 0 dB and at most {} dB, the most a loss can be (not {})",
+        largestExactResult, trimmed(text)));
+  }
+  return keptFloat(*typed, "--max-loss", text);
+}
+
+float parseMinEfficiency(std::string_view text) {
+  const std::optional<Typed> typed = readTyped(text);
+  if (!typed || (typed->unit != "" && typed->unit != "%")) {
+    throw InputError(
+        fmt::format("unreadable efficiency \"{}\" for --min-efficiency (write 50 or 50%)", text));
+  }
+  if ((typed->negative && typed->value != 0) || typed->value > 100) {
+    throw InputError(
+        fmt::format("--min-efficiency must be from 0 to 100 % (not {})", trimmed(text)));
+  }
+  return keptFloat(*typed, "--min-efficiency", text);
+}
+
+int parsePointCount(std::string_view text) {
+  const std::string given = trimmed(text);
+  int points = 0;
+  const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), points);
+  if (given.empty() || error != std::errc() || end != given.data() + given.size() || points < 1 ||
+      points > 100000000) {
+    throw InputError(
+        fmt::format("--points takes a whole number from 1 to 100000000 (not \"{}\")", text));
+  }
+  return points;
 }
 
 std::vector<int> parseCableList(std::string_view text, const Catalogue& catalogue) {

@@ -16,6 +16,14 @@ class InputError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Every number is stored as a float and written in forms of at most seven significant digits
+// (the plain number form), so a typed number may have no more: with them it reads back as typed.
+constexpr int keptDigits = 7;
+
+// The largest value a result may reach and still be written to the hundredth with every digit
+// kept: 99999.99 has the seven digits.
+constexpr float largestExactResult = 100000;
+
 struct Frequency {
   float mhz = 0;
   std::string typed;  // the number as given, without its unit
@@ -27,16 +35,34 @@ struct Length {
   LengthUnit unit = LengthUnit::Feet;
 };
 
-// "2400", "2400MHz", "2.4G", "2.4GHz" (any case); not range-checked.
-Frequency parseFrequency(std::string_view text);
-// "50", "50ft", "30m" (any case); not range-checked.
+// The longest assembly the tool takes: at the catalogue's highest loss (33.30 dB per 100 ft,
+// 109.26 dB per 100 m) its total stays below largestExactResult. 300000 ft or 91500 m.
+float longestLength(LengthUnit unit);
+
+// "2400", "2400MHz", "2.4G", "2.4GHz" (any case), at most keptDigits significant digits; the range
+// is the job's rule. The option names the value in a refusal.
+Frequency parseFrequency(std::string_view text, std::string_view option = "--frequency");
+// A sweep's step in MHz, written as a frequency is ("10", "10MHz", "0.01G"): above 0 and at most
+// 20000 MHz.
+float parseFrequencyStep(std::string_view text);
+// "50", "50ft", "30m" (any case), at most keptDigits significant digits and at most
+// longestLength; a negative length is refused here, 0 by the job's rule.
 Length parseLength(std::string_view text);
 // 1-7, or a name: N, TYPE N, SMA, TNC, F, TYPE F, 7/8, 7/8 EIA, DIN, 7/16, 7/16 DIN, UHF.
 int parseConnector(std::string_view text);
 // "A,B" into two connectors.
 std::pair<int, int> parseConnectorPair(std::string_view text);
-// Watts from "100W", "250mW" or "50dBm"; a plain number is watts.
+// Watts from "100W", "250mW", "1.5kW" or "50dBm"; a bare number is watts. From 0.1 mW, the least
+// the power out shows to its four decimals of a watt, to below 100 GW, where those four decimals
+// would need more digits than a double keeps.
 double parsePowerWatts(std::string_view text);
+// A loss budget in dB ("3" or "3dB"): above 0 and at most largestExactResult, the most any loss
+// can be.
+float parseMaxLoss(std::string_view text);
+// An efficiency in percent ("50" or "50%"), 0 to 100.
+float parseMinEfficiency(std::string_view text);
+// A number of sweep points, 1 to 100000000.
+int parsePointCount(std::string_view text);
 // Cable numbers from "1,3-5,RA20P-50": numbers, ranges and names (premium or standard), in the
 // order given, each once.
 std::vector<int> parseCableList(std::string_view text, const Catalogue& catalogue);

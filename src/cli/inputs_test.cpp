@@ -65,8 +65,48 @@ TEST(ParsePower, TakesWattsMilliwattsAndDbm) {
   EXPECT_NEAR(parsePowerWatts("50dBm"), 100, 1e-9);
   EXPECT_NEAR(parsePowerWatts("0dBm"), 0.001, 1e-12);
   EXPECT_NEAR(parsePowerWatts("-10dBm"), 0.0001, 1e-12);
-  for (const char* bad : {"", "0W", "-5W", "lots", "5kW", "-3"})
+  EXPECT_DOUBLE_EQ(parsePowerWatts("1.5kW"), 1500);
+  EXPECT_DOUBLE_EQ(parsePowerWatts("0.1mW"), 0.0001);
+  EXPECT_NEAR(parsePowerWatts("-10dBm"), 0.0001, 1e-15);
+  // "MW" could be milli or mega; 1e11 W and more would take the four decimals of the watts out
+  // beyond a double's digits.
+  for (const char* bad : {"", "0W", "-5W", "lots", "5MW", "-3", "0.09mW", "-10.1dBm", "140dBm",
+                          "100000000000", "123.456789W", "infW", "1e3W"})
     EXPECT_THROW(parsePowerWatts(bad), InputError) << bad;
+}
+
+TEST(ParseNumbers, KeepAtMostSevenSignificantDigits) {
+  EXPECT_EQ(parseFrequency("1234.567").mhz, 1234.567f);
+  EXPECT_EQ(parseFrequency("0001234.5670000").typed, "0001234.5670000");  // zeros are no digits
+  EXPECT_EQ(parseLength("12345.67").value, 12345.67f);
+  EXPECT_EQ(parseLength("300000").value, 300000);
+  EXPECT_EQ(parseLength("91500m").value, 91500);
+  for (const char* bad : {"1234.5678", "0.12345678", "16777217"})
+    EXPECT_THROW(parseFrequency(bad), InputError) << bad;
+  for (const char* bad : {"12345.678", "300000.1", "91500.1m", "100000000000000000000"})
+    EXPECT_THROW(parseLength(bad), InputError) << bad;
+}
+
+TEST(ParseNumbers, StepsBudgetsAndPointCounts) {
+  EXPECT_EQ(parseFrequencyStep("10"), 10);
+  EXPECT_EQ(parseFrequencyStep("10MHz"), 10);
+  EXPECT_EQ(parseFrequencyStep("0.5G"), 500);
+  EXPECT_EQ(parseFrequencyStep("20GHz"), 20000);
+  for (const char* bad : {"", "0", "-1", "inf", "nan", "1e3", "20001", "20.5G", "0.12345678"})
+    EXPECT_THROW(parseFrequencyStep(bad), InputError) << bad;
+  EXPECT_EQ(parseMaxLoss("3"), 3);
+  EXPECT_EQ(parseMaxLoss("3dB"), 3);
+  EXPECT_EQ(parseMaxLoss("100000"), 100000);
+  for (const char* bad : {"", "0", "-3", "inf", "0x10", "100000.01", "3%"})
+    EXPECT_THROW(parseMaxLoss(bad), InputError) << bad;
+  EXPECT_EQ(parseMinEfficiency("0"), 0);
+  EXPECT_EQ(parseMinEfficiency("100%"), 100);
+  for (const char* bad : {"", "-1", "100.01", "nan", "50dB"})
+    EXPECT_THROW(parseMinEfficiency(bad), InputError) << bad;
+  EXPECT_EQ(parsePointCount("1"), 1);
+  EXPECT_EQ(parsePointCount("100000000"), 100000000);
+  for (const char* bad : {"", "0", "-5", "1e3", "2.5", "100000001", "99999999999999999999"})
+    EXPECT_THROW(parsePointCount(bad), InputError) << bad;
 }
 
 TEST(ParseCableList, TakesNumbersRangesAndNames) {

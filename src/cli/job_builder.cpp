@@ -4,26 +4,38 @@
 
 namespace quillons {
 
+std::string frequencyRangeRefusal(std::string_view given) {
+  return fmt::format("SELECTED FREQUENCY MUST BE WITHIN 0.5 - 20,000 MHz (not {})", given);
+}
+
 void checkFrequencyRange(float mhz) {
-  if (mhz < 0.5f || mhz > 20000) {
-    throw InputError(
-        fmt::format("SELECTED FREQUENCY MUST BE WITHIN 0.5 - 20,000 MHz (not {} MHz)", mhz));
-  }
+  if (mhz < 0.5f || mhz > 20000)
+    throw InputError(frequencyRangeRefusal(fmt::format("{} MHz", mhz)));
 }
 
 void checkConnectorFrequency(const Catalogue& catalogue, int connector, float mhz) {
   const ConnectorType& type = catalogue.connectors[static_cast<std::size_t>(connector)];
+  // The limit that decides, not the catalogue's rating text: TNC is refused above 12000 MHz
+  // although the catalogue rates it "12,200".
   if (mhz > type.maxFrequency) {
     throw InputError(fmt::format(
         "SELECTED FREQUENCY TOO HIGH FOR {}: MAXIMUM FREQUENCY FOR THIS CONNECTOR IS {} MHz",
-        type.name, type.maxFrequencyText));
+        type.name, type.maxFrequency));
+  }
+}
+
+void checkLength(const Length& length) {
+  if (length.value <= 0) throw InputError("CABLE LENGTH MUST BE ABOVE 0");
+  if (length.value > longestLength(length.unit)) {
+    throw InputError(fmt::format("a length must be at most {} {}", longestLength(length.unit),
+                                 length.unit == LengthUnit::Metres ? "m" : "ft"));
   }
 }
 
 JobSpec checkedJob(const Catalogue& catalogue, const Frequency& frequency, const Length& length,
                    std::optional<std::pair<int, int>> connectors) {
   checkFrequencyRange(frequency.mhz);
-  if (length.value <= 0) throw InputError("CABLE LENGTH MUST BE ABOVE 0");
+  checkLength(length);
   JobSpec job;
   job.frequencyMhz = frequency.mhz;
   job.frequencyText = frequency.typed;

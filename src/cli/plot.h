@@ -18,6 +18,7 @@ PlotFormat plotFormatOf(const std::string& output, const std::string& format);
 struct PlotOptions {
   PlotFormat format = PlotFormat::Svg;
   bool linearFrequency = false;
+  bool logarithmicLoss = false;
 };
 
 // Insertion loss (attenuation without connectors) against frequency, one line per cable that has

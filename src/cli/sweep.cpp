@@ -10,6 +10,7 @@
 #include "calc/loss.h"
 #include "cli/block_writer.h"
 #include "cli/job_builder.h"
+#include "cli/sweep_steps.h"
 
 namespace quillons {
 namespace {
@@ -234,10 +235,9 @@ FrequencyList::FrequencyList(const FrequencySteps& steps) : steps_(steps) {
   checkFrequencyRange(steps.toMhz);
   if (steps.toMhz < steps.fromMhz) throw InputError("--to must not be below --from");
   if (steps.stepMhz) {
-    if (!(*steps.stepMhz > 0)) throw InputError("--step must be above 0");
-    const double from = steps.fromMhz, to = steps.toMhz;
-    const double count = std::floor((to - from) / *steps.stepMhz + 1e-9) + 1;
-    if (count > 1e8) throw InputError("--step gives more than 100000000 points");
+    decimal_ = decimalSteps(steps.fromMhz, static_cast<float>(*steps.stepMhz), steps.toMhz);
+    const long long count = (decimal_->last - decimal_->first) / decimal_->stride + 1;
+    if (count > 100000000) throw InputError("--step gives more than 100000000 points");
     count_ = static_cast<std::size_t>(count);
   } else {
     if (steps.points < 1 || steps.points > 100000000)
@@ -248,8 +248,7 @@ FrequencyList::FrequencyList(const FrequencySteps& steps) : steps_(steps) {
 
 float FrequencyList::operator[](std::size_t index) const {
   const double from = steps_.fromMhz, to = steps_.toMhz;
-  if (steps_.stepMhz)
-    return static_cast<float>(from + static_cast<double>(index) * *steps_.stepMhz);
+  if (decimal_) return decimal_->at(static_cast<long long>(index));
   if (index == count_ - 1) return steps_.toMhz;
   const double share = static_cast<double>(index) / static_cast<double>(count_ - 1);
   return static_cast<float>(steps_.logarithmic ? from * std::pow(to / from, share)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/calc_mode.h"
+#include "cli/sweep_steps.h"
 #include "catalogue/catalogue.h"
 #include "cli/inputs.h"
 #include "cli/table_output.h"
@@ -34,6 +35,7 @@ class FrequencyList {
 
  private:
   FrequencySteps steps_;
+  std::optional<DecimalSteps> decimal_;  // for a stepped sweep
   std::size_t count_ = 0;
 };
 

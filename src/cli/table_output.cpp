@@ -208,8 +208,9 @@ std::string csvField(std::string_view text) {
 }
 
 std::string csvNumber(float value) {
-  char digits[24];
-  return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  char digits[48];  // the shortest exact decimal, never with an exponent
+  const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+  return std::string(digits, end.ptr);
 }
 
 std::string_view lengthUnitName(LengthUnit unit) {

@@ -24,4 +24,29 @@ grep -q 'SELECTED FREQUENCY MUST BE WITHIN 0.5 - 20,000 MHz' "$WORK/err" || fail
 { "$BIN" sweep --from 1 --to 20000 --points 100000 --log --length 100 || true; } | head -3 > "$WORK/out"
 [ "$(wc -l < "$WORK/out")" -eq 3 ] || fail "sweep into a closed pipe"
 "$BIN" --version | grep -qx 'quillons 2.10' || fail "version"
+
+# Refusals say how to write the value; no number that is not a number reaches the output.
+refused() {  # expected message, then the arguments
+  local message=$1 status
+  shift
+  set +e
+  "$BIN" "$@" > "$WORK/out" 2> "$WORK/err"
+  status=$?
+  set -e
+  [ "$status" -eq 2 ] || fail "status $status for $*"
+  [ ! -s "$WORK/out" ] || fail "stdout on a refusal of $*"
+  [ "$(cat "$WORK/err")" = "quillons: $message" ] || fail "message for $*: $(cat "$WORK/err")"
+}
+refused 'write the unit right after the number, without a blank: --length 50ft' \
+  attenuation --frequency 2400 --length 50 ft
+refused 'unreadable step "inf" for --step (write 10, 10MHz or 0.01GHz, as for --from)' \
+  sweep --from 100 --to 200 --step inf --length 5
+refused 'a length must be at most 300000 ft, where every total keeps all its digits (not 100000000000000000)' \
+  attenuation --frequency 2400 --length 100000000000000000
+refused 'give a command: insertion-loss, attenuation, sweep, plot, budget, cables or connectors (quillons --help tells what each does)'
+"$BIN" budget --frequency 100 --min-efficiency 0 | grep -q '^   SQ10-50     no limit within 300000 ft or 91500 m$' ||
+  fail "budget without a limit"
+"$BIN" plot --from 1 --to 20000 --length 100 --output "$WORK/all.svg" > /dev/null
+[ "$(grep -o 'stroke-width:1.5;[^"]*' "$WORK/all.svg" | sed 's/stroke-opacity.*dasharray/dash/' | sort -u | wc -l)" -eq 25 ] ||
+  fail "25 lines in 25 styles, each with its legend sample"
 echo "quillons: ok"
