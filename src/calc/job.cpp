@@ -47,6 +47,17 @@ void deriveGridAndClass(const Catalogue& catalogue, JobSpec& job) {
   job.lengthClass = lengthClass(catalogue, job.lengthValue, job.lengthUnit);
 }
 
+void changeFrequency(const Catalogue& catalogue, JobSpec& job, float frequencyMhz) {
+  job.frequencyMhz = frequencyMhz;
+  deriveGridAndClass(catalogue, job);
+}
+
+void changeLength(const Catalogue& catalogue, JobSpec& job, float lengthValue, LengthUnit unit) {
+  job.lengthValue = lengthValue;
+  job.lengthUnit = unit;
+  deriveGridAndClass(catalogue, job);
+}
+
 int lengthClass(const Catalogue& catalogue, float lengthValue, LengthUnit unit) {
   const float feet = static_cast<float>(static_cast<double>(lengthValue) * feetPerUnit(unit));
   int found = 1;

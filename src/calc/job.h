@@ -35,7 +35,10 @@ JobSpec makeJob(const Catalogue& catalogue, float frequencyMhz, float lengthValu
                 LengthUnit unit = LengthUnit::Feet, int connector1 = 1, int connector2 = 1);
 
 // Sets the grid bracket and the length class that follow from the job's frequency and length.
+// Every change of either goes through here, or through the two below, which call it.
 void deriveGridAndClass(const Catalogue& catalogue, JobSpec& job);
+void changeFrequency(const Catalogue& catalogue, JobSpec& job, float frequencyMhz);
+void changeLength(const Catalogue& catalogue, JobSpec& job, float lengthValue, LengthUnit unit);
 
 // The frequency as every screen and the report echo it: the typed text and " MHz" or " GHz".
 std::string frequencyWithUnit(const JobSpec& job);

@@ -46,5 +46,17 @@ TEST(Units, DisplayTextsAndFactor) {
   EXPECT_EQ(feetPerUnit(LengthUnit::Metres), 3.281f);
 }
 
+TEST(JobChanges, ANewFrequencyOrLengthBringsItsBracketAndClass) {
+  const Catalogue& catalogue = builtInCatalogue();
+  JobSpec job = makeJob(catalogue, 2400, 50);
+  changeFrequency(catalogue, job, 0.5f);
+  EXPECT_EQ(job.gridUpper, gridUpper(catalogue.cables, 0.5f));
+  EXPECT_EQ(job.gridLower, job.gridUpper - 1);
+  changeLength(catalogue, job, 1000, LengthUnit::Metres);
+  EXPECT_EQ(job.lengthUnit, LengthUnit::Metres);
+  EXPECT_EQ(job.lengthClass, lengthClass(catalogue, 1000, LengthUnit::Metres));
+  EXPECT_NE(job.lengthClass, makeJob(catalogue, 0.5f, 50).lengthClass);
+}
+
 }  // namespace
 }  // namespace quillons

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calc/job_rules.h"
 #include "calc/loss.h"
 #include "cli/job_builder.h"
 
@@ -23,9 +24,7 @@ class BudgetSearch {
       : catalogue_(catalogue), job_(std::move(job)), mode_(mode), cable_(cable), budget_(budget) {}
 
   ResultRow rowAt(Tenths length, LengthUnit unit) {
-    job_.lengthValue = static_cast<float>(static_cast<double>(length) / 10);
-    job_.lengthUnit = unit;
-    job_.lengthClass = lengthClass(catalogue_, job_.lengthValue, unit);
+    changeLength(catalogue_, job_, static_cast<float>(static_cast<double>(length) / 10), unit);
     return computeResultRow(catalogue_, job_, mode_, cable_);
   }
 
@@ -110,9 +109,9 @@ std::vector<CableBudget> computeBudgets(const Catalogue& catalogue, float freque
   const CalcMode mode = connectors ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
   const JobSpec job = checkedJob(catalogue, Frequency{frequencyMhz, "", FrequencyUnit::MHz},
                                  Length{1, LengthUnit::Feet}, connectors);
-  const int last = connectors ? Catalogue::vswrGroupCount : CableCatalogue::cableCount;
+  const CableRange cables = cablesOf(mode);
   std::vector<CableBudget> budgets;
-  for (int cable = 1; cable <= last; ++cable) {
+  for (int cable = cables.first; cable <= cables.last; ++cable) {
     BudgetSearch search(catalogue, job, mode, cable, budget);
     const ResultRow shortest = search.rowAt(1, LengthUnit::Feet);
     CableBudget entry{cable, std::string(shortest.name), shortest.status, {}, {}};

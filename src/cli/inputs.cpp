@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "calc/job_rules.h"
 #include "cli/job_builder.h"
 
 namespace quillons {
@@ -113,8 +114,8 @@ Frequency parseFrequency(std::string_view text, std::string_view option) {
   if (typed->negative || typed->value > (gigahertz ? 1e6 : 1e9))
     throw InputError(frequencyRangeRefusal(trimmed(text)));
   const float value = keptFloat(*typed, option, text);
-  return Frequency{gigahertz ? static_cast<float>(static_cast<double>(value) * 1000) : value,
-                   typed->number, gigahertz ? FrequencyUnit::GHz : FrequencyUnit::MHz};
+  const FrequencyUnit unit = gigahertz ? FrequencyUnit::GHz : FrequencyUnit::MHz;
+  return Frequency{megahertzOf(value, unit), typed->number, unit};
 }
 
 float parseFrequencyStep(std::string_view text) {
@@ -124,12 +125,12 @@ float parseFrequencyStep(std::string_view text) {
         "unreadable step \"{}\" for --step (write 10, 10MHz or 0.01GHz, as for --from)", text));
   }
   const double mhz = typed->value * (isGigahertz(typed->unit) ? 1000 : 1);
-  if (typed->negative || mhz <= 0 || mhz > 20000) {
+  if (typed->negative || mhz <= 0 || mhz > highestFrequencyMhz) {
     throw InputError(
         fmt::format("--step must be above 0 and at most 20000 MHz (not {})", trimmed(text)));
   }
   const float value = keptFloat(*typed, "--step", text);
-  return isGigahertz(typed->unit) ? static_cast<float>(static_cast<double>(value) * 1000) : value;
+  return megahertzOf(value, isGigahertz(typed->unit) ? FrequencyUnit::GHz : FrequencyUnit::MHz);
 }
 
 Length parseLength(std::string_view text) {

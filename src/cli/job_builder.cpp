@@ -1,5 +1,7 @@
 #include "cli/job_builder.h"
 
+#include "calc/job_rules.h"
+
 #include <fmt/format.h>
 
 namespace quillons {
@@ -9,7 +11,7 @@ std::string frequencyRangeRefusal(std::string_view given) {
 }
 
 void checkFrequencyRange(float mhz) {
-  if (mhz < 0.5f || mhz > 20000)
+  if (!frequencyInRange(mhz))
     throw InputError(frequencyRangeRefusal(fmt::format("{} MHz", mhz)));
 }
 
@@ -17,7 +19,7 @@ void checkConnectorFrequency(const Catalogue& catalogue, int connector, float mh
   const ConnectorType& type = catalogue.connectors[static_cast<std::size_t>(connector)];
   // The limit that decides, not the catalogue's rating text: TNC is refused above 12000 MHz
   // although the catalogue rates it "12,200".
-  if (mhz > type.maxFrequency) {
+  if (!connectorCarries(type, mhz)) {
     throw InputError(fmt::format(
         "SELECTED FREQUENCY TOO HIGH FOR {}: MAXIMUM FREQUENCY FOR THIS CONNECTOR IS {} MHz",
         type.name, type.maxFrequency));
@@ -25,7 +27,7 @@ void checkConnectorFrequency(const Catalogue& catalogue, int connector, float mh
 }
 
 void checkLength(const Length& length) {
-  if (length.value <= 0) throw InputError("CABLE LENGTH MUST BE ABOVE 0");
+  if (!lengthAccepted(length.value)) throw InputError("CABLE LENGTH MUST BE ABOVE 0");
   if (length.value > longestLength(length.unit)) {
     throw InputError(fmt::format("a length must be at most {} {}", longestLength(length.unit),
                                  length.unit == LengthUnit::Metres ? "m" : "ft"));

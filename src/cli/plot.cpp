@@ -43,8 +43,7 @@ std::vector<PlotLine> computeSeries(const Catalogue& catalogue, const Selection&
   for (int cable : cables) {
     PlotLine line;
     for (float mhz : frequencies) {
-      job.frequencyMhz = mhz;
-      deriveGridAndClass(catalogue, job);
+      changeFrequency(catalogue, job, mhz);
       const ResultRow row = computeResultRow(catalogue, job, selection.mode, cable);
       line.name = row.name;
       if (row.status == RowStatus::Values && (!logarithmicLoss || row.insertionLoss > 0))

@@ -13,6 +13,7 @@
 
 #include "cli/commands.h"
 #include "cli/output_stream.h"
+#include "cli/table_output.h"
 
 namespace quillons {
 namespace {
@@ -233,6 +234,8 @@ std::vector<Json> csvRows(const std::string& csv) {
         row[names[f]] = values[f];
       } else if (names[f] == "cable") {
         row[names[f]] = std::stoi(values[f]);
+      } else if (names[f] == "frequencyMhz") {
+        row[names[f]] = jsonNumber(std::stof(values[f]));  // the one JSON form of a frequency
       } else {
         row[names[f]] = std::stod(values[f]);
       }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "calc/job_rules.h"
 #include "calc/loss.h"
 #include "cli/block_writer.h"
 #include "cli/job_builder.h"
@@ -19,9 +20,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::size_t longestValues = 120;  // a frequency and four values, in either form
 
-// A float as the JSON documents give it: the double its shortest decimal reads as.
 std::string jsonFloat(float value) {
-  return Json(std::stod(fmt::format("{}", value))).dump();
+  return jsonNumber(value).dump();
 }
 
 // A shown value in JSON, as the serialiser writes hundredths(value); the fast form covers every
@@ -119,7 +119,7 @@ class JsonRows {
     const JobSpec& job = sweep.job;
     Json head;
     head["mode"] = il_ ? "insertion-loss" : "attenuation";
-    head["length"] = {{"value", std::stod(fmt::format("{}", job.lengthValue))},
+    head["length"] = {{"value", jsonNumber(job.lengthValue)},
                       {"unit", lengthUnitName(job.lengthUnit)}};
     if (il_) {
       head["connectors"] = {
@@ -219,8 +219,7 @@ void writeRows(std::ostream& out, const SweepJob& sweep, const FrequencyList& fr
   Rows rows(out, sweep);
   JobSpec job = sweep.job;
   for (std::size_t i = 0; i < frequencies.size(); ++i) {
-    job.frequencyMhz = frequencies[i];
-    deriveGridAndClass(sweep.catalogue, job);
+    changeFrequency(sweep.catalogue, job, frequencies[i]);
     rows.frequency(job.frequencyMhz);
     for (std::size_t c = 0; c < sweep.cables.size(); ++c)
       rows.row(c, computeResultRow(sweep.catalogue, job, sweep.selection.mode, sweep.cables[c]));
@@ -264,8 +263,7 @@ std::vector<float> sweepFrequencies(const FrequencySteps& steps) {
 }
 
 std::vector<int> selectedCables(const Selection& selection) {
-  const int last = selection.mode == CalcMode::InsertionLossMode ? Catalogue::vswrGroupCount
-                                                                 : CableCatalogue::cableCount;
+  const int last = cablesOf(selection.mode).last;
   if (selection.cables.empty()) {
     std::vector<int> all;
     for (int cable = 1; cable <= last; ++cable) all.push_back(cable);

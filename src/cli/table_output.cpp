@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "calc/job_rules.h"
 #include "calc/loss.h"
 #include "cli/text_device.h"
 #include "base/fixed_texts.h"
@@ -21,13 +22,6 @@ bool insertionLoss(const ResultTable& table) {
   return table.mode == CalcMode::InsertionLossMode;
 }
 
-// A float as the shortest decimal that reads back as it, in JSON; whole numbers stay integers.
-Json jsonNumber(float value) {
-  const double shortest = std::stod(fmt::format("{}", value));
-  if (shortest == std::floor(shortest) && std::fabs(shortest) < 1e15)
-    return static_cast<std::int64_t>(shortest);
-  return shortest;
-}
 
 struct PowerOut {
   double watts;
@@ -66,7 +60,7 @@ void writeText(std::ostream& out, const ResultTable& table, const Catalogue& cat
   device.lineEnd();
   writeColumnHeadings(device, table.mode, job.lengthUnit, texts);
   for (const ResultRow& row : table.rows) {
-    if (!insertionLoss(table) && (row.cableNumber == 17 || row.cableNumber == 22)) device.lineEnd();
+    if (startsGroup(row.cableNumber)) device.lineEnd();
     writeResultRow(device, row, table.mode);
   }
   device.writeText(texts.doubleRule);
@@ -162,12 +156,19 @@ void writeJson(std::ostream& out, const ResultTable& table, const Catalogue& cat
 
 }  // namespace
 
+// A float as the shortest decimal that reads back as it, in JSON; whole numbers stay integers.
+nlohmann::ordered_json jsonNumber(float value) {
+  const double shortest = std::stod(fmt::format("{}", value));
+  if (shortest == std::floor(shortest) && std::fabs(shortest) < 1e15)
+    return static_cast<std::int64_t>(shortest);
+  return shortest;
+}
+
 ResultTable computeTable(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
                          std::optional<double> powerWatts) {
   ResultTable table{mode, job, {}, powerWatts};
-  const int last =
-      mode == CalcMode::InsertionLossMode ? Catalogue::vswrGroupCount : CableCatalogue::cableCount;
-  for (int cable = 1; cable <= last; ++cable)
+  const CableRange cables = cablesOf(mode);
+  for (int cable = cables.first; cable <= cables.last; ++cable)
     table.rows.push_back(computeResultRow(catalogue, job, mode, cable));
   return table;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -40,5 +41,8 @@ std::string_view lengthUnitName(LengthUnit unit);  // "ft" or "m"
 std::string hundredthsText(float value);
 // A shown value as a JSON number with exactly its two decimals.
 double hundredths(float value);
+// A float in JSON as every document gives it: the shortest decimal that reads back as it, whole
+// numbers as integers.
+nlohmann::ordered_json jsonNumber(float value);
 
 }  // namespace quillons
