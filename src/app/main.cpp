@@ -8,7 +8,7 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
-#include "app/title_screen.h"
+#include "app/usage_screen.h"
 #include "console/screen_pager.h"
 #include "platform/device_signals.h"
 #include "platform/readme_file.h"

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/farewell.h"
 #include "app/instructions.h"
 #include "app/main_menu.h"
 #include "app/start_up.h"

@@ -3,6 +3,7 @@
 #include "app/colour_arguments.h"
 #include "app/command_line.h"
 #include "app/title_screen.h"
+#include "app/usage_screen.h"
 #include "catalogue/load_catalogue.h"
 #include "base/text_services.h"
 
