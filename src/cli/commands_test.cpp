@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "testing/tool_run.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -18,31 +19,6 @@ namespace quillons {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome quillons(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), "quillons");
-  std::vector<const char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  std::ostringstream out, err;
-  const int status = runQuillons(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    result.push_back(line);
-  }
-  return result;
-}
 
 std::string trimmedRow(const Screen& screen, int row) {
   std::string text = screen.row(row);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "testing/tool_run.h"
 #include "cli/output_stream.h"
 #include "cli/table_output.h"
 
@@ -20,35 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-int run(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
-  arguments.insert(arguments.begin(), "quillons");
-  std::vector<const char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  return runQuillons(static_cast<int>(argv.size()), argv.data(), out, err);
-}
-
-Outcome quillons(const std::vector<std::string>& arguments) {
-  std::ostringstream out, err;
-  const int status = run(arguments, out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    result.push_back(line);
-  }
-  return result;
-}
 
 std::vector<std::string> fields(const std::string& line) {
   std::vector<std::string> result;
@@ -104,7 +76,7 @@ TEST_P(FullDisk, IsOneLineOnStderrAndStatus1) {
   DescriptorBuffer buffer(fd);
   std::ostream out(&buffer);
   std::ostringstream err;
-  EXPECT_EQ(run(GetParam().arguments, out, err), 1);
+  EXPECT_EQ(runTool(GetParam().arguments, out, err), 1);
   EXPECT_EQ(err.str(), "quillons: cannot write standard output: No space left on device\n");
   ::close(fd);
 }
@@ -135,7 +107,7 @@ TEST(QuillonsOutput, ASweepStopsAtTheFirstWriteThatFails) {
     RefusingBuffer buffer;
     std::ostream out(&buffer);
     std::ostringstream err;
-    EXPECT_EQ(run({"sweep", "--from", "1", "--to", "20000", "--points", "1000000", "--length", "10",
+    EXPECT_EQ(runTool({"sweep", "--from", "1", "--to", "20000", "--points", "1000000", "--length", "10",
                    "--format", format},
                   out, err),
               1);
@@ -153,7 +125,7 @@ TEST(QuillonsOutput, AReaderThatQuitsEndsTheSweepQuietly) {
   std::ostream out(&buffer);
   std::ostringstream err;
   EXPECT_EQ(
-      run({"sweep", "--from", "1", "--to", "20000", "--points", "100000000", "--length", "10"}, out,
+      runTool({"sweep", "--from", "1", "--to", "20000", "--points", "100000000", "--length", "10"}, out,
           err),
       0);
   EXPECT_EQ(err.str(), "");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/loss.h"
+#include "testing/tool_run.h"
 #include "catalogue/load_catalogue.h"
 #include "cli/commands.h"
 #include "cli/inputs.h"
@@ -15,21 +16,6 @@
 
 namespace quillons {
 namespace {
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome quillons(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), "quillons");
-  std::vector<const char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  std::ostringstream out, err;
-  const int status = runQuillons(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> words(const std::string& line) {
   std::vector<std::string> result;

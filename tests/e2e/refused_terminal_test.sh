@@ -17,7 +17,7 @@ for term in dumb nonexistent-term; do
 done
 
 # The message reaches the terminal itself when standard error is not redirected.
-type_line "clear; TERM=dumb '$BIN'; echo exit=\$?"
-wait_for '^exit=2$'
+type_line "clear; TERM=dumb '$BIN'; echo message-exit=\$?"
+wait_for '^message-exit=2$'  # a marker of its own: the loop's "exit=2" may still be on the screen
 expect_row 1 "quill_ex: TERM=dumb cannot place the cursor; QUILL_EX needs a terminal that can"
 echo "refused terminal: ok"
