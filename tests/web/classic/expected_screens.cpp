@@ -62,10 +62,16 @@ int main(int argc, char** argv) {
 
   GoldenSession session(arguments, keys);
   session.app.today = [date] { return date; };
+  // The page's printer settings; a fault here fails the first byte once, and the page's setting
+  // is changed back by the test before it prints again.
   if (printerName == "offline") {
     session.port.setStatus(0x08);
   } else if (printerName == "full") {
     session.port.failAt(0, errors::outOfPaper);
+  } else if (printerName == "fault") {
+    session.port.failAt(0, errors::deviceFault);
+  } else if (printerName == "ioerror") {
+    session.port.failAt(0, errors::deviceIoError);
   } else if (printerName != "ready") {
     return usage();
   }
@@ -92,7 +98,8 @@ int main(int argc, char** argv) {
           ",\"column\":" + std::to_string(cursor.column) +
           ",\"visible\":" + (cursor.visible ? "true" : "false") + "}";
   json += ",\"border\":" + std::to_string(screen.borderColour());
-  json += ",\"report\":" + jsonText(session.port.bytes(), true) + "}\n";
+  json += ",\"report\":" + jsonText(session.port.bytes(), true);
+  json += ",\"errorReport\":" + jsonText(session.end().errorReport, false) + "}\n";
   std::fputs(json.c_str(), stdout);
   return 0;
 }
