@@ -256,7 +256,10 @@
       const width = this.frameBox.offsetWidth;
       const height = this.frameBox.offsetHeight;
       if (!width || !height) return;
-      const scale = Math.min(this.stage.clientWidth / width, this.stage.clientHeight / height);
+      const style = getComputedStyle(this.stage);
+      const across = this.stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      const down = this.stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+      const scale = Math.min(across / width, down / height);
       this.canvas.style.fontSize = `${Math.max(4, Math.floor(probe * scale * 100) / 100)}px`;
     }
 
