@@ -73,6 +73,11 @@
     return pages;
   }
 
+  // The PC blinks text every 32 frames of 70 Hz and the cursor every 16: one tick for the cursor,
+  // two for the text.
+  const blinkTick = 229;
+  const lessMotion = matchMedia("(prefers-reduced-motion: reduce)");
+
   function afterPaint() {
     // The next frame's callback runs before it is painted; the task after it runs once it is.
     return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
@@ -86,6 +91,7 @@
       this.keys = [];
       this.keyWaiter = null;
       this.run = 0;
+      this.blinkPhase = 0;
     }
 
     build() {
@@ -149,6 +155,7 @@
         this.printerCondition = this.printerSelect.value;
       });
       new ResizeObserver(() => this.fit()).observe(this.stage);
+      lessMotion.addEventListener("change", () => this.updateBlinking());
       window.addEventListener("afterprint", () => document.documentElement.classList.remove("classic-printing"));
     }
 
@@ -215,6 +222,29 @@
       }
       this.frameBox.className = `classic-border b${border}`;
       this.drawCursor(cursorRow, cursorColumn, cursorVisible, firstScanLine, lastScanLine, cells);
+      this.blinkingText = cells.some((cell) => cell & (1 << 28));
+      this.updateBlinking();
+    }
+
+    // Runs the blink timer only while something on the screen blinks.
+    updateBlinking() {
+      const steady = lessMotion.matches;
+      const needed = !steady && (this.blinkingText || !this.cursor.hidden);
+      this.root.dataset.blink = steady ? "steady" : needed ? "running" : "idle";
+      if (!needed) {
+        clearInterval(this.blinkTimer);
+        this.blinkTimer = null;
+        this.blinkPhase = 0;
+        delete this.root.dataset.blinkText;
+        delete this.root.dataset.blinkCursor;
+        return;
+      }
+      if (this.blinkTimer) return;
+      this.blinkTimer = setInterval(() => {
+        this.blinkPhase = (this.blinkPhase + 1) % 4;
+        this.root.dataset.blinkCursor = this.blinkPhase % 2 ? "off" : "on";
+        this.root.dataset.blinkText = this.blinkPhase >= 2 ? "off" : "on";
+      }, blinkTick);
     }
 
     drawRow(target, line) {
@@ -353,6 +383,8 @@
 
     ended(exitStatus, report) {
       this.setState("ended");
+      this.cursor.hidden = true;  // the program has no cursor any more
+      this.updateBlinking();
       this.keyWaiter = null;
       this.status.textContent = report
         ? `The program has ended: ${report}`

@@ -102,12 +102,18 @@ export async function assertScreen(page, expected) {
 export async function cellColours(page, row, column) {
   const shown = await page.evaluate(
     ([r, c]) => {
+      // A blinking cell is read in its shown phase.
+      const view = document.querySelector(".classic");
+      const phase = view.dataset.blinkText;
+      delete view.dataset.blinkText;
       let start = 0;
       for (const span of document.getElementById("classic-screen").children[r - 1].children) {
         const length = [...span.textContent].length;
         if (c - 1 < start + length) {
           const style = getComputedStyle(span);
-          return [style.color, style.backgroundColor, span.classList.contains("blink")];
+          const shown = [style.color, style.backgroundColor, span.classList.contains("blink")];
+          if (phase) view.dataset.blinkText = phase;
+          return shown;
         }
         start += length;
       }

@@ -3,7 +3,9 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { launchBrowser } from "./browser.mjs";
-import { openClassic, type, expectedAfter, assertScreen, assertColoursAt, state, settle } from "./classic_session.mjs";
+import {
+  openClassic, type, expectedAfter, assertScreen, assertColoursAt, state, settle, palette,
+} from "./classic_session.mjs";
 
 let browser;
 before(async () => {
@@ -90,12 +92,41 @@ test("the screen's text can be selected and copied, row by row", async () => {
   assert.deepEqual(selected[1].split("\n").slice(0, 25).map((row) => row.trimEnd()), menu.rows.map((row) => row.trimEnd()));
 });
 
-test("blinking cells blink unless the reader asks for less motion", async () => {
+test("blinking cells and the cursor blink unless the reader asks for less motion", async () => {
   const page = await openClassic(browser);
+  const colourOf = (selector) => page.$eval(selector, (node) => getComputedStyle(node).color);
   const blinking = "#classic-screen > :nth-child(17) .blink";
-  assert.equal(await page.$eval(blinking, (span) => getComputedStyle(span).animationName), "classic-blink");
+  const shown = await page.waitForFunction(
+    (selector) => {
+      const colour = getComputedStyle(document.querySelector(selector)).color;
+      return colour !== "rgba(0, 0, 0, 0)" && colour;
+    },
+    blinking,
+  );
+  assert.equal(await shown.jsonValue(), palette[15]);
+  await page.waitForFunction((selector) => getComputedStyle(document.querySelector(selector)).color === "rgba(0, 0, 0, 0)", blinking);
+  await page.waitForFunction((selector) => getComputedStyle(document.querySelector(selector)).color !== "rgba(0, 0, 0, 0)", blinking);
+  assert.equal(await colourOf(blinking), palette[15]);
+  const notBlinking = "#classic-screen > :nth-child(4) span";
+  assert.equal(await colourOf(notBlinking), palette[15]);
+
+  await type(page, "<ret>");
+  await page.waitForFunction(() => document.querySelector(".classic").dataset.blink === "idle");
+  assert.equal(await page.$eval(".classic", (view) => view.dataset.blinkText), undefined, "nothing blinks at the menu");
+
+  await type(page, "2");
+  const cursorShown = () => page.$eval(".classic-cursor", (cursor) => getComputedStyle(cursor).visibility);
+  await page.waitForFunction(() => getComputedStyle(document.querySelector(".classic-cursor")).visibility === "hidden");
+  await page.waitForFunction(() => getComputedStyle(document.querySelector(".classic-cursor")).visibility === "visible");
+  assert.equal(await cursorShown(), "visible");
+
   await page.emulateMedia({ reducedMotion: "reduce" });
-  assert.equal(await page.$eval(blinking, (span) => getComputedStyle(span).animationName), "none");
+  await page.waitForFunction(() => document.querySelector(".classic").dataset.blink === "steady");
+  assert.equal(await cursorShown(), "visible");
+  await page.getByRole("button", { name: "Start again" }).click();
+  await settle(page);
+  assert.equal(await page.$eval(".classic", (view) => view.dataset.blink), "steady");
+  assert.equal(await colourOf(blinking), palette[15], "a blinking cell stands steady");
 });
 
 test("a new address starts the program with its colours", async () => {

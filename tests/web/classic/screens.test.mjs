@@ -31,9 +31,8 @@ test("the title screen blinks its prompt on red inside a blue border", async () 
   assert.equal(expected.cells[16 * 80 + 30][2], 1, "the prompt blinks on the console");
   const border = await page.$eval(".classic-border", (box) => getComputedStyle(box).backgroundColor);
   assert.equal(border, palette[expected.border]);
-  const animation = await page.$eval("#classic-screen > :nth-child(17) .blink",
-    (span) => getComputedStyle(span).animationName);
-  assert.equal(animation, "classic-blink");
+  assert.equal(await page.locator("#classic-screen > :nth-child(17) .blink").count(), 1,
+    "the prompt is one blinking run");
   assert.deepEqual(page.errors, []);
 });
 
