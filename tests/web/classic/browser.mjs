@@ -26,6 +26,7 @@ function chromiumPath() {
 
 // One browser with a fresh profile; close() removes the profile.
 export async function launchBrowser() {
+  if (!existsSync(pagePath)) throw new Error(`${pagePath} is missing: make classic builds it`);
   const profile = mkdtempSync(join(tmpdir(), "quillons-chromium-"));
   const args = [
     "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
