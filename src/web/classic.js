@@ -1,6 +1,9 @@
 // The classic view: the interactive program itself, compiled into the page, on an 80 x 25 grid.
 // The module (QuillonsClassic) runs the same program loop as quill_ex; this file is its screen,
-// keyboard, pager and printer. mountClassicView(host) builds the view inside host.
+// keyboard, pager and printer. A page that holds the view calls mountClassicView(host) once, then
+// view.start(parseClassicAddress(location.hash)) to run the program (again) with the address's
+// settings, and view.screen.focus() to give it the keyboard. The view's root carries data-state:
+// starting, running, waiting (for a key), pager (README.DOC is open) or ended.
 "use strict";
 
 (function () {

@@ -2,7 +2,10 @@
 // the printer's bytes for the whole run, and printer faults give the printer-error box and back.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { readFile } from "node:fs/promises";
+import { execFileSync } from "node:child_process";
+import { readFile, mkdtemp } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { launchBrowser } from "./browser.mjs";
 import {
   openClassic, type, expectedAfter, assertScreen, assertColoursAt, screenRows, state,
@@ -89,10 +92,22 @@ test("the report lasts for the run: a second report follows the first", async ()
   const text = expected.report.toString("latin1").replace(/\r\n/g, "\n").split("\f").slice(0, 3);
   assert.deepEqual(pages, text, "the print view holds each report as a page");
 
-  await page.emulateMedia({ media: "print" });
-  await page.evaluate(() => document.documentElement.classList.add("classic-printing"));
-  assert.equal(await page.locator(".classic-print-view").evaluate((v) => getComputedStyle(v).visibility), "visible");
-  assert.equal(await page.locator("#classic-screen").evaluate((v) => getComputedStyle(v).visibility), "hidden");
+  // Print report hands the browser's Print the reports alone, one report a page. Headless chromium's
+  // own dialog would stay open; page.pdf prints in its place.
+  await page.evaluate(() => {
+    window.print = () => {
+      window.printedClasses = document.documentElement.className;
+    };
+  });
+  await page.getByRole("button", { name: "Print report" }).click();
+  assert.match(await page.evaluate(() => window.printedClasses), /classic-printing/);
+  const pdf = join(await mkdtemp(join(tmpdir(), "quillons-print-")), "report.pdf");
+  await page.pdf({ path: pdf, format: "A4" });
+  const info = execFileSync("pdfinfo", [pdf], { encoding: "utf8" });
+  assert.match(info, /^Pages: +3$/m, "one page a report");
+  const printedText = execFileSync("pdftotext", ["-layout", pdf, "-"], { encoding: "utf8" });
+  assert.match(printedText, /SQ10P-50 +9\.64 +4\.82 +4\.92 +32\.21/);
+  assert.doesNotMatch(printedText, /Start again|Do another/, "nothing of the screen is printed");
 });
 
 test("out of paper: the printer-error box waits for ENTER, then the results; P prints once paper is in", async () => {

@@ -79,6 +79,16 @@ test("a frequency out of range opens the alert box until ENTER", async () => {
   await assertSession(page, `${box} x 5 <esc> <up> <f1> <ret>`, [[3, 10], [4, 30], [8, 11]]);
 });
 
+test("a connector rated below the frequency opens its box, and ENTER asks again", async () => {
+  const page = await openClassic(browser);
+  await type(page, "<ret> 2 500<ret> 7");
+  const expected = await assertSession(page, "<ret> 2 500<ret> 7", [[3, 69], [5, 16], [8, 70]]);
+  assert.match(expected.rows[3], /SELECTED FREQUENCY TOO HIGH FOR UHF/);
+  assert.match(expected.rows[4], /MAXIMUM FREQUENCY FOR THIS CONNECTOR IS 475 MHz/);
+  await type(page, "<ret> 1");
+  await assertSession(page, "<ret> 2 500<ret> 7 <ret> 1", [[3, 10], [4, 11]]);
+});
+
 test("Home, End and Alt with a key change nothing at the menu", async () => {
   const page = await openClassic(browser);
   await type(page, "<ret> <home> <end> <alt-2> <alt-q> <alt-r> <ctrl-q>");
