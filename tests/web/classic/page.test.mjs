@@ -46,7 +46,7 @@ test("keys the program uses are kept from the browser; the browser's shortcuts a
 
 test("a click on the screen gives it the keyboard", async () => {
   const page = await openClassic(browser);
-  await page.getByLabel("Printer").focus();
+  await page.locator(".classic").getByLabel("Printer").focus();
   await page.keyboard.press("Enter");
   assert.equal(await state(page), "waiting");
   await assertScreen(page, expectedAfter(""));
@@ -123,7 +123,7 @@ test("blinking cells and the cursor blink unless the reader asks for less motion
   await page.emulateMedia({ reducedMotion: "reduce" });
   await page.waitForFunction(() => document.querySelector(".classic").dataset.blink === "steady");
   assert.equal(await cursorShown(), "visible");
-  await page.getByRole("button", { name: "Start again" }).click();
+  await page.locator(".classic").getByRole("button", { name: "Start again" }).click();
   await settle(page);
   assert.equal(await page.$eval(".classic", (view) => view.dataset.blink), "steady");
   assert.equal(await colourOf(blinking), palette[15], "a blinking cell stands steady");

@@ -25,7 +25,7 @@ after(async () => {
 async function downloadedReport(page) {
   const [download] = await Promise.all([
     page.waitForEvent("download"),
-    page.getByRole("button", { name: "Download report" }).click(),
+    page.locator(".classic").getByRole("button", { name: "Download report" }).click(),
   ]);
   assert.equal(download.suggestedFilename(), "LPT1.TXT");
   return readFile(await download.path());
@@ -48,7 +48,7 @@ async function sampleFrames(page) {
 }
 
 async function choosePrinter(page, label) {
-  await page.getByLabel("Printer").selectOption({ label });
+  await page.locator(".classic").getByLabel("Printer").selectOption({ label });
   await page.locator("#classic-screen").focus();
 }
 
@@ -56,7 +56,7 @@ test("the printing box is seen before the report goes out, and the results come 
   const page = await openClassic(browser);
   await type(page, typical);
   const results = await screenRows(page);
-  assert.ok(await page.getByRole("button", { name: "Download report" }).isDisabled());
+  assert.ok(await page.locator(".classic").getByRole("button", { name: "Download report" }).isDisabled());
   await sampleFrames(page);
   await type(page, "p");
   const samples = await page.evaluate(() => {
@@ -99,7 +99,7 @@ test("the report lasts for the run: a second report follows the first", async ()
       window.printedClasses = document.documentElement.className;
     };
   });
-  await page.getByRole("button", { name: "Print report" }).click();
+  await page.locator(".classic").getByRole("button", { name: "Print report" }).click();
   assert.match(await page.evaluate(() => window.printedClasses), /classic-printing/);
   const pdf = join(await mkdtemp(join(tmpdir(), "quillons-print-")), "report.pdf");
   await page.pdf({ path: pdf, format: "A4" });
@@ -124,7 +124,7 @@ test("out of paper: the printer-error box waits for ENTER, then the results; P p
   const back = expectedAfter(`${typical} p x <esc> y n p <ret>`, { printer: "full" });
   await assertScreen(page, back);
   assert.match(back.rows[23], /Do another \(Y\/N\) - \(P\)rint table/);
-  assert.ok(await page.getByRole("button", { name: "Download report" }).isDisabled(), "nothing was printed");
+  assert.ok(await page.locator(".classic").getByRole("button", { name: "Download report" }).isDisabled(), "nothing was printed");
 
   await choosePrinter(page, "Ready");
   await type(page, "p");
@@ -139,7 +139,7 @@ test("a printer off line gives the box at once and prints nothing", async () => 
   await assertScreen(page, expectedAfter(`${typical} p`, { printer: "offline" }));
   await type(page, "<ret>");
   await assertScreen(page, expectedAfter(`${typical} p <ret>`, { printer: "offline" }));
-  assert.ok(await page.getByRole("button", { name: "Download report" }).isDisabled());
+  assert.ok(await page.locator(".classic").getByRole("button", { name: "Download report" }).isDisabled());
 });
 
 test("a device I/O error is fatal: its message, ENTER, and the end", async () => {

@@ -28,7 +28,7 @@ async function openReadme(page) {
   await assertScreen(page, expectedAfter("<ret> r m x <space> <esc>"));
   await type(page, "<ret>");
   assert.equal(await state(page), "pager");
-  const pager = page.getByRole("dialog", { name: "README.DOC" });
+  const pager = page.locator(".classic").getByRole("dialog", { name: "README.DOC" });
   assert.ok(await pager.isVisible());
   assert.equal(await page.locator(".classic-pager-text").textContent(), readme);
   return pager;

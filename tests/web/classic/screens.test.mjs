@@ -121,7 +121,7 @@ test("the usage screen ends the program and stays, with a way to start again", a
   assert.equal(expected.ended, true);
   await assertScreen(page, expected);
   assert.match(expected.rows[0], /^Enter foreground & background colors/);
-  assert.ok(await page.getByRole("button", { name: "Start again" }).isVisible());
+  assert.ok(await page.locator(".classic").getByRole("button", { name: "Start again" }).isVisible());
 });
 
 test("the farewell stays on the screen and Start again runs the program afresh", async () => {
@@ -134,7 +134,7 @@ test("the farewell stays on the screen and Start again runs the program afresh",
   await type(page, "2 <ret>");  // keys after the end reach nothing
   await assertScreen(page, farewell);
 
-  await page.getByRole("button", { name: "Start again" }).click();
+  await page.locator(".classic").getByRole("button", { name: "Start again" }).click();
   await page.waitForFunction(() => document.querySelector(".classic").dataset.state === "waiting");
   await assertSession(page, "", [[17, 29]]);
   await page.locator("#classic-screen").click();
