@@ -8,7 +8,7 @@ WASM_DIR := build-wasm
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test wasm-core install bench fuzz clean
+.PHONY: all deps node-deps build run test wasm-core classic install bench fuzz clean
 
 all: build
 
@@ -22,7 +22,7 @@ build: deps
 run: build
 	@./$(BUILD_DIR)/quill_ex $(ARGS)
 
-test: deps wasm-core
+test: deps wasm-core classic node-deps
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLONS_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -32,14 +32,27 @@ wasm-core: deps
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WASM_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WASM_DIR) -j $(JOBS) --target quillons_core_check
 
+# The classic view alone, as one file that opens from disk: the program compiled with em++ and the
+# view's script and styles, put into src/web/classic.html.
+classic: wasm-core
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WASM_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WASM_DIR) -j $(JOBS) --target quillons_classic
+	@node scripts/assemble-page.mjs src/web/classic.html $(BUILD_DIR)/web/classic.html \
+	  src/web/classic.css $(WASM_DIR)/quillons_classic.js src/web/classic.js
+
+# The browser tests' packages, as the lock file names them.
+node-deps:
+	@[ node_modules/.package-lock.json -nt package-lock.json ] || npm ci
+
 install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-bench: build
+bench: build classic node-deps
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_bench peak_memory
 	@bash bench/google_benchmark.sh ./$(BUILD_DIR)/quillons_bench
 	@bash bench/startup.sh $(BUILD_DIR)/quill_ex
 	@bash bench/cli.sh $(BUILD_DIR)/quillons $(BUILD_DIR)/peak_memory
+	@node bench/classic.mjs $(BUILD_DIR)/web/classic.html
 
 # Runs each fuzzer for FUZZ_SECONDS from the committed seeds (make fuzz FUZZ_SECONDS=600).
 fuzz: deps
@@ -48,4 +61,4 @@ fuzz: deps
 	@bash scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR) $(WASM_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR) $(WASM_DIR) node_modules

@@ -26,3 +26,6 @@ add_executable(quillons_core_check tests/wasm/core_check.cpp)
 target_link_libraries(quillons_core_check PRIVATE quillons_app)
 # One file that node runs as it is.
 target_link_options(quillons_core_check PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=node)
+
+# The classic view of the page: the whole program with the browser as its console and printer.
+add_subdirectory(src/platform/browser)

@@ -4,7 +4,9 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev libfmt-dev tmux less
   libcairo2-dev fontconfig fonts-dejavu-core poppler-utils libxml2-utils libcli11-dev nlohmann-json3-dev clang libclang-rt-14-dev
-  groff-base emscripten nodejs)
+  groff-base emscripten nodejs chromium)
+# npm comes with some builds of nodejs, and Debian's npm package would clash with those.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do

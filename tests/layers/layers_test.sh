@@ -23,7 +23,7 @@ system_headers='curses|ncurses|term\.h|cairo|unistd|termios|poll\.h|fcntl|signal
 status=0
 for folder in "${!allowed[@]}"; do
   [ -d "$folder" ] || continue
-  for file in "$folder"/*.h "$folder"/*.cpp; do
+  for file in "$folder"/*.h "$folder"/*.cpp "$folder"/*/*.h "$folder"/*/*.cpp; do
     [ -e "$file" ] || continue
     is_test=0
     case "$file" in *_test.cpp | */main.cpp | */quillons_main.cpp) is_test=1 ;; esac

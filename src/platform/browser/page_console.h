@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "console/keyboard.h"
+#include "console/pager.h"
+#include "console/screen.h"
+
+namespace quillons {
+
+// The keyboard of the page's classic view. Before it waits it hands the current frame to the page;
+// it waits for a key by awaiting the page's next key event, so the program uses no processor time
+// meanwhile. Keys typed while the program is busy stay queued in the page.
+class PageKeyboard : public Keyboard {
+ public:
+  explicit PageKeyboard(const Screen& screen) : screen_(screen) {}
+
+  std::string pollKey() override;
+  std::string nextKey() override;
+  void pause(std::chrono::milliseconds duration) override;
+  // Hands the frame over and lets the browser paint it before the program goes on.
+  void present() override;
+
+  // Hands the frame over without waiting.
+  void show() const;
+
+ private:
+  const Screen& screen_;
+};
+
+// README.DOC, built into the module, in the page's own scrollable pager over the screen; returns
+// when the reader closes it (Escape, q, or reading on past the end).
+class PagePager : public Pager {
+ public:
+  explicit PagePager(PageKeyboard& keyboard) : keyboard_(keyboard) {}
+  void show(const std::string& file) override;
+
+ private:
+  PageKeyboard& keyboard_;
+};
+
+}  // namespace quillons
