@@ -5,9 +5,12 @@ JOBS ?= $(shell nproc)
 BUILD_DIR := build
 TEST_DIR := build-test
 FUZZ_DIR := build-fuzz
+WEB_DIR := build/web
+# Debian's emscripten finds its own node modules here.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test install bench fuzz clean
+.PHONY: all deps build web run test install bench fuzz clean
 
 all: build
 
@@ -17,6 +20,11 @@ deps:
 build: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quill_ex quillons
+
+# The page: build/web/quillons.html, the core compiled with em++ and inlined with its script.
+web: deps
+	@$(EMSCRIPTEN_ENV) emcmake cmake -S src/web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
 
 run: build
 	@./$(BUILD_DIR)/quill_ex $(ARGS)

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace quillons {
@@ -27,8 +28,12 @@ bool readDecimal(std::string_view text, double& value) {
       std::count(text.begin(), text.end(), '.') > 1 || text == ".") {
     return false;
   }
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
+  // strtod, not from_chars: the browser build's standard library has no floating-point
+  // from_chars. The text is plain digits and one point, so the C locale's reading is exact.
+  const std::string digits(text);
+  char* end = nullptr;
+  value = std::strtod(digits.c_str(), &end);
+  return end == digits.c_str() + digits.size();
 }
 
 // Splits a number from its unit suffix ("2.4GHz" into "2.4" and "GHZ").
