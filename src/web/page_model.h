@@ -24,7 +24,10 @@ struct PageInput {
 // Why a field was refused, in the tool's words (the words of the entry screen's boxes where it has
 // one); empty for a field that was accepted.
 struct FieldRefusals {
-  std::string frequency, connector1, connector2, length;
+  std::string frequency{};
+  std::string connector1{};
+  std::string connector2{};
+  std::string length{};
   bool any() const;
 };
 

@@ -59,23 +59,29 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusalCase{"TypicalRequest", {il, "2400", "50", 1, 1}, {}},
         RefusalCase{"GigahertzAndMetres", {att, "2.4G", "30m", 7, 7}, {}},
-        RefusalCase{"AboveTheRange", {il, "30000", "50", 1, 1}, {rangeBox + " (not 30000 MHz)"}},
-        RefusalCase{"BelowTheRange", {att, ".4", "50", 1, 1}, {rangeBox + " (not 0.4 MHz)"}},
-        RefusalCase{"Unreadable",
-                    {att, "1.2.3", "50", 1, 1},
-                    {"unreadable frequency \"1.2.3\" (for example 2400, 2.4G or 2.4GHz)"}},
+        RefusalCase{"AboveTheRange",
+                    {il, "30000", "50", 1, 1},
+                    {.frequency = rangeBox + " (not 30000 MHz)"}},
         RefusalCase{
-            "ZeroLength", {il, "2400", "0", 1, 1}, {"", "", "", "CABLE LENGTH MUST BE ABOVE 0"}},
-        RefusalCase{"ConnectorAboveItsLimit", {il, "2400", "50", 1, 7}, {"", "", uhfBox, ""}},
+            "BelowTheRange", {att, ".4", "50", 1, 1}, {.frequency = rangeBox + " (not 0.4 MHz)"}},
+        RefusalCase{
+            "Unreadable",
+            {att, "1.2.3", "50", 1, 1},
+            {.frequency = "unreadable frequency \"1.2.3\" (for example 2400, 2.4G or 2.4GHz)"}},
+        RefusalCase{
+            "ZeroLength", {il, "2400", "0", 1, 1}, {.length = "CABLE LENGTH MUST BE ABOVE 0"}},
+        RefusalCase{"ConnectorAboveItsLimit", {il, "2400", "50", 1, 7}, {.connector2 = uhfBox}},
         RefusalCase{"BothConnectorsAndTheLength",
                     {il, "476", "", 7, 7},
-                    {"", uhfBox, uhfBox, "unreadable length \"\" (for example 50, 50ft or 30m)"}},
+                    {.connector1 = uhfBox,
+                     .connector2 = uhfBox,
+                     .length = "unreadable length \"\" (for example 50, 50ft or 30m)"}},
         // A frequency that cannot be read says nothing about the connectors.
         RefusalCase{"ConnectorsUnjudgedWithoutAFrequency",
                     {il, "", "50", 7, 7},
-                    {"unreadable frequency \"\" (for example 2400, 2.4G or 2.4GHz)"}},
+                    {.frequency = "unreadable frequency \"\" (for example 2400, 2.4G or 2.4GHz)"}},
         RefusalCase{"AttenuationAsksNoConnector", {att, "2400", "50", 7, 7}, {}}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RefusalCase>& test) { return test.param.name; });
 
 TEST(PageRefusals, AreTheToolsOwnRefusals) {
   EXPECT_EQ(
