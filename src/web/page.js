@@ -407,6 +407,7 @@
     if (mhz === null) {
       group.innerHTML = '';
       $('readout').textContent = '';
+      delete $('readout').dataset.mhz;
       return;
     }
     const { input } = state.accepted;
@@ -421,13 +422,14 @@
       const colour = lineColour(entry.cable, theme);
       if (entry.status === 'ok') {
         marks.push(`<circle cx="${px}" cy="${y(entry.loss).toFixed(1)}" r="4" fill="${colour}" stroke="${pageChartColours().bg}" stroke-width="1.5"/>`);
-        items.push(`<span class="item"><span class="swatch" style="background:${colour}"></span>${escapeHtml(entry.name)} <b>${entry.loss.toFixed(2)} dB</b></span>`);
+        items.push(`<span class="item" data-cable="${entry.cable}"><span class="swatch" style="background:${colour}"></span>${escapeHtml(entry.name)} <b>${entry.loss.toFixed(2)} dB</b></span>`);
       } else {
-        items.push(`<span class="item"><span class="swatch" style="background:${colour}"></span>${escapeHtml(entry.name)} ${entry.status === 'frequency-too-high' ? 'FREQUENCY TOO HIGH' : 'CONNECTOR NOT AVAILABLE'}</span>`);
+        items.push(`<span class="item" data-cable="${entry.cable}"><span class="swatch" style="background:${colour}"></span>${escapeHtml(entry.name)} ${entry.status === 'frequency-too-high' ? 'FREQUENCY TOO HIGH' : 'CONNECTOR NOT AVAILABLE'}</span>`);
       }
     }
     group.innerHTML = marks.join('');
     $('readout').innerHTML = `At <b>${frequencyLabel(at.frequency)}</b>: ${items.length ? items.join(' ') : 'no cable ticked'}`;
+    $('readout').dataset.mhz = String(at.frequency);
   }
 
   function pointerFrequency(event) {
@@ -607,14 +609,9 @@
     if (accepted) state.accepted = { input, view };
     showRefusals(view.refusals);
     $('stale').hidden = accepted || !state.accepted;
-    const t1 = performance.now();
     renderTable();
-    const t2 = performance.now();
     renderChart();
-    const t3 = performance.now();
     renderBudget();
-    const t4 = performance.now();
-    window.__timings = { table: t1 - started, renderTable: t2 - t1, chart: t3 - t2, budget: t4 - t3 };
     for (const id of ['download-csv', 'download-json', 'open-report', 'save-svg', 'save-png', 'download-budget']) $(id).disabled = !state.accepted;
     if (accepted) recordHistory(input, how);
     window.quillonsLastUpdateMs = performance.now() - started;
@@ -723,7 +720,6 @@
 
   createQuillons().then((core) => {
     state.core = core;
-    window.__core = core;
     loadFromAddress();
     wire();
     update('none');
