@@ -602,6 +602,8 @@
   function update(how = 'none') {
     const started = performance.now();
     showUnits();
+    // The connectors' list comes from the core; the fields are read once it is there.
+    if (!state.connectorsFilled) fillConnectors(JSON.parse(call('table', currentInput())).connectors);
     const input = currentInput();
     const view = JSON.parse(call('table', input));
     fillConnectors(view.connectors);
@@ -615,13 +617,14 @@
     for (const id of ['download-csv', 'download-json', 'open-report', 'save-svg', 'save-png', 'download-budget']) $(id).disabled = !state.accepted;
     if (accepted) recordHistory(input, how);
     window.quillonsLastUpdateMs = performance.now() - started;
+    return accepted;
   }
 
   function onTyping(event) {
     const field = event.target.id;
+    // The first accepted job of an edit gets its own entry; the keys after it replace that entry.
     const how = state.typingIn === field ? 'replace' : 'push';
-    state.typingIn = field;
-    update(how);
+    if (update(how)) state.typingIn = field;
   }
 
   function wire() {
