@@ -29,19 +29,21 @@ web: deps
 run: build
 	@./$(BUILD_DIR)/quill_ex $(ARGS)
 
-test: deps
+# The browser tests open the page that `make web` builds.
+test: web
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLONS_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
-install: build
+install: build web
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-bench: build
+bench: build web
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_bench
 	@./$(BUILD_DIR)/quillons_bench
 	@bash bench/startup.sh $(BUILD_DIR)/quill_ex
 	@bash bench/cli.sh $(BUILD_DIR)/quillons
+	@node bench/web.mjs $(WEB_DIR)/quillons.html
 
 # Runs each fuzzer for FUZZ_SECONDS from the committed seeds (make fuzz FUZZ_SECONDS=600).
 fuzz: deps
@@ -50,4 +52,4 @@ fuzz: deps
 	@bash scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(FUZZ_DIR) node_modules

@@ -198,7 +198,7 @@
       const cells = row.status === 'ok'
         ? row.values.map((value) => `<td>${value}</td>`).join('')
         : `<td class="message" colspan="${columns - 1}">${escapeHtml(row.message)}</td>`;
-      return `<tr data-cable="${row.cable}" data-status="${row.status}"${startsGroup ? ' class="group-start"' : ''}><th scope="row"><span class="cell">${box}<span class="name">${escapeHtml(row.name)}</span>${group}</span></th>${cells}</tr>`;
+      return `<tr data-cable="${row.cable}" data-status="${row.status}"${startsGroup ? ' class="group-start"' : ''}><th scope="row"><span class="cell">${box}<span class="name">${escapeHtml(row.name)}</span></span>${group}</th>${cells}</tr>`;
     }).join('');
     body.innerHTML = html;
     renderJobLine(job);
