@@ -306,7 +306,7 @@
         if (mhz < LOWEST_MHZ || mhz > HIGHEST_MHZ) continue;
         const px = x(mhz).toFixed(1);
         parts.push(`<line x1="${px}" y1="${margin.top}" x2="${px}" y2="${margin.top + plotHeight}" stroke="${colours.grid}" stroke-width="${factor === 1 ? 1 : 0.6}"/>`);
-        if (factor === 1 || (!small && factor === 5 && false)) {
+        if (factor === 1) {
           parts.push(`<text x="${px}" y="${margin.top + plotHeight + fontSize + 6}" font-size="${fontSize}" fill="${colours.muted}" text-anchor="middle">${frequencyLabel(mhz)}</text>`);
         }
       }
@@ -331,11 +331,11 @@
     for (const line of lines) {
       const d = line.points.map(([mhz, db], i) => `${i ? 'L' : 'M'}${x(mhz).toFixed(1)} ${y(db).toFixed(1)}`).join('');
       const points = line.points.map(([mhz, db]) => `${mhz},${db}`).join(' ');
-      parts.push(`<path class="line" data-cable="${line.cable}" data-name="${escapeHtml(line.name)}" data-points="${points}" d="${d}" fill="none" stroke="${lineColourFor(line.cable, theme)}" stroke-width="2" stroke-linejoin="round"/>`);
+      parts.push(`<path class="line" data-cable="${line.cable}" data-name="${escapeHtml(line.name)}" data-points="${points}" d="${d}" fill="none" stroke="${lineColour(line.cable, theme)}" stroke-width="2" stroke-linejoin="round"/>`);
     }
     for (const item of legend) {
       const ly = margin.top + plotHeight + margin.bottom + item.row * (fontSize + 8) + fontSize;
-      parts.push(`<line x1="${item.x}" y1="${ly - fontSize * 0.35}" x2="${item.x + 22}" y2="${ly - fontSize * 0.35}" stroke="${lineColourFor(item.line.cable, theme)}" stroke-width="3"/>`);
+      parts.push(`<line x1="${item.x}" y1="${ly - fontSize * 0.35}" x2="${item.x + 22}" y2="${ly - fontSize * 0.35}" stroke="${lineColour(item.line.cable, theme)}" stroke-width="3"/>`);
       parts.push(`<text x="${item.x + 28}" y="${ly}" font-size="${fontSize}" fill="${colours.text}">${escapeHtml(item.line.name)}</text>`);
     }
     if (!lines.length) {
@@ -345,10 +345,6 @@
     const geometry = { width, height, margin, plotWidth, plotHeight };
     const svg = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" width="${width}" height="${height}" font-family="${font}">${parts.join('')}</svg>`;
     return { svg, geometry, x, y };
-  }
-
-  function lineColourFor(cable, theme) {
-    return lineColour(cable, theme);
   }
 
   // The page's own colours, read once per colour scheme: reading styles while the page changes
