@@ -130,6 +130,16 @@ for (const scheme of ['light', 'dark']) {
     for (const { what, fg, bg } of pairs) {
       assert.ok(contrast(fg, bg) >= 4.5, `${what}: ${fg} on ${bg} is ${contrast(fg, bg).toFixed(2)}:1`);
     }
+    // The chart's lines and the frequency marker are graphics: 3:1 against the chart.
+    const strokes = await page.evaluate(() => {
+      const chart = getComputedStyle(document.querySelector('#plot svg rect')).fill;
+      return [...document.querySelectorAll('#plot path.line, #plot line.job-frequency')]
+        .map((e) => ({ what: e.dataset.name || 'the job frequency', fg: getComputedStyle(e).stroke, bg: chart }));
+    });
+    assert.ok(strokes.length >= 5);
+    for (const { what, fg, bg } of strokes) {
+      assert.ok(contrast(fg, bg) >= 3, `${what}: ${fg} on ${bg} is ${contrast(fg, bg).toFixed(2)}:1`);
+    }
     await page.screenshot({ path: artifact(`desktop-${scheme}.png`), fullPage: true });
     assertNoNetwork(page);
     await context.close();
