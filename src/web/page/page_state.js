@@ -15,9 +15,9 @@ const GROUP_NAMES = { 'high-temperature': 'high temperature', '75-ohm': '75 ohm'
 // Line colours with at least 3:1 contrast on the chart's background, light and dark.
 const PALETTE = {
   light: ['#0a58a8', '#c2410c', '#15803d', '#b91c1c', '#7e22ce', '#a16207', '#0e7490',
-    '#be185d', '#4d7c0f', '#1e3a8a', '#9a3412', '#52525b', '#0f766e'],
+    '#be185d', '#111827', '#1e3a8a', '#9a3412', '#52525b', '#0f766e'],
   dark: ['#7cb8ff', '#fb923c', '#4ade80', '#f87171', '#c084fc', '#facc15', '#22d3ee',
-    '#f472b6', '#a3e635', '#a5b4fc', '#fdba74', '#d4d4d8', '#5eead4'],
+    '#f472b6', '#f8fafc', '#a5b4fc', '#fdba74', '#d4d4d8', '#5eead4'],
 };
 const LIGHT_CHART = { bg: '#ffffff', text: '#16191d', muted: '#4b5561', grid: '#e1e6eb', axis: '#9aa5b1', marker: '#c2410c' };
 
