@@ -118,6 +118,17 @@ std::string refusalDocument(const FieldRefusals& refusals) {
   return Json{{"refusals", refusalsJson(refusals)}}.dump();
 }
 
+// The page's printer port: every byte kept, in the order the printer sends it.
+class BytesPort : public PrinterPort {
+ public:
+  void send(unsigned char byte) override { bytes_ += static_cast<char>(byte); }
+  int status() override { return readyStatus; }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
 // The printed report needs a console in its context, though it writes nothing on it.
 class NoKeyboard : public Keyboard {
  public:
@@ -226,7 +237,7 @@ std::string reportBytes(const Catalogue& catalogue, const PageInput& input,
   const ColourScheme colours;
   const FixedTexts texts = makeFixedTexts();
   const ResultsContext context{{unseen, noKeys}, colours, texts, catalogue, input.mode, *read.job};
-  RecordingPort port;
+  BytesPort port;
   Printer printer(port);
   writeReport(printer, context, date);
   return port.bytes();
