@@ -6,9 +6,12 @@ BUILD_DIR := build
 TEST_DIR := build-test
 WASM_DIR := build-wasm
 FUZZ_DIR := build-fuzz
+WEB_DIR := build/web
+# Debian's emscripten finds its own node modules here.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps node-deps build run test wasm-core classic install bench fuzz clean
+.PHONY: all deps build web run test wasm-core classic install bench fuzz clean
 
 all: build
 
@@ -19,10 +22,16 @@ build: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quill_ex quillons
 
+# The page: build/web/quillons.html, the core compiled with em++ and inlined with its script.
+web: deps
+	@$(EMSCRIPTEN_ENV) emcmake cmake -S src/web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
+
 run: build
 	@./$(BUILD_DIR)/quill_ex $(ARGS)
 
-test: deps wasm-core classic node-deps
+# The browser tests open the pages that `make web` and `make classic` build.
+test: deps wasm-core web classic
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLONS_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -40,19 +49,16 @@ classic: wasm-core
 	@node scripts/assemble-page.mjs src/web/classic.html $(BUILD_DIR)/web/classic.html \
 	  src/web/classic.css $(WASM_DIR)/quillons_classic.js src/web/classic.js
 
-# The browser tests' packages, as the lock file names them.
-node-deps:
-	@[ node_modules/.package-lock.json -nt package-lock.json ] || npm ci
-
-install: build
+install: build web
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-bench: build classic node-deps
+bench: build web classic
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_bench peak_memory
 	@bash bench/google_benchmark.sh ./$(BUILD_DIR)/quillons_bench
 	@bash bench/startup.sh $(BUILD_DIR)/quill_ex
 	@bash bench/cli.sh $(BUILD_DIR)/quillons $(BUILD_DIR)/peak_memory
 	@node bench/classic.mjs $(BUILD_DIR)/web/classic.html
+	@node bench/web.mjs $(WEB_DIR)/quillons.html
 
 # Runs each fuzzer for FUZZ_SECONDS from the committed seeds (make fuzz FUZZ_SECONDS=600).
 fuzz: deps

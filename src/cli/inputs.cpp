@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 
@@ -33,8 +34,12 @@ bool readDecimal(std::string_view text, double& value) {
       std::count(text.begin(), text.end(), '.') > 1 || text == ".") {
     return false;
   }
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
+  // strtod, not from_chars: the browser build's standard library has no floating-point
+  // from_chars. The text is plain digits and one point, so the C locale's reading is exact.
+  const std::string digits(text);
+  char* end = nullptr;
+  value = std::strtod(digits.c_str(), &end);
+  return end == digits.c_str() + digits.size();
 }
 
 // A number as typed: an optional minus, a plain decimal and a unit word, upper-cased
@@ -68,15 +73,10 @@ int significantDigits(std::string_view number) {
   return static_cast<int>(digits.find_last_not_of('0') - first + 1);
 }
 
-// A float keeps the number when its shortest digits read back as the number typed (in the
-// scientific form: the fixed form writes every digit of a large float).
+// A float keeps the number when its shortest digits read back as the number typed.
 bool readsBack(double value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, static_cast<float>(value),
-                                     std::chars_format::scientific);
-  double back = 0;
-  std::from_chars(text, written.ptr, back);
-  return back == value;
+  const std::string shortest = fmt::format("{}", static_cast<float>(value));
+  return std::strtod(shortest.c_str(), nullptr) == value;
 }
 
 // The number as its float, refused when the float cannot keep every digit typed. Values that

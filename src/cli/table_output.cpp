@@ -209,9 +209,7 @@ std::string csvField(std::string_view text) {
 }
 
 std::string csvNumber(float value) {
-  char digits[48];  // the shortest exact decimal, never with an exponent
-  const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
-  return std::string(digits, end.ptr);
+  return fmt::format("{}", value);  // the shortest decimal that reads back, 300000 as 300000
 }
 
 std::string_view lengthUnitName(LengthUnit unit) {

@@ -16,7 +16,7 @@ done
 allowed[report]=${allowed[report]/ entry/}
 allowed[platform]="${allowed[app]} platform"
 allowed[cli]="${allowed[app]} cli"
-allowed[web]="${allowed[app]} web"
+allowed[web]="${allowed[app]} cli web"
 allowed[testing]="${allowed[app]} platform cli testing"
 
 system_headers='curses|ncurses|term\.h|cairo|unistd|termios|poll\.h|fcntl|signal\.h|csignal|sys/|spawn|dirent|pthread|emscripten'

@@ -1,0 +1,36 @@
+// The job in the address: links, bookmarks and the back button.
+
+function fragmentOf(input) {
+  const params = new URLSearchParams();
+  params.set('mode', input.mode);
+  params.set('frequency', input.frequency);
+  params.set('length', input.length);
+  if (input.mode === 'insertion-loss') params.set('connectors', `${input.connector1},${input.connector2}`);
+  return `#${params.toString()}`;
+}
+
+function recordHistory(input, how) {
+  const hash = fragmentOf(input);
+  if (how === 'none' || hash === window.location.hash) return;
+  if (how === 'replace') window.history.replaceState(null, '', hash);
+  else window.history.pushState(null, '', hash);
+}
+
+function loadFromAddress() {
+  const params = new URLSearchParams(window.location.hash.slice(1));
+  const job = { ...DEFAULT_JOB };
+  if (params.get('mode') === 'attenuation' || params.get('mode') === 'insertion-loss') job.mode = params.get('mode');
+  if (params.has('frequency')) job.frequency = params.get('frequency');
+  if (params.has('length')) job.length = params.get('length');
+  const connectors = (params.get('connectors') || '').split(',').map(Number);
+  if (connectors.length === 2 && connectors.every((c) => c >= 1 && c <= 7)) [job.connector1, job.connector2] = connectors;
+
+  state.mode = job.mode;
+  $('frequency').value = job.frequency;
+  $('length').value = job.length;
+  for (const [id, value] of [['connector1', job.connector1], ['connector2', job.connector2]]) {
+    $(id).dataset.initial = String(value);
+    if (state.connectorsFilled) $(id).value = String(value);
+  }
+  showMode();
+}

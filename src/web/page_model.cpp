@@ -1,0 +1,312 @@
+#include "web/page_model.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "calc/loss.h"
+#include "cli/budget.h"
+#include "cli/inputs.h"
+#include "cli/job_builder.h"
+#include "calc/job_rules.h"
+#include "base/fixed_texts.h"
+#include "base/number_format.h"
+#include "printer/printer.h"
+#include "printer/printer_port.h"
+#include "report/report_writer.h"
+
+namespace quillons {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr float lowestMhz = 0.5f, highestMhz = 20000;
+
+std::string_view modeName(CalcMode mode) {
+  return mode == CalcMode::InsertionLossMode ? "insertion-loss" : "attenuation";
+}
+
+bool insertionLoss(const PageInput& input) {
+  return input.mode == CalcMode::InsertionLossMode;
+}
+
+std::optional<std::pair<int, int>> connectorsOf(const PageInput& input) {
+  if (!insertionLoss(input)) return std::nullopt;
+  return std::pair{input.connector1, input.connector2};
+}
+
+int lastCable(CalcMode mode) {
+  return mode == CalcMode::InsertionLossMode ? Catalogue::vswrGroupCount
+                                             : CableCatalogue::cableCount;
+}
+
+// A float as the tool's JSON writes it: the shortest decimal that reads back as it.
+double shortest(float value) {
+  return std::stod(fmt::format("{}", value));
+}
+
+std::string trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The group a row belongs to, as the page marks it: only attenuation lists the later groups.
+std::string_view groupName(CalcMode mode, int cable) {
+  if (mode != CalcMode::AttenuationMode) return "";
+  switch (groupOf(cable)) {
+    case CableGroup::SeventyFiveOhm:
+      return "75-ohm";
+    case CableGroup::HighTemperature:
+      return "high-temperature";
+    case CableGroup::Standard:
+      break;
+  }
+  return "";
+}
+
+void refuseConnector(const Catalogue& catalogue, int connector, float mhz, std::string& refusal) {
+  if (connector < 1 || connector > Catalogue::connectorCount) {
+    refusal = fmt::format("there is no connector {} (1-7)", connector);
+    return;
+  }
+  try {
+    checkConnectorFrequency(catalogue, connector, mhz);
+  } catch (const InputError& error) {
+    refusal = error.what();
+  }
+}
+
+// The frequencies of a chart line, before each cable's own end is added.
+std::vector<float> chartFrequencies(int points, float limitMhz) {
+  std::vector<float> frequencies;
+  const double from = lowestMhz, to = highestMhz;
+  for (int i = 0; i < points; ++i) {
+    const double share = points == 1 ? 0 : static_cast<double>(i) / (points - 1);
+    const float mhz =
+        i == points - 1 ? highestMhz : static_cast<float>(from * std::pow(to / from, share));
+    if (mhz <= limitMhz) frequencies.push_back(mhz);
+  }
+  if (limitMhz < highestMhz) frequencies.push_back(limitMhz);
+  return frequencies;
+}
+
+float connectorLimit(const Catalogue& catalogue, const PageInput& input) {
+  if (!insertionLoss(input)) return highestMhz;
+  return std::min({highestMhz,
+                   catalogue.connectors[static_cast<std::size_t>(input.connector1)].maxFrequency,
+                   catalogue.connectors[static_cast<std::size_t>(input.connector2)].maxFrequency});
+}
+
+ResultRow rowAt(const Catalogue& catalogue, JobSpec job, CalcMode mode, int cable, float mhz) {
+  job.frequencyMhz = mhz;
+  deriveGridAndClass(catalogue, job);
+  return computeResultRow(catalogue, job, mode, cable);
+}
+
+bool validCable(CalcMode mode, int cable) {
+  return cable >= 1 && cable <= lastCable(mode);
+}
+
+Json refusalsJson(const FieldRefusals& refusals) {
+  Json json = Json::object();
+  if (!refusals.frequency.empty()) json["frequency"] = refusals.frequency;
+  if (!refusals.connector1.empty()) json["connector1"] = refusals.connector1;
+  if (!refusals.connector2.empty()) json["connector2"] = refusals.connector2;
+  if (!refusals.length.empty()) json["length"] = refusals.length;
+  return json;
+}
+
+std::string refusalDocument(const FieldRefusals& refusals) {
+  return Json{{"refusals", refusalsJson(refusals)}}.dump();
+}
+
+// The page's printer port: every byte kept, in the order the printer sends it.
+class BytesPort : public PrinterPort {
+ public:
+  void send(unsigned char byte) override { bytes_ += static_cast<char>(byte); }
+  int status() override { return readyStatus; }
+  std::uint64_t bytesTaken() const override { return bytes_.size(); }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+// The printed report needs a console in its context, though it writes nothing on it.
+}  // namespace
+
+bool FieldRefusals::any() const {
+  return !frequency.empty() || !connector1.empty() || !connector2.empty() || !length.empty();
+}
+
+PageJob readPageJob(const Catalogue& catalogue, const PageInput& input) {
+  PageJob result;
+  FieldRefusals& refusals = result.refusals;
+  std::optional<Frequency> frequency;
+  try {
+    frequency = parseFrequency(input.frequency);
+    checkFrequencyRange(frequency->mhz);
+  } catch (const InputError& error) {
+    refusals.frequency = error.what();
+    frequency.reset();
+  }
+  std::optional<Length> length;
+  try {
+    length = parseLength(input.length);
+    if (!lengthAccepted(length->value)) throw InputError("CABLE LENGTH MUST BE ABOVE 0");  // as the tool says
+  } catch (const InputError& error) {
+    refusals.length = error.what();
+    length.reset();
+  }
+  if (insertionLoss(input) && frequency) {
+    refuseConnector(catalogue, input.connector1, frequency->mhz, refusals.connector1);
+    refuseConnector(catalogue, input.connector2, frequency->mhz, refusals.connector2);
+  }
+  if (!refusals.any()) result.job = checkedJob(catalogue, *frequency, *length, connectorsOf(input));
+  return result;
+}
+
+std::string tableJson(const Catalogue& catalogue, const PageInput& input) {
+  const PageJob read = readPageJob(catalogue, input);
+  Json document;
+  document["refusals"] = refusalsJson(read.refusals);
+  std::optional<float> mhz;
+  if (read.refusals.frequency.empty()) mhz = parseFrequency(input.frequency).mhz;
+  Json connectors = Json::array();
+  for (int c = 1; c <= Catalogue::connectorCount; ++c) {
+    const ConnectorType& type = catalogue.connectors[static_cast<std::size_t>(c)];
+    connectors.push_back({{"number", c},
+                          {"name", type.name},
+                          {"maxFrequency", type.maxFrequencyText},
+                          {"offered", !mhz || *mhz <= type.maxFrequency}});
+  }
+  document["connectors"] = std::move(connectors);
+  if (!read.job) return document.dump();
+
+  const JobSpec& job = *read.job;
+  Json header = {{"mode", modeName(input.mode)},
+                 {"frequency", frequencyWithUnit(job)},
+                 {"mhz", shortest(job.frequencyMhz)},
+                 {"length", trimmed(plainNumberText(job.lengthValue)) + " " +
+                                std::string(shortUnitText(job.lengthUnit))},
+                 {"lengthUnit", shortUnitText(job.lengthUnit)}};
+  if (insertionLoss(input)) {
+    header["connector1"] = catalogue.connectors[static_cast<std::size_t>(job.connector1)].name;
+    header["connector2"] = catalogue.connectors[static_cast<std::size_t>(job.connector2)].name;
+  }
+  document["job"] = std::move(header);
+  Json rows = Json::array();
+  for (int cable = 1; cable <= lastCable(input.mode); ++cable) {
+    const ResultRow row = computeResultRow(catalogue, job, input.mode, cable);
+    Json values = Json::array();
+    if (row.status == RowStatus::Values) {
+      values.push_back(hundredthsText(row.attenuationPer100));
+      values.push_back(hundredthsText(row.totalAttenuation));
+      if (insertionLoss(input)) values.push_back(hundredthsText(row.insertionLoss));
+      values.push_back(hundredthsText(row.efficiency));
+    }
+    rows.push_back({{"cable", cable},
+                    {"name", row.name},
+                    {"status", statusName(row.status)},
+                    {"message", trimmed(row.message)},
+                    {"values", std::move(values)},
+                    {"group", groupName(input.mode, cable)}});
+  }
+  document["rows"] = std::move(rows);
+  return document.dump();
+}
+
+std::string tableDownload(const Catalogue& catalogue, const PageInput& input, Format format) {
+  const PageJob read = readPageJob(catalogue, input);
+  if (!read.job) return "";
+  std::ostringstream out;
+  writeTable(out, computeTable(catalogue, *read.job, input.mode, std::nullopt), catalogue, format);
+  return out.str();
+}
+
+std::string reportBytes(const Catalogue& catalogue, const PageInput& input,
+                        const std::string& date) {
+  const PageJob read = readPageJob(catalogue, input);
+  if (!read.job) return "";
+  const FixedTexts texts = makeFixedTexts();
+  BytesPort port;
+  Printer printer(port);
+  writeReport(printer, {catalogue, texts, input.mode, *read.job}, date);
+  return port.bytes();
+}
+
+std::string chartJson(const Catalogue& catalogue, const PageInput& input,
+                      const std::vector<int>& cables, int points) {
+  const PageJob read = readPageJob(catalogue, input);
+  if (!read.job) return refusalDocument(read.refusals);
+  const float limit = connectorLimit(catalogue, input);
+  const std::vector<float> grid = chartFrequencies(std::clamp(points, 2, 5000), limit);
+  Json lines = Json::array();
+  for (int cable : cables) {
+    if (!validCable(input.mode, cable)) continue;
+    const float rated = catalogue.cables.cable(cable).maxFrequency;
+    std::vector<float> frequencies = grid;
+    if (rated > lowestMhz && rated < limit) {
+      frequencies.insert(std::upper_bound(frequencies.begin(), frequencies.end(), rated), rated);
+      frequencies.erase(std::unique(frequencies.begin(), frequencies.end()), frequencies.end());
+    }
+    Json pointsJson = Json::array();
+    std::string_view name;
+    for (float mhz : frequencies) {
+      const ResultRow row = rowAt(catalogue, *read.job, input.mode, cable, mhz);
+      name = row.name;
+      if (row.status == RowStatus::Values)
+        pointsJson.push_back({shortest(mhz), hundredths(row.insertionLoss)});
+    }
+    lines.push_back({{"cable", cable},
+                     {"name", name},
+                     {"maxFrequency", shortest(rated)},
+                     {"points", std::move(pointsJson)}});
+  }
+  return Json{{"limit", shortest(limit)}, {"lines", std::move(lines)}}.dump();
+}
+
+std::string lossesAtJson(const Catalogue& catalogue, const PageInput& input,
+                         const std::vector<int>& cables, float frequencyMhz) {
+  const PageJob read = readPageJob(catalogue, input);
+  if (!read.job) return refusalDocument(read.refusals);
+  const float mhz = std::clamp(frequencyMhz, lowestMhz, highestMhz);
+  Json losses = Json::array();
+  for (int cable : cables) {
+    if (!validCable(input.mode, cable)) continue;
+    const ResultRow row = rowAt(catalogue, *read.job, input.mode, cable, mhz);
+    Json entry = {{"cable", cable}, {"name", row.name}, {"status", statusName(row.status)}};
+    if (row.status == RowStatus::Values) entry["loss"] = hundredths(row.insertionLoss);
+    losses.push_back(std::move(entry));
+  }
+  return Json{{"frequency", shortest(mhz)}, {"losses", std::move(losses)}}.dump();
+}
+
+std::string budgetText(const Catalogue& catalogue, const PageInput& input,
+                       const std::string& maxLoss, Format format) {
+  const PageJob read = readPageJob(catalogue, input);
+  if (!read.job) return refusalDocument(read.refusals);
+  LossBudget budget;
+  // Read as the tool reads --max-loss: the whole text must be one number.
+  std::size_t used = 0;
+  try {
+    budget.maxLossDb = std::stof(maxLoss, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used == 0 || used != maxLoss.size()) {
+    return Json{{"refusals", {{"budget", "unreadable number \"" + maxLoss + "\""}}}}.dump();
+  }
+  const Frequency frequency = parseFrequency(input.frequency);
+  std::ostringstream out;
+  writeBudgets(out, computeBudgets(catalogue, frequency.mhz, connectorsOf(input), budget),
+               frequency, budget, format);
+  return out.str();
+}
+
+}  // namespace quillons
