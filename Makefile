@@ -11,7 +11,7 @@ WEB_DIR := build/web
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build web run test wasm-core classic install bench fuzz clean
+.PHONY: all deps build web run test wasm-core classic-module install bench fuzz clean
 
 all: build
 
@@ -22,16 +22,18 @@ build: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quill_ex quillons
 
-# The page: build/web/quillons.html, the core compiled with em++ and inlined with its script.
-web: deps
-	@$(EMSCRIPTEN_ENV) emcmake cmake -S src/web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The page: build/web/quillons.html, the core compiled with em++ and inlined with its script, and
+# the classic program (compiled by the root em++ build) inlined with its view.
+web: classic-module
+	@$(EMSCRIPTEN_ENV) emcmake cmake -S src/web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release \
+	  -DQUILLONS_CLASSIC_MODULE=$(CURDIR)/$(WASM_DIR)/quillons_classic.js >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
 
 run: build
 	@./$(BUILD_DIR)/quill_ex $(ARGS)
 
-# The browser tests open the pages that `make web` and `make classic` build.
-test: deps wasm-core web classic
+# The browser tests open the page that `make web` builds.
+test: deps wasm-core web
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLONS_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -41,23 +43,20 @@ wasm-core: deps
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WASM_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WASM_DIR) -j $(JOBS) --target quillons_core_check
 
-# The classic view alone, as one file that opens from disk: the program compiled with em++ and the
-# view's script and styles, put into src/web/classic.html.
-classic: wasm-core
-	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WASM_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@NODE_PATH=/usr/share/nodejs cmake --build $(WASM_DIR) -j $(JOBS) --target quillons_classic
-	@node scripts/assemble-page.mjs src/web/classic.html $(BUILD_DIR)/web/classic.html \
-	  src/web/classic.css $(WASM_DIR)/quillons_classic.js src/web/classic.js
+# The classic program compiled with em++ for the page's Classic view, in the build folder that
+# wasm-core configures.
+classic-module: wasm-core
+	@$(EMSCRIPTEN_ENV) cmake --build $(WASM_DIR) -j $(JOBS) --target quillons_classic
 
 install: build web
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-bench: build web classic
+bench: build web
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_bench peak_memory
 	@bash bench/google_benchmark.sh ./$(BUILD_DIR)/quillons_bench
 	@bash bench/startup.sh $(BUILD_DIR)/quill_ex
 	@bash bench/cli.sh $(BUILD_DIR)/quillons $(BUILD_DIR)/peak_memory
-	@node bench/classic.mjs $(BUILD_DIR)/web/classic.html
+	@node bench/classic.mjs $(WEB_DIR)/quillons.html
 	@node bench/web.mjs $(WEB_DIR)/quillons.html
 
 # Runs each fuzzer for FUZZ_SECONDS from the committed seeds (make fuzz FUZZ_SECONDS=600).

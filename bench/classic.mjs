@@ -1,10 +1,10 @@
 // The classic view in headless chromium: the time from a key to its frame (goal: within one frame,
 // 16 ms) and the processor time the page uses while the program waits for a key (goal: none).
-//   node bench/classic.mjs [build/web/classic.html]
+//   node bench/classic.mjs [build/web/quillons.html]
 import { statSync } from "node:fs";
 import { resolve } from "node:path";
 
-process.env.CLASSIC_PAGE = resolve(process.argv[2] || "build/web/classic.html");
+process.env.CLASSIC_PAGE = resolve(process.argv[2] || "build/web/quillons.html");
 const { launchBrowser, pagePath } = await import("../tests/web/classic/browser.mjs");
 
 const keyCount = 100;
@@ -37,7 +37,7 @@ try {
   const session = await browser.context.newCDPSession(page);
   await session.send("Performance.enable");
   const opened = Date.now();
-  await page.goto(browser.pageUrl);
+  await page.goto(`${browser.pageUrl}#classic`);
   await waitingFor(page);
   const startUp = Date.now() - opened;
   const title = await idleUse(page, session);

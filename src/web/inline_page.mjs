@@ -1,24 +1,41 @@
-// Builds the one-file page: the template with its style sheet, the compiled module (WebAssembly
-// inside it) and the page's scripts, joined in the order given into one function's scope, put in
-// place of the template's two markers.
-// node inline_page.mjs page.html page.css module.js out.html script.js...
+// Builds the one-file page: the template with its style sheets, the calculator's compiled module
+// (WebAssembly inside it) and the page's scripts, joined in the order given into one function's
+// scope, and the classic view (its module and its script, each a script of its own since the view
+// is reached through the globals they define), put in place of the template's markers.
+// node inline_page.mjs page.html page.css module.js classic.css classic_module.js classic.js \
+//   out.html script.js...
 import { readFileSync, renameSync, writeFileSync } from 'node:fs';
 import { basename } from 'node:path';
 
-const [template, css, module, out, ...scripts] = process.argv.slice(2);
+const [template, css, module, classicCss, classicModule, classicScript, out, ...scripts] =
+  process.argv.slice(2);
 if (!scripts.length) {
-  console.error('usage: node inline_page.mjs page.html page.css module.js out.html script.js...');
+  console.error('usage: node inline_page.mjs page.html page.css module.js classic.css ' +
+    'classic_module.js classic.js out.html script.js...');
   process.exit(2);
 }
 
 // Inside a script element only "</script" could end it early; "<\/script" means the same in
-// every place it can stand in JavaScript (a string, a pattern or a comment).
+// every place it can stand in JavaScript (a string, a pattern or a comment). A style sheet has
+// no such escape, so one that holds "</style" is refused.
 const asScript = (text) => text.replaceAll('</script', '<\\/script');
+const asStyle = (file) => {
+  const text = readFileSync(file, 'utf8');
+  if (/<\/style/i.test(text)) {
+    console.error(`inline_page: ${file} holds </style`);
+    process.exit(1);
+  }
+  return `<style>\n${text}</style>`;
+};
+const script = (text) => `<script>\n${asScript(text)}\n</script>`;
 
 const page = scripts.map((file) => `// ${basename(file)}\n${readFileSync(file, 'utf8')}`).join('\n');
 const parts = {
-  '<!-- page.css -->': `<style>\n${readFileSync(css, 'utf8')}</style>`,
-  '<!-- page.js -->': `<script>\n${asScript(readFileSync(module, 'utf8'))}\n</script>\n` +
+  '<!-- page.css -->': asStyle(css),
+  '<!-- classic.css -->': asStyle(classicCss),
+  '<!-- classic.js -->': `${script(readFileSync(classicModule, 'utf8'))}\n` +
+    script(readFileSync(classicScript, 'utf8')),
+  '<!-- page.js -->': `${script(readFileSync(module, 'utf8'))}\n` +
     `<script>\n'use strict';\n(() => {\n${asScript(page)}})();\n</script>`,
 };
 let html = readFileSync(template, 'utf8');

@@ -69,6 +69,39 @@ test('the back button steps through the earlier jobs, one for each edited field'
   await page.close();
 });
 
+test('the Classic link opens the classic screen, and the Calculator link comes back to the job', async () => {
+  const job = '#mode=attenuation&frequency=900&length=12m';
+  const page = await openPage(browser, job);
+  await waitForJob(page, { frequency: '900 MHz', length: '12 m' });
+  const calculator = page.locator('#calculator');
+  const screen = page.locator('#classic-screen');
+  await page.getByRole('link', { name: 'Classic', exact: true }).click();
+  await page.waitForFunction(() => document.querySelector('.classic')?.dataset.state === 'waiting');
+  assert.equal(new URL(page.url()).hash, '#classic');
+  assert.equal(await screen.locator(':scope > *').count(), 25);
+  assert.match(await screen.locator(':scope > *').nth(16).textContent(), /Press ENTER/);
+  assert.ok(await screen.evaluate((element) => document.activeElement === element), 'the screen has the keyboard');
+  assert.equal(await calculator.isVisible(), false);
+
+  await page.getByRole('link', { name: 'Calculator', exact: true }).click();
+  await calculator.waitFor({ state: 'visible' });
+  assert.equal(await screen.isVisible(), false);
+  assert.equal(new URL(page.url()).hash, job);
+  assert.deepEqual(await fields(page), { mode: 'attenuation', frequency: '900', length: '12m' });
+  await assertTableMatches(page, toolJson('attenuation', '--frequency', '900', '--length', '12m'));
+
+  // Back steps to the classic view and then to the job again, which the classic address never
+  // touched.
+  await page.goBack();
+  await screen.waitFor({ state: 'visible' });
+  await page.goBack();
+  await calculator.waitFor({ state: 'visible' });
+  assert.equal(new URL(page.url()).hash, job);
+  assert.deepEqual(await fields(page), { mode: 'attenuation', frequency: '900', length: '12m' });
+  assertNoNetwork(page);
+  await page.close();
+});
+
 test('at a phone\'s width the whole table shows without scrolling sideways', async () => {
   const phone = await launchBrowser({ viewport: { width: 360, height: 780 } });
   const cases = [

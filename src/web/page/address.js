@@ -1,4 +1,9 @@
-// The job in the address: links, bookmarks and the back button.
+// The job in the address: links, bookmarks and the back button. An address of the classic view
+// (#classic, #classic?usage ...) belongs to that view: it is never read as a job nor rewritten.
+
+function isClassicAddress(hash = window.location.hash) {
+  return hash.startsWith('#classic');
+}
 
 function fragmentOf(input) {
   const params = new URLSearchParams();
@@ -11,13 +16,15 @@ function fragmentOf(input) {
 
 function recordHistory(input, how) {
   const hash = fragmentOf(input);
-  if (how === 'none' || hash === window.location.hash) return;
+  $('calculator-link').href = hash;  // the way back from the classic view keeps the job
+  if (how === 'none' || hash === window.location.hash || isClassicAddress()) return;
   if (how === 'replace') window.history.replaceState(null, '', hash);
   else window.history.pushState(null, '', hash);
 }
 
+// A page opened at the classic view starts the calculator with the default job.
 function loadFromAddress() {
-  const params = new URLSearchParams(window.location.hash.slice(1));
+  const params = new URLSearchParams(isClassicAddress() ? '' : window.location.hash.slice(1));
   const job = { ...DEFAULT_JOB };
   if (params.get('mode') === 'attenuation' || params.get('mode') === 'insertion-loss') job.mode = params.get('mode');
   if (params.has('frequency')) job.frequency = params.get('frequency');

@@ -110,8 +110,14 @@ function wire() {
   $('download-report').addEventListener('click', () => download(`${fileStem()}-report.txt`, reportBytes(), 'text/plain'));
   $('report-view').addEventListener('keydown', (event) => { if (event.key === 'Escape') closeReport(); });
   window.addEventListener('beforeprint', fillReport);
-  window.addEventListener('popstate', () => { state.typingIn = null; loadFromAddress(); update('none'); });
-  window.addEventListener('hashchange', () => { state.typingIn = null; loadFromAddress(); update('none'); });
+  const followAddress = () => {
+    if (isClassicAddress()) return;
+    state.typingIn = null;
+    loadFromAddress();
+    update('none');
+  };
+  window.addEventListener('popstate', followAddress);
+  window.addEventListener('hashchange', followAddress);
   if (window.matchMedia) window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => { themeColours = null; renderTable(); renderChart(); });
   if (window.ResizeObserver) {
     let lastWidth = 0;
@@ -121,6 +127,11 @@ function wire() {
     }).observe(plot);
   }
 }
+
+// The classic view needs nothing of the calculator's module, so it starts at once.
+showView();
+window.addEventListener('hashchange', showView);
+window.addEventListener('popstate', showView);
 
 createQuillons().then((core) => {
   state.core = core;

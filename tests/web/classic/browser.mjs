@@ -7,7 +7,7 @@ import { pathToFileURL } from "node:url";
 import { execFileSync } from "node:child_process";
 import { chromium } from "playwright-core";
 
-export const pagePath = resolve(process.env.CLASSIC_PAGE || "build/web/classic.html");
+export const pagePath = resolve(process.env.CLASSIC_PAGE || "build/web/quillons.html");
 
 function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -26,7 +26,7 @@ function chromiumPath() {
 
 // One browser with a fresh profile; close() removes the profile.
 export async function launchBrowser() {
-  if (!existsSync(pagePath)) throw new Error(`${pagePath} is missing: make classic builds it`);
+  if (!existsSync(pagePath)) throw new Error(`${pagePath} is missing: make web builds it`);
   const profile = mkdtempSync(join(tmpdir(), "quillons-chromium-"));
   const args = [
     "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",

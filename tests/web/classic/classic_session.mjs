@@ -59,7 +59,8 @@ export function expectedAfter(script, { printer = "ready", args = [] } = {}) {
   return expected;
 }
 
-export async function openClassic(browser, hash = "") {
+// The page at its Classic view (#classic, or an address of it such as #classic?usage).
+export async function openClassic(browser, hash = "#classic") {
   const page = await browser.context.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));

@@ -1,0 +1,22 @@
+// The page's two views: the calculator, and the classic program for #classic addresses. The
+// program starts when its view is first shown and again whenever its address changes; leaving the
+// view and coming back finds it where it was.
+
+let classicView = null;
+let classicAddress = null;  // the address the running program was started from
+
+function showView() {
+  const classic = isClassicAddress();
+  document.documentElement.dataset.view = classic ? 'classic' : 'calculator';
+  for (const [id, current] of [['calculator-link', !classic], ['classic-link', classic]]) {
+    if (current) $(id).setAttribute('aria-current', 'page');
+    else $(id).removeAttribute('aria-current');
+  }
+  if (!classic) return;
+  classicView ??= mountClassicView($('classic-view'));
+  if (window.location.hash !== classicAddress) {
+    classicAddress = window.location.hash;
+    classicView.start(parseClassicAddress(classicAddress));
+  }
+  classicView.screen.focus();
+}
