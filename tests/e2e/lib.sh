@@ -5,7 +5,7 @@ set -euo pipefail
 BIN=$(readlink -f "$1")
 SERVER="quill-e2e-$$-$RANDOM"
 WORK=$(mktemp -d)
-trap 'tmux -L "$SERVER" kill-server 2>/dev/null || true; rm -rf "$WORK" 2>/dev/null || true' EXIT
+trap 'jobs -p | xargs -r kill 2>/dev/null || true; tmux -L "$SERVER" kill-server 2>/dev/null || true; rm -rf "$WORK" 2>/dev/null || true' EXIT
 
 fail() {
   echo "FAIL: $*" >&2
@@ -47,6 +47,16 @@ wait_for_change() {
   local deadline=$((SECONDS + E2E_DEADLINE))
   while [ "$(screen)" = "$1" ]; do
     [ $SECONDS -lt $deadline ] || fail "timed out waiting for the screen to change"
+    sleep 0.05
+  done
+}
+
+# wait_for_screen EXPECTED MESSAGE: until the pane shows exactly EXPECTED (an earlier `screen`).
+# A prompt that stays on the screen under a box is no sign that the box has gone.
+wait_for_screen() {
+  local deadline=$((SECONDS + E2E_DEADLINE))
+  while [ "$(screen)" != "$1" ]; do
+    [ $SECONDS -lt $deadline ] || fail "$2"
     sleep 0.05
   done
 }

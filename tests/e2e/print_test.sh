@@ -16,8 +16,7 @@ until [ -f "$WORK/report.txt" ] && grep -q $'\f' "$WORK/report.txt"; do
   [ $SECONDS -lt $deadline ] || fail "no report was written"
   sleep 0.05
 done
-wait_for 'Do another \(Y/N\) - \(P\)rint table'
-[ "$(screen)" = "$before" ] || fail "the results did not come back as they were"
+wait_for_screen "$before" "the results did not come back as they were"
 grep -q '   SQ10P-50          9.64              4.82           4.92          32.21'$'\r' "$WORK/report.txt" ||
   fail "the report lacks the first cable"
 [ "$(tail -c 1 "$WORK/report.txt")" = $'\f' ] || fail "the report does not end with a form feed"
@@ -33,8 +32,7 @@ press x Escape
 wait_idle  # only ENTER closes the box
 screen | grep -q 'PRINTER ERROR DETECTED' || fail "a key other than ENTER closed the box"
 press Enter
-wait_for 'Do another \(Y/N\) - \(P\)rint table'
-[ "$(screen)" = "$before" ] || fail "the results did not come back after the printer error"
+wait_for_screen "$before" "the results did not come back after the printer error"
 press n q
 wait_for '^exit=0$'
 
@@ -47,10 +45,9 @@ type_line "clear; QUILLONS_PRINTER='device:$WORK/lp0' '$BIN'; echo exit=\$?"
 typical_request
 press p
 wait_for 'Printing to LPT1 \.\.\.'
-cat <&3 >"$WORK/printed" &
+cat <&3 >"$WORK/printed" 2>/dev/null &
 drain=$!
-wait_for 'Do another \(Y/N\) - \(P\)rint table'
-[ "$(screen)" = "$before" ] || fail "the results did not come back after the slow device"
+wait_for_screen "$before" "the results did not come back after the slow device"
 deadline=$((SECONDS + 10))
 until grep -q $'\f' "$WORK/printed"; do
   [ $SECONDS -lt $deadline ] || fail "the slow device did not get the report"
