@@ -24,6 +24,14 @@ struct ResultRow {
   int unavailableCode = 0;      // 1 end 1, 2 end 2, 3 both ends without a VSWR value
   float insertionLoss = 0;      // dB; rounded
   float efficiency = 0;         // percent; rounded
+
+  // The four shown values in whole hundredths (9.64 is 964): each value times 100, rounded to the
+  // nearest whole, as the tool's outputs write them without formatting a float. Set with the
+  // values by the calculation.
+  struct Hundredths {
+    long long attenuationPer100 = 0, totalAttenuation = 0, insertionLoss = 0, efficiency = 0;
+  };
+  Hundredths hundredths;
 };
 
 // The one rounding rule of every shown value: floor(x * 100 + 0.5) / 100, stored as a float.

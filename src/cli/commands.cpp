@@ -14,6 +14,7 @@
 #include "cli/catalogue_tables.h"
 #include "cli/inputs.h"
 #include "cli/job_builder.h"
+#include "cli/ordered_chunks.h"
 #include "cli/output_stream.h"
 #include "cli/plot.h"
 #include "cli/sweep.h"
@@ -27,7 +28,8 @@ struct Options {
   std::string frequency, length, connectors, power, format;
   std::string from, to, cables, output, plotFormat, maxLoss, minEfficiency;
   std::optional<double> step;
-  std::optional<int> points;
+  std::optional<int> points, jobs;
+  std::vector<std::string> cable;  // --cable, once for a correction table
   bool logarithmic = false;
   bool linear = false;
 };
@@ -67,6 +69,7 @@ Format formatOf(const std::string& name) {
   if (name == "text") return Format::Text;
   if (name == "csv") return Format::Csv;
   if (name == "ndjson") return Format::Ndjson;
+  if (name == "correction") return Format::Correction;
   return Format::Json;
 }
 
@@ -119,9 +122,11 @@ void addFormat(CLI::App* command, Options& options, bool withText) {
   command
       ->add_option("--format", options.format,
                    withText ? "text (the default), csv or json"
-                            : "csv (the default), json, or ndjson (one JSON object a line)")
+                            : "csv (the default), json, ndjson (one JSON object a line), or "
+                              "correction (an instrument's correction table, Hz,dB, for one "
+                              "--cable)")
       ->check(withText ? CLI::IsMember({"text", "csv", "json"})
-                       : CLI::IsMember({"csv", "json", "ndjson"}));
+                       : CLI::IsMember({"csv", "json", "ndjson", "correction"}));
 }
 
 void addSelection(CLI::App* command, Options& options) {
@@ -172,6 +177,12 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
   auto* sweep = app.add_subcommand("sweep", "One row for each frequency and cable");
   addSelection(sweep, options);
   addFormat(sweep, options, false);
+  sweep->add_option("--cable", options.cable, "The one cable of a correction table");
+  sweep
+      ->add_option("--jobs", options.jobs,
+                   "Threads that compute the rows (by default one per processor); the output is "
+                   "the same")
+      ->check(CLI::Range(1, 1024));
 
   auto* plot = app.add_subcommand("plot", "Loss against frequency as SVG, PNG or PDF");
   addSelection(plot, options);
@@ -243,9 +254,11 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
       writeTable(result, computeTable(catalogue, job, mode, power), catalogue, format);
     } else if (sweep->parsed()) {
       if (!options.step && !options.points) throw InputError("sweep needs --step or --points");
+      Selection selection = selectionOf(options, catalogue);
+      selectCorrectionCable(selection, options.cable, format, catalogue);
       // A sweep can be large: it is checked before its first row and then written as it goes.
-      writeSweep(out, catalogue, selectionOf(options, catalogue),
-                 FrequencyList(stepsOf(options, 0)), format);
+      writeSweep(out, catalogue, selection, FrequencyList(stepsOf(options, 0)), format,
+                 options.jobs.value_or(availableProcessors()));
     } else if (plot->parsed()) {
       const PlotOptions plotOptions{plotFormatOf(options.output, options.plotFormat),
                                     options.linear};

@@ -180,7 +180,8 @@ void writeTable(std::ostream& out, const ResultTable& table, const Catalogue& ca
     case Format::Csv:
       return writeCsv(out, table);
     case Format::Json:
-    case Format::Ndjson:  // offered to sweeps only
+    case Format::Ndjson:      // offered to sweeps only
+    case Format::Correction:  // offered to sweeps only
       return writeJson(out, table, catalogue);
   }
 }
