@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "console/fixed_texts.h"
 
@@ -35,7 +36,7 @@ Rounded roundedHundredths(float x) {
     return {static_cast<float>(whole) / 100.0f, whole};
   }
   const float value = stored(std::floor(scaled) / 100);
-  return {value, std::llround(static_cast<double>(value) * 100)};
+  return {value, shownHundredths(value)};
 }
 
 struct Efficiency {
@@ -91,6 +92,12 @@ int bandsReached(const VswrGroup& group, float frequencyMhz) {
 
 float roundHundredths(float x) {
   return roundedHundredths(x).value;
+}
+
+long long shownHundredths(float value) {
+  if (std::fabs(value) < largestHundredthsValue)
+    return std::llround(static_cast<double>(value) * 100);
+  return value > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
 }
 
 RowCalculator::RowCalculator(const Catalogue& catalogue, const JobSpec& job, CalcMode mode)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <random>
 #include <string>
@@ -92,8 +93,10 @@ ResultRow plainRow(const Catalogue& catalogue, const JobSpec& job, CalcMode mode
   return row;
 }
 
-// The hundredths every output writes: the value times 100, rounded to the nearest.
+// The hundredths every output writes: the value times 100, rounded to the nearest, while a long
+// long holds them.
 long long plainHundredths(float value) {
+  if (std::fabs(value) >= 1e15f) return value > 0 ? LLONG_MAX : LLONG_MIN;
   return std::llround(static_cast<double>(value) * 100);
 }
 
@@ -176,7 +179,7 @@ void expectEveryRowAlike(const JobSpec& job) {
 
 TEST(RowCalculator, EveryReferenceFrequencyAndItsNeighboursAsTheRulesGiveThem) {
   const Catalogue& catalogue = builtInCatalogue();
-  const float lengths[] = {0.01f, 1, 10, 39.9f, 50, 100, 250, 1000, 123456.7f};
+  const float lengths[] = {0.01f, 1, 10, 39.9f, 50, 100, 250, 1000, 123456.7f, 3e12f, 1e20f};
   for (int k = 1; k <= CableCatalogue::referenceCount; ++k) {
     const float reference = catalogue.cables.referenceFrequency(k);
     for (float mhz :

@@ -15,7 +15,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::size_t longestValues = 120;  // four values and their separators, in either form
+// Four values and their separators: up to 20 digits and a sign from the hundredths, 42 from the
+// largest float.
+constexpr std::size_t longestValues = 4 * 44;
 
 bool insertionLoss(const SweepJob& sweep) {
   return sweep.mode == CalcMode::InsertionLossMode;
@@ -35,6 +37,15 @@ std::string jsonFloat(float value) {
 void shortestText(ShortText& text, float value) {
   text.size = static_cast<std::size_t>(
       std::to_chars(text.bytes, text.bytes + sizeof text.bytes, value).ptr - text.bytes);
+}
+
+// A shown value in CSV: from its hundredths, or from the float where they are too many to hold.
+void csvValue(RowBuffer& out, float value, long long units) {
+  if (units > -largestHundredths && units < largestHundredths) {
+    out.hundredths(units);
+  } else {
+    out.text(hundredthsText(value));
+  }
 }
 
 // A shown value in JSON, as the serialiser writes hundredths(value); the fast form covers every
@@ -93,15 +104,15 @@ class CsvRows {
     out.text(frequency_);
     out.text(rest);
     if (row.status != RowStatus::Values) return;
-    out.hundredths(row.hundredths.attenuationPer100);
+    csvValue(out, row.attenuationPer100, row.hundredths.attenuationPer100);
     out.character(',');
-    out.hundredths(row.hundredths.totalAttenuation);
+    csvValue(out, row.totalAttenuation, row.hundredths.totalAttenuation);
     out.character(',');
     if (il_) {
-      out.hundredths(row.hundredths.insertionLoss);
+      csvValue(out, row.insertionLoss, row.hundredths.insertionLoss);
       out.character(',');
     }
-    out.hundredths(row.hundredths.efficiency);
+    out.hundredths(row.hundredths.efficiency);  // at most 100.00
     out.character('\r');
     out.character('\n');
   }
@@ -269,10 +280,14 @@ class CorrectionRows {
 
   // The sweep has checked that every point of the cable has values.
   void row(RowBuffer& out, std::size_t, const ResultRow& row) {
-    out.room(sizeof hertz_.bytes + 32);
+    out.room(sizeof hertz_.bytes + 48);
     out.text(hertz_);
     out.character(',');
-    out.hundredths(il_ ? row.hundredths.insertionLoss : row.hundredths.totalAttenuation);
+    if (il_) {
+      csvValue(out, row.insertionLoss, row.hundredths.insertionLoss);
+    } else {
+      csvValue(out, row.totalAttenuation, row.hundredths.totalAttenuation);
+    }
     out.character('\r');
     out.character('\n');
   }

@@ -216,6 +216,32 @@ TEST(SweepRows, JobsMustBeAWholeNumberFromOne) {
   }
 }
 
+// 10^20 ft of cable 1 at 1000 MHz: 6.00 dB per 100 ft, and a total whose hundredths no whole
+// number of the tool holds, which every output writes exactly rather than wrapped round.
+TEST(SweepRows, ValuesBeyondWholeHundredthsAreWrittenAsTheFloat) {
+  const std::vector<std::string> sweep = {"sweep",    "--from",   "1000",
+                                          "--to",     "1000",     "--points",
+                                          "1",        "--length", "100000000000000000000",
+                                          "--cables", "1"};
+  EXPECT_EQ(lines(quillons(sweep).out).at(1),
+            "1000,1e+20,ft,1,SQ10-50,ok,6.00,6000000318157357056.00,0.00");
+  EXPECT_NE(quillons(with(sweep, {"--format", "ndjson"}))
+                .out.find("\"totalAttenuation\":6.000000318157357e+18,"),
+            std::string::npos);
+  EXPECT_EQ(quillons(with(sweep, {"--format", "correction"})).status, 2);  // --cables
+  const std::vector<std::string> correction = {"sweep",     "--from",   "1000",
+                                               "--to",      "1000",     "--points",
+                                               "1",         "--length", "100000000000000000000",
+                                               "--cable",   "1",        "--format",
+                                               "correction"};
+  EXPECT_EQ(quillons(correction).out, "1000000000,6000000318157357056.00\r\n");
+  const std::vector<std::string> table = {"attenuation", "--frequency", "1000", "--length",
+                                          "100000000000000000000"};
+  EXPECT_EQ(lines(quillons(with(table, {"--format", "csv"})).out).at(1),
+            "1000,1e+20,ft,1,SQ10-50,ok,6.00,6000000318157357056.00,0.00");
+  EXPECT_NE(quillons(table).out.find("%6000000318157357056.00"), std::string::npos);
+}
+
 // The fast writer of shown values against the plain one, over every value below 2,000 and a
 // spread of larger and negative ones, each from the hundredths the row holds for it.
 TEST(RowBuffer, WritesEveryShownValueAsThePlainFormatter) {
