@@ -30,10 +30,10 @@ install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 bench: build
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_bench peak_memory
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_bench peak_memory start_to_exit baseline_table
 	@./$(BUILD_DIR)/quillons_bench
 	@bash bench/startup.sh $(BUILD_DIR)/quill_ex
-	@bash bench/cli.sh $(BUILD_DIR)/quillons $(BUILD_DIR)/peak_memory
+	@bash bench/cli.sh $(BUILD_DIR)/quillons
 
 # Runs each fuzzer for FUZZ_SECONDS from the committed seeds (make fuzz FUZZ_SECONDS=600).
 fuzz: deps

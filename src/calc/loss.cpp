@@ -240,6 +240,11 @@ void RowCalculator::completeInsertionLoss(ResultRow& row) {
   row.hundredths.efficiency = efficiency.hundredths;
 }
 
+void RowCalculator::row(int cable, ResultRow& row) {
+  attenuation(cable, row);
+  if (row.status != RowStatus::FrequencyTooHigh) completeInsertionLoss(row);
+}
+
 ResultRow computeAttenuation(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
                              int cable) {
   return RowCalculator(catalogue, job, mode).attenuation(cable);

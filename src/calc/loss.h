@@ -42,10 +42,7 @@ class RowCalculator {
   // The same into a row of the caller's, every field of it set: a sweep fills one row again and
   // again rather than clearing a new one each time.
   void attenuation(int cable, ResultRow& row) const;
-  void row(int cable, ResultRow& row) {
-    attenuation(cable, row);
-    if (row.status != RowStatus::FrequencyTooHigh) completeInsertionLoss(row);
-  }
+  void row(int cable, ResultRow& row);
 
  private:
   // What a cable's two ends gave at the frequency band reached last: the same bands give the

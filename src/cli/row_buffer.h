@@ -31,59 +31,64 @@ struct ShortText {
   std::size_t size = 0;
 };
 
-// The bytes of a run of sweep rows, built in memory: a sweep writes tens of millions of fields,
-// and stream inserts or string appends would cost more than the calculation. Each line first asks
-// for room for all of it; the writes themselves do not check.
-class RowBuffer {
+// Writes one line into the room a RowBuffer gave it. Its place is a local value, kept in a
+// register while the line is built: the buffer's own end, which every character written might
+// alias, would be stored and loaded again around each of them.
+class LineWriter {
  public:
-  // Room for the next size bytes, and for a fixed text's last block beyond them.
-  void room(std::size_t size) {
-    if (used_ + size + FixedText::block > capacity_) grow(used_ + size + FixedText::block);
-  }
-  void clear() { used_ = 0; }
-  std::string_view bytes() const { return {data_.get(), used_}; }
+  explicit LineWriter(char* at) : at_(at) {}
+  char* end() const { return at_; }
 
   void text(std::string_view text) {
-    std::memcpy(data_.get() + used_, text.data(), text.size());
-    used_ += text.size();
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
   }
-  // A fixed text within the room asked for; what it copies past its end is overwritten next.
+  // A fixed text; what it copies past its end is overwritten next.
   void text(const FixedText& text) {
-    char* const to = data_.get() + used_;
-    std::memcpy(to, text.blocks(), FixedText::block);
-    for (std::size_t at = FixedText::block; at < text.size(); at += FixedText::block)
-      std::memcpy(to + at, text.blocks() + at, FixedText::block);
-    used_ += text.size();
+    const char* from = text.blocks();
+    const std::size_t size = text.size();
+    std::memcpy(at_, from, FixedText::block);
+    for (std::size_t at = FixedText::block; at < size; at += FixedText::block)
+      std::memcpy(at_ + at, from + at, FixedText::block);
+    at_ += size;
   }
   void text(const ShortText& text) {
-    std::memcpy(data_.get() + used_, text.bytes, FixedText::block);
-    used_ += text.size;
+    std::memcpy(at_, text.bytes, FixedText::block);
+    at_ += text.size;
   }
-  void character(char c) { data_[used_++] = c; }
+  void character(char c) { *at_++ = c; }
   void integer(unsigned long long value) {
-    char* const end = data_.get() + used_ + digitCount(value);
-    used_ = static_cast<std::size_t>(end - data_.get());
-    writeBackwards(end, value);
+    at_ += digitCount(value);
+    char* end = at_;
+    while (value >= 100) {
+      end -= 2;
+      std::memcpy(end, pairs + value % 100 * 2, 2);
+      value /= 100;
+    }
+    if (value >= 10) {
+      std::memcpy(end - 2, pairs + value * 2, 2);
+    } else {
+      end[-1] = static_cast<char>('0' + value);
+    }
   }
   // A shown value from its whole hundredths, with its two decimals ("9.64", "-0.05", "0.00").
   void hundredths(long long units) {
     if (units >= 0 && units < 100000) {  // below 1000: nearly every value a sweep shows
       const auto small = static_cast<unsigned>(units);
       const unsigned whole = small / 100;
-      char* at = data_.get() + used_;
       if (whole >= 100) {
-        *at++ = static_cast<char>('0' + whole / 100);
-        std::memcpy(at, pairs + whole % 100 * 2, 2);
-        at += 2;
+        *at_++ = static_cast<char>('0' + whole / 100);
+        std::memcpy(at_, pairs + whole % 100 * 2, 2);
+        at_ += 2;
       } else if (whole >= 10) {
-        std::memcpy(at, pairs + whole * 2, 2);
-        at += 2;
+        std::memcpy(at_, pairs + whole * 2, 2);
+        at_ += 2;
       } else {
-        *at++ = static_cast<char>('0' + whole);
+        *at_++ = static_cast<char>('0' + whole);
       }
-      *at++ = '.';
-      std::memcpy(at, pairs + small % 100 * 2, 2);
-      used_ = static_cast<std::size_t>(at + 2 - data_.get());
+      *at_++ = '.';
+      std::memcpy(at_, pairs + (small - whole * 100) * 2, 2);
+      at_ += 2;
       return;
     }
     if (units < 0) character('-');
@@ -91,7 +96,8 @@ class RowBuffer {
                                                    : static_cast<unsigned long long>(units);
     integer(magnitude / 100);
     character('.');
-    pair(magnitude % 100);
+    std::memcpy(at_, pairs + magnitude % 100 * 2, 2);
+    at_ += 2;
   }
   // The same value as a JSON serialiser writes the double units / 100: the shortest decimal, and
   // at least one digit after the point ("3.0", "3.5", "9.64"). Not for 10^15 and more, which the
@@ -116,22 +122,39 @@ class RowBuffer {
     }
     return value >= 10 ? count + 1 : count;
   }
-  static void writeBackwards(char* end, unsigned long long value) {
-    while (value >= 100) {
-      end -= 2;
-      std::memcpy(end, pairs + value % 100 * 2, 2);
-      value /= 100;
-    }
-    if (value >= 10) {
-      std::memcpy(end - 2, pairs + value * 2, 2);
-    } else {
-      end[-1] = static_cast<char>('0' + value);
-    }
+
+  static constexpr char pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+
+  char* at_;
+};
+
+// The bytes of a run of sweep rows, built in memory: a sweep writes tens of millions of fields,
+// and stream inserts or string appends would cost more than the calculation. Each line asks for
+// room for all of it, and its writes do not check.
+class RowBuffer {
+ public:
+  // A writer for the next line of at most size bytes.
+  LineWriter line(std::size_t size) {
+    // Room also for a fixed text's last block beyond the line.
+    if (used_ + size + FixedText::block > capacity_) grow(used_ + size + FixedText::block);
+    return LineWriter(data_.get() + used_);
   }
-  void pair(unsigned long long value) {
-    std::memcpy(data_.get() + used_, pairs + value * 2, 2);
-    used_ += 2;
+  void finish(const LineWriter& line) {
+    used_ = static_cast<std::size_t>(line.end() - data_.get());
   }
+  // A whole text, such as the head of a document.
+  void text(std::string_view text) {
+    LineWriter writer = line(text.size());
+    writer.text(text);
+    finish(writer);
+  }
+  void clear() { used_ = 0; }
+  std::string_view bytes() const { return {data_.get(), used_}; }
+
+ private:
   void grow(std::size_t needed) {
     std::size_t capacity = capacity_ == 0 ? std::size_t{1} << 16 : capacity_;
     while (capacity < needed) capacity *= 2;
@@ -140,11 +163,6 @@ class RowBuffer {
     data_ = std::move(data);
     capacity_ = capacity;
   }
-
-  static constexpr char pairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
 
   std::unique_ptr<char[]> data_;
   std::size_t capacity_ = 0;

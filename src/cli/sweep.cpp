@@ -121,8 +121,8 @@ void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& 
   const JobSpec job = checkedJob(catalogue, Frequency{frequencies.front(), "", FrequencyUnit::MHz},
                                  selection.length, selection.connectors);
   if (format == Format::Correction) checkCorrectionTable(catalogue, job, selection, frequencies);
-  const SweepJob sweep{catalogue, selection.mode, cables, job, frequencies};
-  const std::size_t perChunk = frequenciesPerChunk(cables.size());
+  const std::size_t perChunk = frequenciesPerChunk(cables.size(), jobs);
+  const SweepJob sweep{catalogue, selection.mode, cables, job, frequencies, perChunk};
   writeChunksInOrder(out, (frequencies.size() + perChunk - 1) / perChunk, jobs,
                      [&] { return newSweepWorker(sweep, format); });
 }

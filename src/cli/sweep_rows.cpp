@@ -40,7 +40,7 @@ void shortestText(ShortText& text, float value) {
 }
 
 // A shown value in CSV: from its hundredths, or from the float where they are too many to hold.
-void csvValue(RowBuffer& out, float value, long long units) {
+void csvValue(LineWriter& out, float value, long long units) {
   if (units > -largestHundredths && units < largestHundredths) {
     out.hundredths(units);
   } else {
@@ -50,7 +50,7 @@ void csvValue(RowBuffer& out, float value, long long units) {
 
 // A shown value in JSON, as the serialiser writes hundredths(value); the fast form covers every
 // value below 10^6, the serialiser the rest.
-void jsonValue(RowBuffer& out, float value, long long units) {
+void jsonValue(LineWriter& out, float value, long long units) {
   if (units > -100000000 && units < 100000000) {
     out.jsonHundredths(units);
   } else {
@@ -89,32 +89,33 @@ class CsvRows {
               "totalAttenuation,insertionLoss,efficiency\r\n"
             : "frequencyMhz,length,lengthUnit,cable,name,status,attenuationPer100,"
               "totalAttenuation,efficiency\r\n";
-    out.room(head.size());
     out.text(head);
   }
   void startChunk(bool) {}
   void frequency(float mhz) { shortestText(frequency_, mhz); }
 
-  void row(RowBuffer& out, std::size_t index, const ResultRow& row) {
+  void row(RowBuffer& buffer, std::size_t index, const ResultRow& row) {
     const CableLines& lines = lines_[index];
     const FixedText& rest = row.status == RowStatus::Values             ? lines.values
                             : row.status == RowStatus::FrequencyTooHigh ? lines.tooHigh
                                                                         : lines.unavailable;
-    out.room(sizeof frequency_.bytes + rest.size() + longestValues);
+    LineWriter out = buffer.line(sizeof frequency_.bytes + rest.size() + longestValues);
     out.text(frequency_);
     out.text(rest);
-    if (row.status != RowStatus::Values) return;
-    csvValue(out, row.attenuationPer100, row.hundredths.attenuationPer100);
-    out.character(',');
-    csvValue(out, row.totalAttenuation, row.hundredths.totalAttenuation);
-    out.character(',');
-    if (il_) {
-      csvValue(out, row.insertionLoss, row.hundredths.insertionLoss);
+    if (row.status == RowStatus::Values) {
+      csvValue(out, row.attenuationPer100, row.hundredths.attenuationPer100);
       out.character(',');
+      csvValue(out, row.totalAttenuation, row.hundredths.totalAttenuation);
+      out.character(',');
+      if (il_) {
+        csvValue(out, row.insertionLoss, row.hundredths.insertionLoss);
+        out.character(',');
+      }
+      out.hundredths(row.hundredths.efficiency);  // at most 100.00
+      out.character('\r');
+      out.character('\n');
     }
-    out.hundredths(row.hundredths.efficiency);  // at most 100.00
-    out.character('\r');
-    out.character('\n');
+    buffer.finish(out);
   }
 
   void end(RowBuffer&, bool) const {}
@@ -158,14 +159,13 @@ class JsonRows {
     std::string text = head.dump(2);
     text.resize(text.size() - 2);  // the closing "\n}"
     text += ",\n  \"rows\": [";
-    out.room(text.size());
     out.text(text);
   }
   void startChunk(bool documentStart) { firstRow_ = documentStart; }
   void frequency(float mhz) { frequency_ = jsonFloat(mhz); }
 
-  void row(RowBuffer& out, std::size_t index, const ResultRow& row) {
-    out.room(frequency_.size() + fields_[index].size() + 250);
+  void row(RowBuffer& buffer, std::size_t index, const ResultRow& row) {
+    LineWriter out = buffer.line(frequency_.size() + fields_[index].size() + 250);
     out.text(firstRow_ ? std::string_view("\n    {\n      \"frequencyMhz\": ")
                        : std::string_view(",\n    {\n      \"frequencyMhz\": "));
     firstRow_ = false;
@@ -183,12 +183,10 @@ class JsonRows {
       });
     }
     out.text("\n    }");
+    buffer.finish(out);
   }
 
-  void end(RowBuffer& out, bool anyRows) const {
-    out.room(16);
-    out.text(anyRows ? "\n  ]\n}\n" : "]\n}\n");
-  }
+  void end(RowBuffer& out, bool anyRows) const { out.text(anyRows ? "\n  ]\n}\n" : "]\n}\n"); }
 
  private:
   const SweepJob& sweep_;
@@ -214,8 +212,8 @@ class NdjsonRows {
   void startChunk(bool) {}
   void frequency(float mhz) { frequency_ = jsonFloat(mhz); }
 
-  void row(RowBuffer& out, std::size_t index, const ResultRow& row) {
-    out.room(frequency_.size() + fields_[index].size() + 200);
+  void row(RowBuffer& buffer, std::size_t index, const ResultRow& row) {
+    LineWriter out = buffer.line(frequency_.size() + fields_[index].size() + 200);
     out.text("{\"frequencyMhz\":");
     out.text(frequency_);
     out.text(fields_[index]);
@@ -230,6 +228,7 @@ class NdjsonRows {
       });
     }
     out.text("}\n");
+    buffer.finish(out);
   }
 
   void end(RowBuffer&, bool) const {}
@@ -279,8 +278,8 @@ class CorrectionRows {
   }
 
   // The sweep has checked that every point of the cable has values.
-  void row(RowBuffer& out, std::size_t, const ResultRow& row) {
-    out.room(sizeof hertz_.bytes + 48);
+  void row(RowBuffer& buffer, std::size_t, const ResultRow& row) {
+    LineWriter out = buffer.line(sizeof hertz_.bytes + 48);
     out.text(hertz_);
     out.character(',');
     if (il_) {
@@ -290,6 +289,7 @@ class CorrectionRows {
     }
     out.character('\r');
     out.character('\n');
+    buffer.finish(out);
   }
 
   void end(RowBuffer&, bool) const {}
@@ -306,38 +306,45 @@ class SweepWorker : public ChunkWorker {
       : sweep_(sweep),
         rows_(sweep),
         calculator_(sweep.catalogue, sweep.job, sweep.mode),
-        perChunk_(frequenciesPerChunk(sweep.cables.size())) {}
+        results_(sweep.cables.size()),
+        perChunk_(sweep.frequenciesPerChunk) {}
 
   void format(std::size_t chunk, RowBuffer& out) override {
-    const std::size_t count = sweep_.frequencies.size();
+    const std::size_t points = sweep_.frequencies.size();
     const std::size_t first = chunk * perChunk_;
-    const std::size_t end = std::min(count, first + perChunk_);
+    const std::size_t end = std::min(points, first + perChunk_);
     if (chunk == 0) rows_.head(out);
     rows_.startChunk(first == 0);
+    // Plain pointers, which the compiler keeps in registers across the calls in the loops.
+    const int* const cables = sweep_.cables.data();
+    ResultRow* const results = results_.data();
+    const std::size_t count = results_.size();  // one row a cable
     for (std::size_t i = first; i < end; ++i) {
       const float mhz = sweep_.frequencies[i];
       calculator_.setFrequency(mhz);
       rows_.frequency(mhz);
-      for (std::size_t c = 0; c < sweep_.cables.size(); ++c) {
-        calculator_.row(sweep_.cables[c], row_);
-        rows_.row(out, c, row_);
-      }
+      // All the rows of a frequency first: their calculations do not wait for each other.
+      for (std::size_t c = 0; c < count; ++c) calculator_.row(cables[c], results[c]);
+      for (std::size_t c = 0; c < count; ++c) rows_.row(out, c, results[c]);
     }
-    if (end == count) rows_.end(out, count * sweep_.cables.size() > 0);
+    if (end == points) rows_.end(out, points * count > 0);
   }
 
  private:
   const SweepJob& sweep_;
   Rows rows_;
   RowCalculator calculator_;
-  ResultRow row_;  // filled again for each row
+  std::vector<ResultRow> results_;  // the rows of one frequency
   std::size_t perChunk_;
 };
 
 }  // namespace
 
-std::size_t frequenciesPerChunk(std::size_t cables) {
-  return std::max<std::size_t>(1, 4096 / std::max<std::size_t>(cables, 1));
+std::size_t frequenciesPerChunk(std::size_t cables, int jobs) {
+  // A JSON row is some 250 bytes: 32768 rows on either side of a thread are 16 MB.
+  const std::size_t rows =
+      std::clamp<std::size_t>(32768 / static_cast<std::size_t>(std::max(jobs, 1)), 256, 4096);
+  return std::max<std::size_t>(1, rows / std::max<std::size_t>(cables, 1));
 }
 
 std::unique_ptr<ChunkWorker> newSweepWorker(const SweepJob& sweep, Format format) {

@@ -20,11 +20,13 @@ struct SweepJob {
   const std::vector<int>& cables;
   const JobSpec& job;  // at the first frequency, with the length class of every row
   const FrequencyList& frequencies;
+  std::size_t frequenciesPerChunk;
 };
 
-// How many frequencies one chunk of a sweep takes: a few thousand rows, so that a chunk is worth
-// a thread's while and a few dozen chunks take a few megabytes.
-std::size_t frequenciesPerChunk(std::size_t cables);
+// How many frequencies one chunk of a sweep takes on so many threads: a few thousand rows, so
+// that a chunk is worth a thread's while, and fewer the more threads there are, so that the two
+// chunks a thread may hold take some 16 MB in all whatever the number of threads.
+std::size_t frequenciesPerChunk(std::size_t cables, int jobs);
 
 // Formats chunk n of the sweep in the format (CSV, JSON, NDJSON or correction): the rows of its
 // frequencies, with what comes before the first row in chunk 0 and what follows the last row in

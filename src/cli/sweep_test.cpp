@@ -161,7 +161,7 @@ std::vector<SweepCase> randomSweeps(int count) {
       sweep.cables = {pick(1, last), pick(1, last)};
       if (sweep.cables[0] == sweep.cables[1]) sweep.cables.pop_back();
       std::string list = std::to_string(sweep.cables[0]);
-      if (sweep.cables.size() > 1) list += "," + std::to_string(sweep.cables[1]);
+      if (sweep.cables.size() > 1) list += fmt::format(",{}", sweep.cables[1]);
       sweep.arguments = with(sweep.arguments, {"--cables", list});
     }
     sweeps.push_back(std::move(sweep));
@@ -244,24 +244,22 @@ TEST(SweepRows, ValuesBeyondWholeHundredthsAreWrittenAsTheFloat) {
 
 // The fast writer of shown values against the plain one, over every value below 2,000 and a
 // spread of larger and negative ones, each from the hundredths the row holds for it.
-TEST(RowBuffer, WritesEveryShownValueAsThePlainFormatter) {
+TEST(LineWriter, WritesEveryShownValueAsThePlainFormatter) {
   std::vector<float> values;
   for (long long u = 0; u <= 200000; ++u)
     values.push_back(static_cast<float>(static_cast<double>(u) / 100));
   for (float value : {-0.01f, -0.05f, -0.99f, -1.0f, -123.45f, 9999.99f, 10000.0f, 79999.99f,
                       123456789.0f, 9999999999.0f})
     values.push_back(value);
-  RowBuffer buffer;
   for (float value : values) {
     const long long units = std::llround(static_cast<double>(value) * 100);
-    buffer.clear();
-    buffer.room(64);
-    buffer.hundredths(units);
-    ASSERT_EQ(buffer.bytes(), hundredthsText(value)) << value;
-    buffer.clear();
-    buffer.room(64);
-    buffer.jsonHundredths(units);
-    ASSERT_EQ(buffer.bytes(), Json(hundredths(value)).dump()) << value;
+    char text[64];
+    LineWriter csv(text);
+    csv.hundredths(units);
+    ASSERT_EQ(std::string_view(text, csv.end()), hundredthsText(value)) << value;
+    LineWriter json(text);
+    json.jsonHundredths(units);
+    ASSERT_EQ(std::string_view(text, json.end()), Json(hundredths(value)).dump()) << value;
   }
 }
 
