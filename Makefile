@@ -52,7 +52,7 @@ install: build web
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 bench: build web
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_bench peak_memory
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_bench peak_memory start_to_exit baseline_table
 	@bash bench/google_benchmark.sh ./$(BUILD_DIR)/quillons_bench
 	@bash bench/startup.sh $(BUILD_DIR)/quill_ex
 	@bash bench/cli.sh $(BUILD_DIR)/quillons $(BUILD_DIR)/peak_memory

@@ -38,17 +38,54 @@ std::uint64_t roundedUnits(const Digits& d, int lowestPower) {
   return units;
 }
 
-std::string fieldText(float value, int integerPlaces, int decimals) {
-  const bool negative = std::signbit(value) && value != 0;
-  const std::uint64_t units =
-      roundedUnits(exactDigits(std::fabs(static_cast<double>(value))), -decimals);
-  std::uint64_t scale = 1;
-  for (int i = 0; i < decimals; ++i) scale *= 10;
+// The digits of |x| times 10^decimals rounded half up. Where whole numbers hold it, exactly by
+// them: x is a 24-bit whole times a power of two, so the product and the halving shift are
+// exact. Otherwise from the exact decimal digits, at the cost of formatting a hundred of them.
+std::string roundedDigits(float x, int decimals) {
+  constexpr std::uint64_t powersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  if (std::isfinite(x) && decimals >= 0 && decimals <= 6) {
+    int exponent = 0;
+    const float fraction = std::frexp(std::fabs(x), &exponent);
+    const auto whole = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
+    const int shift = 24 - exponent;                             // |x| = whole / 2^shift
+    const std::uint64_t scaled = whole * powersOfTen[decimals];  // below 2^44
+    if (shift >= 63) return "0";                                 // scaled / 2^shift is below 2^-19
+    if (shift > 0) return std::to_string((scaled + (std::uint64_t{1} << (shift - 1))) >> shift);
+    if (shift >= -19) return std::to_string(scaled << -shift);
+  }
+  const Digits d = exactDigits(std::fabs(static_cast<double>(x)));
+  const int kept = d.exponent + decimals + 1;  // digits at or above the lowest place
+  std::string digits;
+  for (int i = 0; i < kept; ++i)
+    digits += i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0';
+  if (kept >= 0 && kept < static_cast<int>(d.digits.size()) &&
+      d.digits[static_cast<std::size_t>(kept)] >= '5') {
+    std::size_t at = digits.size();
+    while (at > 0 && digits[at - 1] == '9') digits[--at] = '0';
+    if (at == 0) {
+      digits.insert(0, 1, '1');
+    } else {
+      ++digits[at - 1];
+    }
+  }
+  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+  return digits.empty() ? "0" : digits;
+}
 
-  std::string text = (negative && units != 0) ? "-" : "";
-  text += std::to_string(units / scale);
+std::string fieldText(float value, int integerPlaces, int decimals) {
+  std::string digits = roundedDigits(value, decimals);
+  const auto places = static_cast<std::size_t>(decimals);
+  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+  const bool negative =
+      std::signbit(value) && value != 0 && digits.find_first_not_of('0') != std::string::npos;
+
+  std::string text = negative ? "-" : "";
+  text.append(digits, 0, digits.size() - places);
   const int integerWidth = static_cast<int>(text.size());
-  if (decimals > 0) text += fmt::format(".{:0{}}", units % scale, decimals);
+  if (decimals > 0) {
+    text += '.';
+    text.append(digits, digits.size() - places, places);
+  }
   if (integerWidth > integerPlaces) return text.insert(0, 1, '%');
   return std::string(static_cast<std::size_t>(integerPlaces - integerWidth), ' ') + text;
 }

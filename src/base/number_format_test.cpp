@@ -1,8 +1,14 @@
 #include "base/number_format.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <ostream>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "testing/case_name.h"
@@ -76,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"MinusTwoDigits", -12.3f, "-12.30"}, FieldCase{"MinusOneHalf", -0.5f, " -0.50"},
         FieldCase{"MinusThreeDigits_Overflows", -123.4f, "%-123.40"},
         FieldCase{"SevenDigits_Overflows", 9999999, "%9999999.00"},
-        FieldCase{"Efficiency", 32.21f, " 32.21"}),
+        FieldCase{"Efficiency", 32.21f, " 32.21"},
+        // Beyond 2^64 hundredths, where a count of units would wrap round.
+        FieldCase{"BeyondTwoToTheSixtyFourHundredths_Overflows", 1180591620717411303424.0f,
+                  "%1180591620717411303424.00"}),
     CaseName());
 
 TEST(FormattedText, WritesTheTextBetweenFieldsAndNothingAfterTheLast) {
@@ -84,6 +93,60 @@ TEST(FormattedText, WritesTheTextBetweenFieldsAndNothingAfterTheLast) {
             "  9.64              4.82");
   EXPECT_EQ(formattedText("###.##         ###.##", std::vector<float>{1234.5f, 1}),
             "%1234.50           1.00");
+}
+
+// The pattern rule from the value's exact decimal expansion, written out digit by digit: every
+// float has a finite one, at most 149 places after the point.
+std::string exactField(float value, int integerPlaces, int decimals) {
+  std::string digits = fmt::format("{:.160f}", std::fabs(static_cast<double>(value)));
+  const std::size_t point = digits.find('.');
+  std::string kept = digits.substr(0, point) + digits.substr(point + 1, decimals);
+  if (digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+    std::size_t at = kept.size();
+    while (at > 0 && kept[at - 1] == '9') kept[--at] = '0';
+    if (at == 0) {
+      kept.insert(0, 1, '1');
+    } else {
+      ++kept[at - 1];
+    }
+  }
+  std::string whole = kept.substr(0, kept.size() - static_cast<std::size_t>(decimals));
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+  const std::string fraction = kept.substr(kept.size() - static_cast<std::size_t>(decimals));
+  const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
+  std::string text = (std::signbit(value) && value != 0 && !zero ? "-" : "") + whole;
+  const int width = static_cast<int>(text.size());
+  if (decimals > 0) text += "." + fraction;
+  if (width > integerPlaces) return "%" + text;
+  return std::string(static_cast<std::size_t>(integerPlaces - width), ' ') + text;
+}
+
+// Random bit patterns over the whole range of floats and the values the screens show most.
+TEST(FormattedText, RoundsEveryFloatAsItsExactDecimalDigits) {
+  std::mt19937 random(77);
+  std::vector<float> values;
+  for (int i = 0; i < 10000; ++i) {
+    const float any = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    if (std::isfinite(any)) values.push_back(any);
+    values.push_back(static_cast<float>(std::uniform_real_distribution(-1000.0, 1000.0)(random)));
+    values.push_back(static_cast<float>(std::uniform_int_distribution(0, 100000)(random)) / 100);
+    values.push_back(static_cast<float>(std::uniform_int_distribution(0, 2000000)(random)) / 1000 +
+                     0.0005f);
+  }
+  for (float tie : {0.125f, 0.375f, 2.5f, 1.0f / 1024, 0.005f, 0.015f, 8388607.5f, 1e10f})
+    values.push_back(tie);
+  struct Pattern {
+    const char* text;
+    int integerPlaces, decimals;
+  };
+  for (const Pattern pattern : {Pattern{"###.##", 3, 2}, Pattern{"#.###", 1, 3},
+                                Pattern{"####.#", 4, 1}, Pattern{"##", 2, 0}}) {
+    for (float value : values) {
+      ASSERT_EQ(formattedText(pattern.text, std::vector<float>{value}),
+                exactField(value, pattern.integerPlaces, pattern.decimals))
+          << pattern.text << " " << fmt::format("{}", value);
+    }
+  }
 }
 
 }  // namespace

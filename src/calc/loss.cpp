@@ -1,6 +1,10 @@
 #include "calc/loss.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include "base/fixed_texts.h"
 
@@ -11,42 +15,169 @@ float stored(double value) {
   return static_cast<float>(value);
 }
 
+struct Rounded {
+  float value;
+  long long hundredths;  // value times 100, rounded to the nearest whole
+};
+
+// Below 8,000,000 hundredths the value stored back as a float is within 0.48 hundredths of the
+// whole it came from, so that whole is also the value times 100 rounded to the nearest.
+constexpr double exactHundredthsBelow = 8e6;
+
+// roundHundredths, with the whole hundredths it rounded to. A sweep rounds three values a row:
+// floor and the rounding back to a whole are calls to the library, the conversion is not. Below
+// 2^24 the whole is a float, and the float quotient is the double one stored as a float: an
+// exact quotient is never so near a midpoint between two floats that the double lands on it.
+Rounded roundedHundredths(float x) {
+  const double scaled = static_cast<double>(x) * 100 + 0.5;
+  if (scaled > -exactHundredthsBelow && scaled < exactHundredthsBelow) {
+    auto whole = static_cast<long long>(scaled);  // towards 0: one too high below 0
+    if (static_cast<double>(whole) > scaled) --whole;
+    return {static_cast<float>(whole) / 100.0f, whole};
+  }
+  const float value = stored(std::floor(scaled) / 100);
+  return {value, shownHundredths(value)};
+}
+
+struct Efficiency {
+  float percent;
+  long long hundredths;
+};
+
+// The share of the input power that leaves the assembly, from the rounded insertion loss.
+Efficiency efficiencyOf(float insertionLoss) {
+  const double hundredths =
+      std::floor(10000 / std::pow(10.0, static_cast<double>(insertionLoss) / 10) + 0.5);
+  return {stored(hundredths / 100), static_cast<long long>(hundredths)};
+}
+
+// From 43.02 dB on the efficiency rounds to 0 (10^4.302 is above 20,000).
+constexpr long long efficiencyTableSize = 4302;
+
+// The efficiency of a rounded insertion loss of so many hundredths, each worked out once by
+// efficiencyOf from the very float the row holds and kept for the rest of the run: a sweep asks
+// for the same few thousand values millions of times, and the power of ten would be its largest
+// cost. Filled on first use of each entry, so that one table costs only its own rows; an entry
+// is one word holding the percent's bits and the hundredths, 0 until it is filled.
+Efficiency efficiencyOfRounded(const Rounded& loss) {
+  if (loss.hundredths >= efficiencyTableSize) return {0, 0};
+  if (loss.hundredths < 0) return efficiencyOf(loss.value);
+  static std::atomic<std::uint64_t> table[efficiencyTableSize];
+  std::atomic<std::uint64_t>& entry = table[loss.hundredths];
+  std::uint64_t word = entry.load(std::memory_order_relaxed);
+  if (word == 0) {
+    const Efficiency computed = efficiencyOf(loss.value);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &computed.percent, sizeof bits);
+    word = static_cast<std::uint64_t>(bits) << 32 |
+           static_cast<std::uint64_t>(computed.hundredths + 1);
+    entry.store(word, std::memory_order_relaxed);
+  }
+  const auto bits = static_cast<std::uint32_t>(word >> 32);
+  float percent = 0;
+  std::memcpy(&percent, &bits, sizeof percent);
+  return {percent, static_cast<long long>(word & 0xffffffffu) - 1};
+}
+
+// How many bands, from band 1, start at or below the frequency: the bands a lookup passes.
+int bandsReached(const VswrGroup& group, float frequencyMhz) {
+  int bands = 0;
+  while (bands < VswrGroup::bandCount &&
+         !(group.bandStart[static_cast<std::size_t>(bands + 1)] > frequencyMhz))
+    ++bands;
+  return bands;
+}
+
 }  // namespace
 
 float roundHundredths(float x) {
-  return stored(std::floor(static_cast<double>(x) * 100 + 0.5) / 100);
+  return roundedHundredths(x).value;
 }
 
-ResultRow computeAttenuation(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
-                             int cable) {
-  const CableRecord& record = catalogue.cables.cable(cable);
-  ResultRow row;
+long long shownHundredths(float value) {
+  if (std::fabs(value) < largestHundredthsValue)
+    return std::llround(static_cast<double>(value) * 100);
+  return value > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+}
+
+RowCalculator::RowCalculator(const Catalogue& catalogue, const JobSpec& job, CalcMode mode)
+    : catalogue_(catalogue),
+      mode_(mode),
+      name_(mode == CalcMode::InsertionLossMode ? &CableRecord::premiumName
+                                                : &CableRecord::standardName),
+      lengthValue_(job.lengthValue),
+      metres_(job.lengthUnit == LengthUnit::Metres),
+      feetPerMetre_(feetPerUnit(LengthUnit::Metres)),
+      connector1_(job.connector1),
+      connector2_(job.connector2),
+      lengthClass_(job.lengthClass) {
+  frequencyMhz_ = job.frequencyMhz;
+  gridUpper_ = static_cast<std::size_t>(job.gridUpper);
+  gridLower_ = static_cast<std::size_t>(job.gridLower);
+  lowFrequency_ = catalogue.cables.referenceFrequency(job.gridLower);
+  frequencyAboveLow_ = frequencyMhz_ - lowFrequency_;
+  gridSpan_ = catalogue.cables.referenceFrequency(job.gridUpper) - lowFrequency_;
+  if (mode == CalcMode::InsertionLossMode)
+    connectorLoss_ = stored(0.05 * std::sqrt(static_cast<double>(frequencyMhz_) / 1000));
+}
+
+void RowCalculator::setFrequency(float frequencyMhz) {
+  // The points of a sweep are close together: most share the bracket of the one before.
+  const CableCatalogue& cables = catalogue_.cables;
+  const int previous = static_cast<int>(gridUpper_);
+  const bool sameBracket =
+      cables.referenceFrequency(previous) >= frequencyMhz &&
+      (previous == 1 || cables.referenceFrequency(previous - 1) < frequencyMhz);
+  const int upper = sameBracket ? previous : gridUpper(cables, frequencyMhz);
+  frequencyMhz_ = frequencyMhz;
+  gridUpper_ = static_cast<std::size_t>(upper);
+  gridLower_ = static_cast<std::size_t>(upper - 1);
+  lowFrequency_ = catalogue_.cables.referenceFrequency(upper - 1);
+  frequencyAboveLow_ = frequencyMhz_ - lowFrequency_;
+  gridSpan_ = catalogue_.cables.referenceFrequency(upper) - lowFrequency_;
+  if (mode_ == CalcMode::InsertionLossMode)
+    connectorLoss_ = stored(0.05 * std::sqrt(static_cast<double>(frequencyMhz_) / 1000));
+}
+
+void RowCalculator::attenuation(int cable, ResultRow& row) const {
+  const CableRecord& record = catalogue_.cables.cable(cable);
   row.cableNumber = cable;
-  row.name = mode == CalcMode::InsertionLossMode ? record.premiumName : record.standardName;
+  row.name = record.*name_;
+  row.reflectiveLoss = 0;
+  row.connectorLoss = 0;
+  row.unavailableCode = 0;
+  row.insertionLoss = 0;
+  row.efficiency = 0;
+  row.hundredths.insertionLoss = 0;
+  row.hundredths.efficiency = 0;
 
   // A cable rated below the frequency shows only its message, so its values need not be computed.
-  if (record.maxFrequency < job.frequencyMhz) {
+  if (record.maxFrequency < frequencyMhz_) {
     row.status = RowStatus::FrequencyTooHigh;
     row.message = tooHighMessage;
-    return row;
+    row.attenuationPer100 = 0;
+    row.totalAttenuation = 0;
+    row.hundredths.attenuationPer100 = 0;
+    row.hundredths.totalAttenuation = 0;
+    return;
   }
+  row.status = RowStatus::Values;
+  row.message = {};
 
-  const auto hi = static_cast<std::size_t>(job.gridUpper);
-  const auto lo = static_cast<std::size_t>(job.gridLower);
-  const double lowValue = record.values[lo];
-  const double lowFrequency = catalogue.cables.referenceFrequency(job.gridLower);
-  const double highFrequency = catalogue.cables.referenceFrequency(job.gridUpper);
+  // Linear between the two grid points around the frequency, in the order of the rule:
+  // V[lo] + (V[hi] - V[lo]) * (F - R[lo]) / (R[hi] - R[lo]).
+  const double lowValue = record.values[gridLower_];
   float per100 =
-      stored(lowValue + (record.values[hi] - lowValue) * (job.frequencyMhz - lowFrequency) /
-                            (highFrequency - lowFrequency));
-  if (job.lengthUnit == LengthUnit::Metres) {
-    per100 = stored(static_cast<double>(per100) * feetPerUnit(LengthUnit::Metres));
-  }
-  const float total = stored(static_cast<double>(per100) * job.lengthValue / 100);
+      stored(lowValue + (record.values[gridUpper_] - lowValue) * frequencyAboveLow_ / gridSpan_);
+  if (metres_) per100 = stored(static_cast<double>(per100) * feetPerMetre_);
+  const float total = stored(static_cast<double>(per100) * lengthValue_ / 100);
 
-  row.attenuationPer100 = roundHundredths(per100);
-  row.totalAttenuation = roundHundredths(total);
-  return row;
+  const Rounded shownPer100 = roundedHundredths(per100);
+  const Rounded shownTotal = roundedHundredths(total);
+  row.attenuationPer100 = shownPer100.value;
+  row.totalAttenuation = shownTotal.value;
+  row.hundredths.attenuationPer100 = shownPer100.hundredths;
+  row.hundredths.totalAttenuation = shownTotal.hundredths;
 }
 
 std::optional<float> lookupEndVswr(const VswrGroup& group, int connector, int lengthClass,
@@ -62,44 +193,71 @@ std::optional<float> lookupEndVswr(const VswrGroup& group, int connector, int le
   return value;
 }
 
-void computeInsertionLoss(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
-                          ResultRow& row) {
-  if (mode == CalcMode::InsertionLossMode) {
-    const VswrGroup& group = catalogue.vswrGroups[static_cast<std::size_t>(row.cableNumber)];
-    float halfReflection[3] = {0, 0, 0};
-    const int connectors[3] = {0, job.connector1, job.connector2};
-    for (int end = 1; end <= 2; ++end) {
-      const std::optional<float> vswr =
-          lookupEndVswr(group, connectors[end], job.lengthClass, job.frequencyMhz);
-      if (!vswr) {
-        row.unavailableCode += end;
-        continue;
+void RowCalculator::completeInsertionLoss(ResultRow& row) {
+  if (mode_ == CalcMode::InsertionLossMode) {
+    const VswrGroup& group = catalogue_.vswrGroups[static_cast<std::size_t>(row.cableNumber)];
+    EndsOfBand& ends = ends_[static_cast<std::size_t>(row.cableNumber)];
+    const int bands = bandsReached(group, frequencyMhz_);
+    if (ends.bandsReached != bands) {
+      ends = EndsOfBand{bands, 0, 0};
+      float halfReflection[3] = {0, 0, 0};
+      const int connectors[3] = {0, connector1_, connector2_};
+      for (int end = 1; end <= 2; ++end) {
+        const std::optional<float> vswr =
+            lookupEndVswr(group, connectors[end], lengthClass_, frequencyMhz_);
+        if (!vswr) {
+          ends.unavailableCode += end;
+          continue;
+        }
+        halfReflection[end] =
+            stored((static_cast<double>(*vswr) - 1) / (2 * static_cast<double>(*vswr) + 2));
       }
-      halfReflection[end] =
-          stored((static_cast<double>(*vswr) - 1) / (2 * static_cast<double>(*vswr) + 2));
+      if (ends.unavailableCode == 0) {
+        const float reflection = stored(static_cast<double>(halfReflection[1]) + halfReflection[2]);
+        const double squared = static_cast<double>(reflection) * reflection;
+        ends.reflectiveLoss = stored(10 * std::log(1 / (1 - squared)) / std::log(10.0));
+      }
     }
-    if (row.unavailableCode != 0) {
+    if (ends.unavailableCode != 0) {
+      row.unavailableCode += ends.unavailableCode;
       row.status = RowStatus::ConnectorNotAvailable;
-      row.message = catalogue.availabilityMessages[static_cast<std::size_t>(row.unavailableCode)];
+      row.message = catalogue_.availabilityMessages[static_cast<std::size_t>(row.unavailableCode)];
       return;
     }
-    const float reflection = stored(static_cast<double>(halfReflection[1]) + halfReflection[2]);
-    const double squared = static_cast<double>(reflection) * reflection;
-    row.reflectiveLoss = stored(10 * std::log(1 / (1 - squared)) / std::log(10.0));
-    row.connectorLoss = stored(0.05 * std::sqrt(static_cast<double>(job.frequencyMhz) / 1000));
+    row.reflectiveLoss = ends.reflectiveLoss;
+    row.connectorLoss = connectorLoss_;
   }
-  const float sum = stored(static_cast<double>(row.totalAttenuation) + row.reflectiveLoss +
-                           static_cast<double>(row.connectorLoss));
-  row.insertionLoss = roundHundredths(sum);
-  row.efficiency = stored(
-      std::floor(10000 / std::pow(10.0, static_cast<double>(row.insertionLoss) / 10) + 0.5) / 100);
+  // In attenuation mode the sum is the rounded total itself, which rounds to itself again.
+  const Rounded insertionLoss =
+      mode_ == CalcMode::InsertionLossMode
+          ? roundedHundredths(stored(static_cast<double>(row.totalAttenuation) +
+                                     row.reflectiveLoss + static_cast<double>(row.connectorLoss)))
+          : Rounded{row.totalAttenuation, row.hundredths.totalAttenuation};
+  const Efficiency efficiency = efficiencyOfRounded(insertionLoss);
+  row.insertionLoss = insertionLoss.value;
+  row.efficiency = efficiency.percent;
+  row.hundredths.insertionLoss = insertionLoss.hundredths;
+  row.hundredths.efficiency = efficiency.hundredths;
+}
+
+void RowCalculator::row(int cable, ResultRow& row) {
+  attenuation(cable, row);
+  if (row.status != RowStatus::FrequencyTooHigh) completeInsertionLoss(row);
+}
+
+ResultRow computeAttenuation(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
+                             int cable) {
+  return RowCalculator(catalogue, job, mode).attenuation(cable);
+}
+
+void computeInsertionLoss(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
+                          ResultRow& row) {
+  RowCalculator(catalogue, job, mode).completeInsertionLoss(row);
 }
 
 ResultRow computeResultRow(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
                            int cable) {
-  ResultRow row = computeAttenuation(catalogue, job, mode, cable);
-  if (row.status != RowStatus::FrequencyTooHigh) computeInsertionLoss(catalogue, job, mode, row);
-  return row;
+  return RowCalculator(catalogue, job, mode).row(cable);
 }
 
 }  // namespace quillons

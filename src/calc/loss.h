@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "calc/calc_mode.h"
@@ -11,6 +12,60 @@ namespace quillons {
 
 // Every formula computes in double and stores its result in a float before it is used again, so
 // that the last digit shown is the one the tables give (cable 1 at 900 MHz shows 5.66, not 5.67).
+
+// The rows of one job, with what they share worked out once: the job's parts when the calculator
+// is made, the frequency's (its grid bracket, the connector loss) when the frequency is set. Every
+// face computes its rows with it: a screen or a report through computeResultRow at the job's
+// frequency, a sweep with one calculator moved from frequency to frequency. The catalogue must
+// outlast it.
+class RowCalculator {
+ public:
+  // At the job's frequency and grid bracket.
+  RowCalculator(const Catalogue& catalogue, const JobSpec& job, CalcMode mode);
+
+  // Moves to another frequency (0.5 to 20000 MHz) with the bracket that deriveGridAndClass gives
+  // it; the length, its class and the connectors stay.
+  void setFrequency(float frequencyMhz);
+
+  // computeAttenuation, computeInsertionLoss, and both one after the other, at this frequency.
+  ResultRow attenuation(int cable) const {
+    ResultRow result;
+    attenuation(cable, result);
+    return result;
+  }
+  void completeInsertionLoss(ResultRow& row);
+  ResultRow row(int cable) {
+    ResultRow result;
+    row(cable, result);
+    return result;
+  }
+  // The same into a row of the caller's, every field of it set: a sweep fills one row again and
+  // again rather than clearing a new one each time.
+  void attenuation(int cable, ResultRow& row) const;
+  void row(int cable, ResultRow& row);
+
+ private:
+  // What a cable's two ends gave at the frequency band reached last: the same bands give the
+  // same VSWR values, so a sweep looks up and takes the logarithm once per band, not per row.
+  struct EndsOfBand {
+    int bandsReached = -1;  // none yet
+    int unavailableCode = 0;
+    float reflectiveLoss = 0;
+  };
+
+  const Catalogue& catalogue_;
+  CalcMode mode_;
+  const std::string CableRecord::*name_;  // the premium name in insertion-loss mode
+  float lengthValue_;
+  bool metres_;  // values per 100 m rather than per 100 ft
+  float feetPerMetre_;
+  int connector1_, connector2_, lengthClass_;
+  float frequencyMhz_ = 0;
+  double lowFrequency_ = 0, frequencyAboveLow_ = 0, gridSpan_ = 0;
+  std::size_t gridUpper_ = 1, gridLower_ = 0;
+  float connectorLoss_ = 0;
+  std::array<EndsOfBand, Catalogue::vswrGroupCount + 1> ends_{};
+};
 
 // Starts cable n's row (1-25): its attenuation per 100 and in total, or FrequencyTooHigh when the
 // job frequency is above the cable's rating.

@@ -24,9 +24,25 @@ struct ResultRow {
   int unavailableCode = 0;      // 1 end 1, 2 end 2, 3 both ends without a VSWR value
   float insertionLoss = 0;      // dB; rounded
   float efficiency = 0;         // percent; rounded
+
+  // The four shown values in whole hundredths (9.64 is 964), as shownHundredths gives them: what
+  // the tool's outputs write without formatting a float. Set with the values by the calculation.
+  struct Hundredths {
+    long long attenuationPer100 = 0, totalAttenuation = 0, insertionLoss = 0, efficiency = 0;
+  };
+  Hundredths hundredths;
 };
 
 // The one rounding rule of every shown value: floor(x * 100 + 0.5) / 100, stored as a float.
 float roundHundredths(float x);
+
+// Hundredths held as whole numbers only up to this value: beyond it a float is a whole number
+// with more hundredths than a long long holds, and is written from the float itself.
+inline constexpr float largestHundredthsValue = 1e15f;
+inline constexpr long long largestHundredths = 100'000'000'000'000'000;
+
+// A shown value times 100, rounded to the nearest whole; beyond largestHundredthsValue the
+// largest or smallest long long, which says that the float is to be written.
+long long shownHundredths(float value);
 
 }  // namespace quillons

@@ -14,6 +14,7 @@
 #include "cli/catalogue_tables.h"
 #include "cli/inputs.h"
 #include "cli/job_builder.h"
+#include "cli/ordered_chunks.h"
 #include "cli/output_stream.h"
 #include "cli/parse_refusals.h"
 #include "cli/plot.h"
@@ -29,6 +30,8 @@ struct Options {
   std::string frequency, length, connectors, power, format;
   std::string from, to, cables, output, plotFormat, maxLoss, minEfficiency;
   std::string step, points;
+  std::optional<int> jobs;
+  std::vector<std::string> cable;  // --cable, once for a correction table
   bool logarithmic = false;
   bool linear = false;
   bool logarithmicLoss = false;
@@ -64,6 +67,7 @@ Format formatOf(const std::string& name) {
   if (name == "text") return Format::Text;
   if (name == "csv") return Format::Csv;
   if (name == "ndjson") return Format::Ndjson;
+  if (name == "correction") return Format::Correction;
   return Format::Json;
 }
 
@@ -102,9 +106,11 @@ void addFormat(CLI::App* command, Options& options, bool withText) {
   command
       ->add_option("--format", options.format,
                    withText ? "text (the default), csv or json"
-                            : "csv (the default), json, or ndjson (one JSON object a line)")
+                            : "csv (the default), json, ndjson (one JSON object a line), or "
+                              "correction (an instrument's correction table, Hz,dB, for one "
+                              "--cable)")
       ->check(withText ? CLI::IsMember({"text", "csv", "json"})
-                       : CLI::IsMember({"csv", "json", "ndjson"}));
+                       : CLI::IsMember({"csv", "json", "ndjson", "correction"}));
 }
 
 void addSelection(CLI::App* command, Options& options) {
@@ -156,6 +162,12 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
   auto* sweep = app.add_subcommand("sweep", "One row for each frequency and cable");
   addSelection(sweep, options);
   addFormat(sweep, options, false);
+  sweep->add_option("--cable", options.cable, "The one cable of a correction table");
+  sweep
+      ->add_option("--jobs", options.jobs,
+                   "Threads that compute the rows (by default one per processor); the output is "
+                   "the same")
+      ->check(CLI::Range(1, 1024));
 
   auto* plot = app.add_subcommand("plot", "Loss against frequency as SVG, PNG or PDF");
   addSelection(plot, options);
@@ -230,9 +242,11 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
     } else if (sweep->parsed()) {
       if (options.step.empty() && options.points.empty())
         throw InputError("sweep needs --step or --points");
+      Selection selection = selectionOf(options, catalogue);
+      selectCorrectionCable(selection, options.cable, format, catalogue);
       // A sweep can be large: it is checked before its first row and then written as it goes.
-      writeSweep(out, catalogue, selectionOf(options, catalogue),
-                 FrequencyList(stepsOf(options, 0)), format);
+      writeSweep(out, catalogue, selection, FrequencyList(stepsOf(options, 0)), format,
+                 options.jobs.value_or(availableProcessors()));
     } else if (plot->parsed()) {
       const PlotOptions plotOptions{plotFormatOf(options.output, options.plotFormat),
                                     options.linear, options.logarithmicLoss};

@@ -1,8 +1,5 @@
 #include "cli/plot.h"
 
-#include <cairo-pdf.h>
-#include <cairo-svg.h>
-#include <cairo.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,18 +9,10 @@
 #include "calc/loss.h"
 #include "cli/job_builder.h"
 #include "cli/output_stream.h"
-#include "cli/plot_drawing.h"
+#include "cli/plot_module.h"
 
 namespace quillons {
 namespace {
-
-constexpr double width = plotWidth, height = plotHeight;
-
-cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned int length) {
-  auto& out = *static_cast<std::ostream*>(closure);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(length));
-  return out ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
-}
 
 // On a logarithmic loss axis a loss of 0.00 dB has no place: such points are left out.
 std::vector<PlotLine> computeSeries(const Catalogue& catalogue, const Selection& selection,
@@ -104,28 +93,9 @@ int writePlot(const Catalogue& catalogue, const Selection& selection,
   picture.logarithmicFrequency = !options.linearFrequency;
   picture.logarithmicLoss = options.logarithmicLoss;
 
-  cairo_surface_t* surface = nullptr;
-  switch (options.format) {
-    case PlotFormat::Svg:
-      surface = cairo_svg_surface_create_for_stream(writeToStream, &out, width, height);
-      break;
-    case PlotFormat::Pdf:
-      surface = cairo_pdf_surface_create_for_stream(writeToStream, &out, width, height);
-      break;
-    case PlotFormat::Png:
-      surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width),
-                                           static_cast<int>(height));
-      break;
-  }
-  cairo_t* cr = cairo_create(surface);
-  drawPlot(cr, picture);
-  cairo_destroy(cr);
-  bool written =
-      options.format != PlotFormat::Png ||
-      cairo_surface_write_to_png_stream(surface, writeToStream, &out) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_finish(surface);
-  written = written && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
+  picture.format = options.format;
+
+  const bool written = loadPlotModule()(picture, out);
   checkWritten(out, what);  // the reason of a failed write, where the stream knows it
   if (!written) throw OutputError(writeFailureMessage(what, 0), false);
   return static_cast<int>(picture.lines.size());

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "cli/plot_drawing.h"
 #include "cli/sweep.h"
 
 namespace quillons {
-
-enum class PlotFormat { Svg, Png, Pdf };
 
 // The format named by --format ("svg", "png" or "pdf"), or else by the extension of the output
 // file; standard output ("-") is SVG unless --format says otherwise.
@@ -24,7 +23,7 @@ struct PlotOptions {
 // Insertion loss (attenuation without connectors) against frequency, one line per cable that has
 // values in the range, each ending at its cable's maximum frequency, written to out. Returns how
 // many lines it drew. A write that fails throws OutputError for what ("standard output" or the
-// file's name).
+// file's name), as does a plot module that cannot be loaded.
 int writePlot(const Catalogue& catalogue, const Selection& selection,
               const std::vector<float>& frequencies, const PlotOptions& options, std::ostream& out,
               const std::string& what);

@@ -1,5 +1,10 @@
+// The plot module: draws the lines the tool computed with cairo, the one part of the tool that
+// needs it. Built as a module of its own and loaded by `quillons plot` alone.
 #include "cli/plot_drawing.h"
 
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -15,6 +20,12 @@ constexpr double left = 80, right = 200, top = 50, bottom = 70;  // margins arou
 constexpr double lineWidth = 1.5;     // data lines only; axes and grid are thinner
 constexpr double legendSample = 48;   // long enough for a whole period of every dash pattern
 constexpr double legendSpacing = 18;  // 25 entries fit beside the plot area
+
+cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned int length) {
+  auto& out = *static_cast<std::ostream*>(closure);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(length));
+  return out ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
 
 double niceStep(double span) {
   const double rough = span / 6;
@@ -141,6 +152,8 @@ LossScale lossScale(double lowestDb, double highestDb, bool logarithmic) {
   return scale;
 }
 
+namespace {
+
 void drawPlot(cairo_t* cr, const PlotPicture& picture) {
   double lowest = 0, highest = 0;
   bool first = true;
@@ -183,4 +196,39 @@ void drawPlot(cairo_t* cr, const PlotPicture& picture) {
   }
 }
 
+}  // namespace
 }  // namespace quillons
+
+using quillons::PlotFormat;
+using quillons::PlotPicture;
+
+extern "C" int quillonsPlotInterface() {
+  return quillons::plotInterface;
+}
+
+extern "C" bool quillonsDrawPlot(const PlotPicture& picture, std::ostream& out) {
+  using namespace quillons;
+  cairo_surface_t* surface = nullptr;
+  switch (picture.format) {
+    case PlotFormat::Svg:
+      surface = cairo_svg_surface_create_for_stream(writeToStream, &out, width, height);
+      break;
+    case PlotFormat::Pdf:
+      surface = cairo_pdf_surface_create_for_stream(writeToStream, &out, width, height);
+      break;
+    case PlotFormat::Png:
+      surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width),
+                                           static_cast<int>(height));
+      break;
+  }
+  cairo_t* cr = cairo_create(surface);
+  drawPlot(cr, picture);
+  cairo_destroy(cr);
+  bool written =
+      picture.format != PlotFormat::Png ||
+      cairo_surface_write_to_png_stream(surface, writeToStream, &out) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_finish(surface);
+  written = written && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return written;
+}

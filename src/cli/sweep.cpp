@@ -2,229 +2,43 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "calc/job_rules.h"
 #include "calc/loss.h"
-#include "cli/block_writer.h"
 #include "cli/job_builder.h"
+#include "cli/ordered_chunks.h"
+#include "cli/sweep_rows.h"
 #include "cli/sweep_steps.h"
 
 namespace quillons {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-constexpr std::size_t longestValues = 120;  // a frequency and four values, in either form
-
-std::string jsonFloat(float value) {
-  return jsonNumber(value).dump();
+std::string trimmed(std::string_view text) {
+  return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
 }
 
-// A shown value in JSON, as the serialiser writes hundredths(value); the fast form covers every
-// value below 10^6, the serialiser the rest.
-void jsonValue(BlockWriter& writer, float value) {
-  const long long units = std::llround(static_cast<double>(value) * 100);
-  if (units > -100000000 && units < 100000000) {
-    writer.jsonHundredths(units);
-  } else {
-    writer.text(Json(hundredths(value)).dump());
+// A correction table has a loss at every point. The top frequency is the first to lose it: a
+// cable's values end at its maximum frequency, and a connector without a VSWR in some band is
+// missing from that band on.
+void checkCorrectionTable(const Catalogue& catalogue, const JobSpec& job,
+                          const Selection& selection, const FrequencyList& frequencies) {
+  if (selection.cables.size() != 1)
+    throw InputError("--format correction takes exactly one --cable");
+  const int cable = selection.cables.front();
+  RowCalculator calculator(catalogue, job, selection.mode);
+  calculator.setFrequency(frequencies.back());
+  const ResultRow row = calculator.row(cable);
+  if (row.status == RowStatus::FrequencyTooHigh) {
+    throw InputError(fmt::format(
+        "--format correction: cable {} ({}) has no loss above its maximum frequency, {} MHz", cable,
+        row.name, catalogue.cables.cable(cable).maxFrequency));
   }
-}
-
-// The values a row shows, in order, after its status.
-template <class Write>
-void forEachValue(const ResultRow& row, bool insertionLoss, Write write) {
-  write("attenuationPer100", row.attenuationPer100);
-  write("totalAttenuation", row.totalAttenuation);
-  if (insertionLoss) write("insertionLoss", row.insertionLoss);
-  write("efficiency", row.efficiency);
-}
-
-// What is the same in every row of a sweep.
-struct SweepJob {
-  const Catalogue& catalogue;
-  const Selection& selection;
-  const std::vector<int>& cables;
-  const JobSpec& job;
-  bool insertionLoss() const { return selection.mode == CalcMode::InsertionLossMode; }
-  std::string_view name(int cable) const {
-    const CableRecord& record = catalogue.cables.cable(cable);
-    return insertionLoss() ? record.premiumName : record.standardName;
+  if (row.status == RowStatus::ConnectorNotAvailable) {
+    throw InputError(fmt::format("--format correction: {} on cable {} ({}) at {} MHz",
+                                 trimmed(row.message), cable, row.name, frequencies.back()));
   }
-};
-
-// frequencyMhz,length,lengthUnit,cable,name,status,values: each line says its own units.
-class CsvRows {
- public:
-  CsvRows(std::ostream& out, const SweepJob& sweep) : writer_(out), il_(sweep.insertionLoss()) {
-    const std::string length = fmt::format(",{},{},", csvNumber(sweep.job.lengthValue),
-                                           lengthUnitName(sweep.job.lengthUnit));
-    const std::string noValues = il_ ? ",,,," : ",,,";
-    for (int cable : sweep.cables) {
-      const std::string start = fmt::format("{}{},{},", length, cable, csvField(sweep.name(cable)));
-      okFields_.push_back(start + "ok,");
-      tooHighLines_.push_back(start + "frequency-too-high" + noValues + "\r\n");
-      unavailableLines_.push_back(start + "connector-not-available" + noValues + "\r\n");
-    }
-    writer_.text(il_ ? "frequencyMhz,length,lengthUnit,cable,name,status,attenuationPer100,"
-                       "totalAttenuation,insertionLoss,efficiency\r\n"
-                     : "frequencyMhz,length,lengthUnit,cable,name,status,attenuationPer100,"
-                       "totalAttenuation,efficiency\r\n");
-  }
-
-  void frequency(float mhz) {
-    // A float is at most 15 characters, so the text stays in the string itself.
-    frequency_.assign(digits_, std::to_chars(digits_, digits_ + sizeof digits_, mhz).ptr);
-  }
-
-  void row(std::size_t index, const ResultRow& row) {
-    const std::string& rest = row.status == RowStatus::Values ? okFields_[index]
-                              : row.status == RowStatus::FrequencyTooHigh
-                                  ? tooHighLines_[index]
-                                  : unavailableLines_[index];
-    writer_.room(frequency_.size() + rest.size() + longestValues);
-    writer_.text(frequency_);
-    writer_.text(rest);
-    if (row.status != RowStatus::Values) return;
-    bool first = true;
-    forEachValue(row, il_, [&](std::string_view, float value) {
-      if (!first) writer_.character(',');
-      first = false;
-      writer_.hundredths(value);
-    });
-    writer_.csvLineEnd();
-  }
-
-  void finish() { writer_.flush(); }
-
- private:
-  BlockWriter writer_;
-  bool il_;
-  // For each cable what follows the frequency on its line: up to the values, or the whole rest of
-  // a line that shows a message.
-  std::vector<std::string> okFields_, tooHighLines_, unavailableLines_;
-  char digits_[24];
-  std::string frequency_;
-};
-
-// One document, laid out as the other commands' JSON (two-space indent), its rows written as they
-// come: the same bytes as the whole document serialised at once.
-class JsonRows {
- public:
-  JsonRows(std::ostream& out, const SweepJob& sweep) : writer_(out), il_(sweep.insertionLoss()) {
-    const JobSpec& job = sweep.job;
-    Json head;
-    head["mode"] = il_ ? "insertion-loss" : "attenuation";
-    head["length"] = {{"value", jsonNumber(job.lengthValue)},
-                      {"unit", lengthUnitName(job.lengthUnit)}};
-    if (il_) {
-      head["connectors"] = {
-          sweep.catalogue.connectors[static_cast<std::size_t>(job.connector1)].name,
-          sweep.catalogue.connectors[static_cast<std::size_t>(job.connector2)].name};
-    }
-    head["lengthClass"] = job.lengthClass;
-    std::string text = head.dump(2);
-    text.resize(text.size() - 2);  // the closing "\n}"
-    writer_.text(text + ",\n  \"rows\": [");
-    for (int cable : sweep.cables) {
-      fields_.push_back(
-          fmt::format(",\n      \"cable\": {},\n      \"name\": {},\n      \"status\": ", cable,
-                      Json(sweep.name(cable)).dump()));
-    }
-  }
-
-  void frequency(float mhz) { frequency_ = jsonFloat(mhz); }
-
-  void row(std::size_t index, const ResultRow& row) {
-    writer_.room(frequency_.size() + fields_[index].size() + 250);
-    writer_.text(rows_++ == 0 ? "\n    {\n      \"frequencyMhz\": "
-                              : ",\n    {\n      \"frequencyMhz\": ");
-    writer_.text(frequency_);
-    writer_.text(fields_[index]);
-    writer_.character('"');
-    writer_.text(statusName(row.status));
-    writer_.character('"');
-    if (row.status == RowStatus::Values) {
-      forEachValue(row, il_, [&](std::string_view key, float value) {
-        writer_.text(",\n      \"");
-        writer_.text(key);
-        writer_.text("\": ");
-        jsonValue(writer_, value);
-      });
-    }
-    writer_.text("\n    }");
-  }
-
-  void finish() {
-    writer_.room(16);
-    writer_.text(rows_ == 0 ? "]\n}\n" : "\n  ]\n}\n");
-    writer_.flush();
-  }
-
- private:
-  BlockWriter writer_;
-  bool il_;
-  std::vector<std::string> fields_;  // for each cable what follows the frequency, up to the status
-  std::string frequency_;
-  unsigned long long rows_ = 0;
-};
-
-// One object a line, with the fields and units of a CSV line, so that each line reads on its own.
-class NdjsonRows {
- public:
-  NdjsonRows(std::ostream& out, const SweepJob& sweep) : writer_(out), il_(sweep.insertionLoss()) {
-    for (int cable : sweep.cables) {
-      fields_.push_back(
-          fmt::format(",\"length\":{},\"lengthUnit\":\"{}\",\"cable\":{},\"name\":{},\"status\":\"",
-                      jsonFloat(sweep.job.lengthValue), lengthUnitName(sweep.job.lengthUnit), cable,
-                      Json(sweep.name(cable)).dump()));
-    }
-  }
-
-  void frequency(float mhz) { frequency_ = jsonFloat(mhz); }
-
-  void row(std::size_t index, const ResultRow& row) {
-    writer_.room(frequency_.size() + fields_[index].size() + 200);
-    writer_.text("{\"frequencyMhz\":");
-    writer_.text(frequency_);
-    writer_.text(fields_[index]);
-    writer_.text(statusName(row.status));
-    writer_.character('"');
-    if (row.status == RowStatus::Values) {
-      forEachValue(row, il_, [&](std::string_view key, float value) {
-        writer_.text(",\"");
-        writer_.text(key);
-        writer_.text("\":");
-        jsonValue(writer_, value);
-      });
-    }
-    writer_.text("}\n");
-  }
-
-  void finish() { writer_.flush(); }
-
- private:
-  BlockWriter writer_;
-  bool il_;
-  std::vector<std::string> fields_;  // for each cable what follows the frequency, up to the status
-  std::string frequency_;
-};
-
-template <class Rows>
-void writeRows(std::ostream& out, const SweepJob& sweep, const FrequencyList& frequencies) {
-  Rows rows(out, sweep);
-  JobSpec job = sweep.job;
-  for (std::size_t i = 0; i < frequencies.size(); ++i) {
-    changeFrequency(sweep.catalogue, job, frequencies[i]);
-    rows.frequency(job.frequencyMhz);
-    for (std::size_t c = 0; c < sweep.cables.size(); ++c)
-      rows.row(c, computeResultRow(sweep.catalogue, job, sweep.selection.mode, sweep.cables[c]));
-  }
-  rows.finish();
 }
 
 }  // namespace
@@ -278,8 +92,21 @@ std::vector<int> selectedCables(const Selection& selection) {
   return selection.cables;
 }
 
+void selectCorrectionCable(Selection& selection, const std::vector<std::string>& cableOptions,
+                           Format format, const Catalogue& catalogue) {
+  if (format != Format::Correction) {
+    if (!cableOptions.empty())
+      throw InputError("--cable is for --format correction; --cables selects a sweep's cables");
+    return;
+  }
+  if (!selection.cables.empty())
+    throw InputError("--format correction takes exactly one --cable, not --cables");
+  if (cableOptions.size() != 1) throw InputError("--format correction takes exactly one --cable");
+  selection.cables = parseCableList(cableOptions.front(), catalogue);
+}
+
 void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& selection,
-                const FrequencyList& frequencies, Format format) {
+                const FrequencyList& frequencies, Format format, int jobs) {
   const std::vector<int> cables = selectedCables(selection);
   if (selection.connectors) {
     // The highest frequency is the one a connector refuses first; the lower-rated end is named.
@@ -292,16 +119,11 @@ void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& 
   }
   const JobSpec job = checkedJob(catalogue, Frequency{frequencies.front(), "", FrequencyUnit::MHz},
                                  selection.length, selection.connectors);
-  const SweepJob sweep{catalogue, selection, cables, job};
-  switch (format) {
-    case Format::Json:
-      return writeRows<JsonRows>(out, sweep, frequencies);
-    case Format::Ndjson:
-      return writeRows<NdjsonRows>(out, sweep, frequencies);
-    case Format::Csv:
-    case Format::Text:  // not offered to a sweep
-      return writeRows<CsvRows>(out, sweep, frequencies);
-  }
+  if (format == Format::Correction) checkCorrectionTable(catalogue, job, selection, frequencies);
+  const std::size_t perChunk = frequenciesPerChunk(cables.size(), jobs);
+  const SweepJob sweep{catalogue, selection.mode, cables, job, frequencies, perChunk};
+  writeChunksInOrder(out, (frequencies.size() + perChunk - 1) / perChunk, jobs,
+                     [&] { return newSweepWorker(sweep, format); });
 }
 
 }  // namespace quillons

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,9 +54,15 @@ struct Selection {
 // The cables a selection covers, checked against its mode (insertion loss has cables 1-13 only).
 std::vector<int> selectedCables(const Selection& selection);
 
-// One row for each frequency and cable, in CSV, JSON or NDJSON, each written as it is computed, so
-// that a sweep of any length takes the same memory. A write that fails throws OutputError.
+// A correction table is for the one cable of --cable, which no other format takes.
+void selectCorrectionCable(Selection& selection, const std::vector<std::string>& cableOptions,
+                           Format format, const Catalogue& catalogue);
+
+// One row for each frequency and cable, in CSV, JSON or NDJSON, or the one cable's correction
+// table, written as it is computed, so that a sweep of any length takes the same memory. Chunks
+// of frequencies are computed on up to jobs threads and written in order: the bytes do not depend
+// on jobs. Everything is checked before the first byte; a write that fails throws OutputError.
 void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& selection,
-                const FrequencyList& frequencies, Format format);
+                const FrequencyList& frequencies, Format format, int jobs);
 
 }  // namespace quillons

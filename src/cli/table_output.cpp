@@ -181,7 +181,8 @@ void writeTable(std::ostream& out, const ResultTable& table, const Catalogue& ca
     case Format::Csv:
       return writeCsv(out, table);
     case Format::Json:
-    case Format::Ndjson:  // offered to sweeps only
+    case Format::Ndjson:      // offered to sweeps only
+    case Format::Correction:  // offered to sweeps only
       return writeJson(out, table, catalogue);
   }
 }
@@ -217,12 +218,15 @@ std::string_view lengthUnitName(LengthUnit unit) {
 }
 
 std::string hundredthsText(float value) {
+  // A float this large is a whole number, written exactly.
+  if (!(std::fabs(value) < largestHundredthsValue)) return fmt::format("{:.2f}", value);
   const long long units = std::llround(static_cast<double>(value) * 100);
   const long long whole = std::llabs(units) / 100;
   return fmt::format("{}{}.{:02}", units < 0 ? "-" : "", whole, std::llabs(units) % 100);
 }
 
 double hundredths(float value) {
+  if (!(std::fabs(value) < largestHundredthsValue)) return value;  // a whole number
   return static_cast<double>(std::llround(static_cast<double>(value) * 100)) / 100;
 }
 

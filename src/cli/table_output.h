@@ -14,7 +14,8 @@
 
 namespace quillons {
 
-enum class Format { Text, Csv, Json, Ndjson };  // NDJSON: sweeps only
+// NDJSON and correction tables: sweeps only.
+enum class Format { Text, Csv, Json, Ndjson, Correction };
 
 // One job's rows, as the results screens compute them.
 struct ResultTable {
