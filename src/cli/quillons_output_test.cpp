@@ -56,12 +56,6 @@ const std::vector<std::string> smallSweep = {"sweep", "--from",       "100",  "-
                                              "20000", "--points",     "5",    "--length",
                                              "4.5m",  "--connectors", "N,SMA"};
 
-std::vector<std::string> with(std::vector<std::string> arguments,
-                              const std::vector<std::string>& more) {
-  arguments.insert(arguments.end(), more.begin(), more.end());
-  return arguments;
-}
-
 struct WriteCase {
   std::string name;
   std::vector<std::string> arguments;

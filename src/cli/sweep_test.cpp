@@ -20,42 +20,12 @@
 #include "cli/inputs.h"
 #include "cli/row_buffer.h"
 #include "cli/table_output.h"
+#include "testing/tool_run.h"
 
 namespace quillons {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome quillons(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), "quillons");
-  std::vector<const char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  std::ostringstream out, err;
-  const int status = runQuillons(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> with(std::vector<std::string> arguments,
-                              const std::vector<std::string>& more) {
-  arguments.insert(arguments.end(), more.begin(), more.end());
-  return arguments;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    result.push_back(line);
-  }
-  return result;
-}
 
 // One sweep as a user could ask for it, with what the straightforward CSV needs to know.
 struct SweepCase {

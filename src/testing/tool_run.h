@@ -17,6 +17,10 @@ struct Outcome {
 int runTool(std::vector<std::string> arguments, std::ostream& out, std::ostream& err);
 Outcome quillons(std::vector<std::string> arguments);
 
+// The arguments followed by more.
+std::vector<std::string> with(std::vector<std::string> arguments,
+                              const std::vector<std::string>& more);
+
 // The lines of a text, each without its line end (LF or CR LF).
 std::vector<std::string> lines(const std::string& text);
 

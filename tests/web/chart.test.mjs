@@ -1,25 +1,16 @@
 // The chart: its lines against `quillons sweep` for the same frequencies, each ending at its
 // cable's maximum frequency, the job's frequency marked, the values under the pointer, and the
 // saved files.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  assertNoNetwork, chooseConnector, chooseMode, downloadBytes, launchBrowser, openPage, toolJson,
-  typeInto, waitForJob,
+  chooseConnector, chooseMode, downloadBytes, sharePage, toolJson, typeInto, waitForJob,
 } from './support.mjs';
 
 const POINTS = 161;  // the page's frequencies per line
 
-let browser;
 let page;
-before(async () => {
-  browser = await launchBrowser();
-  page = await openPage(browser);
-});
-after(async () => {
-  assertNoNetwork(page);
-  await browser.close();
-});
+sharePage((opened) => { page = opened; });
 
 async function chartLines() {
   return page.locator('#plot path.line').evaluateAll((paths) => paths.map((path) => ({

@@ -1,25 +1,17 @@
 // What the page lets the user take away: the table as CSV and JSON, the budget, and the printed
 // report, each against the bytes of the tool or the printer for the same job.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  artifact, assertNoNetwork, chooseConnector, chooseMode, downloadBytes, launchBrowser, openPage,
-  quillExPath, tool, toolJson, typeInto, waitForJob,
+  artifact, chooseConnector, chooseMode, downloadBytes, quillExPath, sharePage, tool, toolJson,
+  typeInto, waitForJob,
 } from './support.mjs';
 
-let browser;
 let page;
-before(async () => {
-  browser = await launchBrowser();
-  page = await openPage(browser);
-});
-after(async () => {
-  assertNoNetwork(page);
-  await browser.close();
-});
+sharePage((opened) => { page = opened; });
 
 const typical = { mode: 'Insertion loss', frequency: '2400', length: '50', connectors: ['TYPE N', 'TYPE N'], shows: '2400 MHz' };
 const metric = { mode: 'Attenuation', frequency: '2.4G', length: '30m', shows: '2.4 GHz' };

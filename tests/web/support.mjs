@@ -6,6 +6,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import assert from 'node:assert/strict';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const root = resolve(import.meta.dirname, '../..');
@@ -68,6 +69,22 @@ export async function openPage(context, fragment = '') {
 
 export function assertNoNetwork(page) {
   assert.deepEqual(page.refusedRequests, [], 'the page asked for something beyond itself');
+}
+
+// One browser and one page for every test of a file, handed to use once open; at the end the page
+// must not have asked for anything beyond itself.
+export function sharePage(use) {
+  let browser;
+  let page;
+  before(async () => {
+    browser = await launchBrowser();
+    page = await openPage(browser);
+    use(page);
+  });
+  after(async () => {
+    assertNoNetwork(page);
+    await browser.close();
+  });
 }
 
 // The tool's output for the same job, as bytes.

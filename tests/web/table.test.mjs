@@ -1,22 +1,14 @@
 // The job fields and the results table, typed as a user types them and compared cell by cell with
 // `quillons --format json` for the same job.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  assertNoNetwork, assertTableMatches, chooseConnector, chooseMode, launchBrowser, openPage,
-  tableRows, toolJson, toolRefusal, typeInto, waitForJob,
+  assertTableMatches, chooseConnector, chooseMode, sharePage, tableRows, toolJson, toolRefusal,
+  typeInto, waitForJob,
 } from './support.mjs';
 
-let browser;
 let page;
-before(async () => {
-  browser = await launchBrowser();
-  page = await openPage(browser);
-});
-after(async () => {
-  assertNoNetwork(page);
-  await browser.close();
-});
+sharePage((opened) => { page = opened; });
 
 async function enterJob({ mode, frequency, length, connectors }) {
   await chooseMode(page, mode === 'attenuation' ? 'Attenuation' : 'Insertion loss');

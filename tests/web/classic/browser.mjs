@@ -5,6 +5,8 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { execFileSync } from "node:child_process";
+import assert from "node:assert/strict";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 
 export const pagePath = resolve(process.env.CLASSIC_PAGE || "build/web/quillons.html");
@@ -62,4 +64,18 @@ export async function launchBrowser() {
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// One browser for every test of a file, handed to use once started; at the end it must have
+// refused no request, as the page makes none.
+export function shareBrowser(use) {
+  let browser;
+  before(async () => {
+    browser = await launchBrowser();
+    use(browser);
+  });
+  after(async () => {
+    assert.deepEqual(browser.refused, [], "the page made no network request");
+    await browser.close();
+  });
 }

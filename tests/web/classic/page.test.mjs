@@ -1,20 +1,14 @@
 // The classic view as a part of a page: which keys it takes from the browser and which it leaves,
 // focus, a grid that keeps its shape in any window, selectable text, and the address.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { launchBrowser } from "./browser.mjs";
+import { shareBrowser } from "./browser.mjs";
 import {
   openClassic, type, expectedAfter, assertScreen, assertColoursAt, state, settle, palette,
 } from "./classic_session.mjs";
 
 let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  assert.deepEqual(browser.refused, [], "the page made no network request");
-  await browser.close();
-});
+shareBrowser((started) => { browser = started; });
 
 // Whether the view kept the browser from acting on a key event (sent straight to the screen, so
 // that no browser shortcut acts on the test's own window).

@@ -1,12 +1,12 @@
 // P at the results prints to the page's printer: the box is seen while it prints, the report is
 // the printer's bytes for the whole run, and printer faults give the printer-error box and back.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFile, mkdtemp } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launchBrowser } from "./browser.mjs";
+import { shareBrowser } from "./browser.mjs";
 import {
   openClassic, type, expectedAfter, assertScreen, assertColoursAt, screenRows, state,
 } from "./classic_session.mjs";
@@ -14,13 +14,7 @@ import {
 const typical = "<ret> 2 2400<ret> 1 1 50<ret>";
 
 let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  assert.deepEqual(browser.refused, [], "the page made no network request");
-  await browser.close();
-});
+shareBrowser((started) => { browser = started; });
 
 async function downloadedReport(page) {
   const [download] = await Promise.all([

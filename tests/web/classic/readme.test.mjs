@@ -1,9 +1,9 @@
 // README.DOC from the instructions page: the notice, the page's own pager over the screen, and
 // back to the instructions by q, Escape, Ctrl+C or reading on past the end.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { launchBrowser } from "./browser.mjs";
+import { shareBrowser } from "./browser.mjs";
 import { openClassic, type, expectedAfter, assertScreen, state } from "./classic_session.mjs";
 
 const readme = readFileSync(new URL("../../../README.DOC", import.meta.url), "utf8");
@@ -12,13 +12,7 @@ const toReadme = "<ret> r m <ret>";
 const instructions = expectedAfter(toReadme);
 
 let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  assert.deepEqual(browser.refused, [], "the page made no network request");
-  await browser.close();
-});
+shareBrowser((started) => { browser = started; });
 
 async function openReadme(page) {
   await type(page, "<ret> r m");

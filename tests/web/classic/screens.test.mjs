@@ -1,21 +1,15 @@
 // The classic view shows, for the same keys, the same 25 rows and the same colours as the
 // in-memory console of the golden screen tests.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { launchBrowser } from "./browser.mjs";
+import { shareBrowser } from "./browser.mjs";
 import {
   openClassic, type, expectedAfter, assertScreen, assertColoursAt, assertCursor, state, palette,
   screenRows,
 } from "./classic_session.mjs";
 
 let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  assert.deepEqual(browser.refused, [], "the page made no network request");
-  await browser.close();
-});
+shareBrowser((started) => { browser = started; });
 
 async function assertSession(page, script, cells = [], options = {}) {
   const expected = expectedAfter(script, options);
