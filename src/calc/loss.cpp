@@ -17,27 +17,42 @@ float roundHundredths(float x) {
   return stored(std::floor(static_cast<double>(x) * 100 + 0.5) / 100);
 }
 
+CableCurve builtInCurve(const Catalogue& catalogue, int cable) {
+  const CableRecord& record = catalogue.cables.cable(cable);
+  CableCurve curve{catalogue.cables.records[0].values, record.values, record.maxFrequency};
+  if (cable <= Catalogue::vswrGroupCount) {
+    curve.vswrGroup = &catalogue.vswrGroups[static_cast<std::size_t>(cable)];
+    curve.vswrLimit = record.maxFrequency;
+  }
+  return curve;
+}
+
 ResultRow computeAttenuation(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
                              int cable) {
   const CableRecord& record = catalogue.cables.cable(cable);
   ResultRow row;
   row.cableNumber = cable;
   row.name = mode == CalcMode::InsertionLossMode ? record.premiumName : record.standardName;
+  computeCurveAttenuation(builtInCurve(catalogue, cable), job.gridUpper, job, row);
+  return row;
+}
 
+void computeCurveAttenuation(const CableCurve& curve, int upper, const JobSpec& job,
+                             ResultRow& row) {
   // A cable rated below the frequency shows only its message, so its values need not be computed.
-  if (record.maxFrequency < job.frequencyMhz) {
+  if (curve.maxFrequency < job.frequencyMhz) {
     row.status = RowStatus::FrequencyTooHigh;
     row.message = tooHighMessage;
-    return row;
+    return;
   }
 
-  const auto hi = static_cast<std::size_t>(job.gridUpper);
-  const auto lo = static_cast<std::size_t>(job.gridLower);
-  const double lowValue = record.values[lo];
-  const double lowFrequency = catalogue.cables.referenceFrequency(job.gridLower);
-  const double highFrequency = catalogue.cables.referenceFrequency(job.gridUpper);
+  const auto hi = static_cast<std::size_t>(upper);
+  const auto lo = hi - 1;
+  const double lowValue = curve.values[lo];
+  const double lowFrequency = curve.frequencies[lo];
+  const double highFrequency = curve.frequencies[hi];
   float per100 =
-      stored(lowValue + (record.values[hi] - lowValue) * (job.frequencyMhz - lowFrequency) /
+      stored(lowValue + (curve.values[hi] - lowValue) * (job.frequencyMhz - lowFrequency) /
                             (highFrequency - lowFrequency));
   if (job.lengthUnit == LengthUnit::Metres) {
     per100 = stored(static_cast<double>(per100) * feetPerUnit(LengthUnit::Metres));
@@ -46,7 +61,6 @@ ResultRow computeAttenuation(const Catalogue& catalogue, const JobSpec& job, Cal
 
   row.attenuationPer100 = roundHundredths(per100);
   row.totalAttenuation = roundHundredths(total);
-  return row;
 }
 
 std::optional<float> lookupEndVswr(const VswrGroup& group, int connector, int lengthClass,
@@ -64,8 +78,19 @@ std::optional<float> lookupEndVswr(const VswrGroup& group, int connector, int le
 
 void computeInsertionLoss(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
                           ResultRow& row) {
+  computeCurveInsertionLoss(catalogue, builtInCurve(catalogue, row.cableNumber), job, mode, row);
+}
+
+void computeCurveInsertionLoss(const Catalogue& catalogue, const CableCurve& curve,
+                               const JobSpec& job, CalcMode mode, ResultRow& row) {
   if (mode == CalcMode::InsertionLossMode) {
-    const VswrGroup& group = catalogue.vswrGroups[static_cast<std::size_t>(row.cableNumber)];
+    // A table beyond the rating of the cable it was measured on would be invented data.
+    if (curve.vswrGroup == nullptr || job.frequencyMhz > curve.vswrLimit) {
+      row.status = RowStatus::NoConnectorData;
+      row.message = noConnectorDataMessage;
+      return;
+    }
+    const VswrGroup& group = *curve.vswrGroup;
     float halfReflection[3] = {0, 0, 0};
     const int connectors[3] = {0, job.connector1, job.connector2};
     for (int end = 1; end <= 2; ++end) {
@@ -91,8 +116,12 @@ void computeInsertionLoss(const Catalogue& catalogue, const JobSpec& job, CalcMo
   const float sum = stored(static_cast<double>(row.totalAttenuation) + row.reflectiveLoss +
                            static_cast<double>(row.connectorLoss));
   row.insertionLoss = roundHundredths(sum);
-  row.efficiency = stored(
-      std::floor(10000 / std::pow(10.0, static_cast<double>(row.insertionLoss) / 10) + 0.5) / 100);
+  row.efficiency = efficiencyPercent(row.insertionLoss);
+}
+
+float efficiencyPercent(float insertionLoss) {
+  return stored(std::floor(10000 / std::pow(10.0, static_cast<double>(insertionLoss) / 10) + 0.5) /
+                100);
 }
 
 ResultRow computeResultRow(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,

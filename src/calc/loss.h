@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "calc/cable_curve.h"
 #include "calc/calc_mode.h"
 #include "calc/job.h"
 #include "calc/result_row.h"
@@ -31,5 +32,23 @@ void computeInsertionLoss(const Catalogue& catalogue, const JobSpec& job, CalcMo
 // The whole row, as the screens and the report compute it.
 ResultRow computeResultRow(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
                            int cable);
+
+// Cable n (1-25) as the steps below read it: the reference grid, its values and its VSWR group.
+CableCurve builtInCurve(const Catalogue& catalogue, int cable);
+
+// The attenuation steps for any cable, between the curve's points upper - 1 and upper, which
+// bracket the job frequency: per 100 and total, or FrequencyTooHigh. The row's number and name
+// are the caller's.
+void computeCurveAttenuation(const CableCurve& curve, int upper, const JobSpec& job,
+                             ResultRow& row);
+
+// The insertion-loss steps for any cable whose row is not FrequencyTooHigh; in insertion-loss mode
+// NoConnectorData when the curve has no VSWR group, or one that does not reach the frequency.
+void computeCurveInsertionLoss(const Catalogue& catalogue, const CableCurve& curve,
+                               const JobSpec& job, CalcMode mode, ResultRow& row);
+
+// The share of the power that leaves an assembly of this shown insertion loss, in percent,
+// rounded half up to hundredths.
+float efficiencyPercent(float insertionLoss);
 
 }  // namespace quillons

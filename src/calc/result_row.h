@@ -5,7 +5,9 @@
 
 namespace quillons {
 
-enum class RowStatus { Values, FrequencyTooHigh, ConnectorNotAvailable };
+// NoConnectorData: an insertion loss for a cable the catalogue has no connector table for, which
+// only the user's own cables can meet.
+enum class RowStatus { Values, FrequencyTooHigh, ConnectorNotAvailable, NoConnectorData };
 
 // One cable's result for a job, as the screens and the report show it.
 struct ResultRow {

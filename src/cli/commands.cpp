@@ -11,6 +11,7 @@
 #include "catalogue/load_catalogue.h"
 #include "cli/atomic_output_file.h"
 #include "cli/budget.h"
+#include "cli/cable_source.h"
 #include "cli/catalogue_tables.h"
 #include "cli/inputs.h"
 #include "cli/job_builder.h"
@@ -26,6 +27,7 @@ namespace {
 struct Options {
   std::string frequency, length, connectors, power, format;
   std::string from, to, cables, output, plotFormat, maxLoss, minEfficiency;
+  std::string catalogueFile;
   std::optional<double> step;
   std::optional<int> points;
   bool logarithmic = false;
@@ -95,13 +97,13 @@ std::optional<std::pair<int, int>> connectorsOf(const Options& options) {
   return parseConnectorPair(options.connectors);
 }
 
-Selection selectionOf(const Options& options, const Catalogue& catalogue) {
+Selection selectionOf(const Options& options, const CableSet& cables) {
   Selection selection;
   selection.connectors = connectorsOf(options);
   selection.mode = selection.connectors ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
   selection.length = parseLength(options.length);
   if (selection.length.value <= 0) throw InputError("CABLE LENGTH MUST BE ABOVE 0");
-  if (!options.cables.empty()) selection.cables = parseCableList(options.cables, catalogue);
+  if (!options.cables.empty()) selection.cables = parseCableList(options.cables, cables);
   return selection;
 }
 
@@ -124,6 +126,11 @@ void addFormat(CLI::App* command, Options& options, bool withText) {
                        : CLI::IsMember({"csv", "json", "ndjson"}));
 }
 
+void addCatalogue(CLI::App* command, Options& options) {
+  command->add_option("--catalogue", options.catalogueFile,
+                      "A JSON file of your own cables, added after the built-in 25");
+}
+
 void addSelection(CLI::App* command, Options& options) {
   command->add_option("--from", options.from, "First frequency (2400, 2.4G, 2.4GHz)")->required();
   command->add_option("--to", options.to, "Last frequency")->required();
@@ -137,6 +144,7 @@ void addSelection(CLI::App* command, Options& options) {
                       "Connectors at both ends, A,B: insertion loss");
   command->add_option("--cables", options.cables,
                       "Cables: numbers, ranges and names (1,3-5,RA20P-50)");
+  addCatalogue(command, options);
 }
 
 }  // namespace
@@ -159,6 +167,7 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
                    "Connectors at both ends, A,B (N,SMA or 1,2)")
       ->required();
   insertionLoss->add_option("--power", options.power, "Power fed in (100W, 250mW, 50dBm)");
+  addCatalogue(insertionLoss, options);
   addFormat(insertionLoss, options, true);
 
   auto* attenuation = app.add_subcommand("attenuation", "Attenuation of all 25 cables for one job");
@@ -167,6 +176,7 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
   attenuation->add_option("--length", options.length, "Assembly length (50, 50ft, 30m)")
       ->required();
   attenuation->add_option("--power", options.power, "Power fed in (100W, 250mW, 50dBm)");
+  addCatalogue(attenuation, options);
   addFormat(attenuation, options, true);
 
   auto* sweep = app.add_subcommand("sweep", "One row for each frequency and cable");
@@ -194,12 +204,15 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
   maxLoss->excludes(minEfficiency);
   budget->add_option("--connectors", options.connectors,
                      "Connectors at both ends, A,B: insertion loss");
+  addCatalogue(budget, options);
   addFormat(budget, options, true);
 
   auto* cables = app.add_subcommand("cables", "The cable catalogue");
+  addCatalogue(cables, options);
   addFormat(cables, options, true);
   auto* connectors =
       app.add_subcommand("connectors", "The connectors and the cables they are offered on");
+  addCatalogue(connectors, options);
   addFormat(connectors, options, true);
 
   const std::vector<CLI::App*> commands = app.get_subcommands({});
@@ -229,6 +242,10 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
   std::ostringstream result;
   try {
     const Catalogue catalogue = loadedCatalogue();
+    // A user catalogue is checked whole before anything is computed.
+    std::optional<UserCatalogue> user;
+    if (!options.catalogueFile.empty()) user = loadUserCatalogue(options.catalogueFile, catalogue);
+    const CableSet cableSet = user ? CableSet(catalogue, *user) : CableSet(catalogue);
     const Format format = formatOf(options.format);
     const auto power = options.power.empty()
                            ? std::nullopt
@@ -240,23 +257,23 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
       const JobSpec job = checkedJob(catalogue, parseFrequency(options.frequency),
                                      parseLength(options.length), pair);
       const CalcMode mode = pair ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
-      writeTable(result, computeTable(catalogue, job, mode, power), catalogue, format);
+      writeTable(result, computeTable(cableSet, job, mode, power), cableSet, format);
     } else if (sweep->parsed()) {
       if (!options.step && !options.points) throw InputError("sweep needs --step or --points");
       // A sweep can be large: it is checked before its first row and then written as it goes.
-      writeSweep(out, catalogue, selectionOf(options, catalogue),
-                 FrequencyList(stepsOf(options, 0)), format);
+      writeSweep(out, cableSet, selectionOf(options, cableSet), FrequencyList(stepsOf(options, 0)),
+                 format);
     } else if (plot->parsed()) {
       const PlotOptions plotOptions{plotFormatOf(options.output, options.plotFormat),
                                     options.linear};
-      const Selection selection = selectionOf(options, catalogue);
+      const Selection selection = selectionOf(options, cableSet);
       const std::vector<float> frequencies = sweepFrequencies(stepsOf(options, 200));
       if (options.output == "-") {
-        writePlot(catalogue, selection, frequencies, plotOptions, result, "standard output");
+        writePlot(cableSet, selection, frequencies, plotOptions, result, "standard output");
       } else {
         AtomicOutputFile file(options.output);
-        const int lines = writePlot(catalogue, selection, frequencies, plotOptions, file.stream(),
-                                    options.output);
+        const int lines =
+            writePlot(cableSet, selection, frequencies, plotOptions, file.stream(), options.output);
         file.commit();
         result << "wrote " << options.output << " with " << lines
                << (lines == 1 ? " line\n" : " lines\n");
@@ -270,13 +287,17 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
       if (!options.maxLoss.empty()) limits.maxLossDb = numberOf(options.maxLoss, "--max-loss");
       if (!options.minEfficiency.empty())
         limits.minEfficiencyPercent = numberOf(options.minEfficiency, "--min-efficiency");
-      writeBudgets(result, computeBudgets(catalogue, frequency.mhz, connectorsOf(options), limits),
-                   frequency, limits, format);
+      writeBudgets(result, computeBudgets(cableSet, frequency.mhz, connectorsOf(options), limits),
+                   frequency, limits, format, cableSet);
     } else if (cables->parsed()) {
-      writeCables(result, catalogue, format);
+      writeCables(result, cableSet, format);
     } else if (connectors->parsed()) {
-      writeConnectors(result, catalogue, format);
+      writeConnectors(result, cableSet, format);
     }
+  } catch (const InputProblems& problems) {
+    for (const std::string& problem : problems.problems())
+      err << oneLine("quillons: " + problem) << '\n';
+    return 2;
   } catch (const InputError& error) {
     err << oneLine(std::string("quillons: ") + error.what()) << '\n';
     return 2;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/cable_set.h"
 #include "calc/job.h"
 #include "catalogue/catalogue.h"
 
@@ -37,8 +38,8 @@ int parseConnector(std::string_view text);
 std::pair<int, int> parseConnectorPair(std::string_view text);
 // Watts from "100W", "250mW" or "50dBm"; a plain number is watts.
 double parsePowerWatts(std::string_view text);
-// Cable numbers from "1,3-5,RA20P-50": numbers, ranges and names (premium or standard), in the
-// order given, each once.
-std::vector<int> parseCableList(std::string_view text, const Catalogue& catalogue);
+// Cable numbers from "1,3-5,RA20P-50": numbers, ranges and names (premium or standard, or a user
+// cable's), in the order given, each once.
+std::vector<int> parseCableList(std::string_view text, const CableSet& cables);
 
 }  // namespace quillons

@@ -134,12 +134,13 @@ class Axes {
   bool log_;
 };
 
-std::vector<Series> computeSeries(const Catalogue& catalogue, const Selection& selection,
+std::vector<Series> computeSeries(const CableSet& set, const Selection& selection,
                                   std::vector<float> frequencies) {
-  const std::vector<int> cables = selectedCables(selection);
+  const Catalogue& catalogue = set.catalogue();
+  const std::vector<int> cables = selectedCables(selection, set);
   // Every line ends at its cable's maximum frequency, so that point is drawn when it is in range.
   for (int cable : cables) {
-    const float rated = catalogue.cables.cable(cable).maxFrequency;
+    const float rated = set.maxFrequency(cable);
     if (rated > frequencies.front() && rated < frequencies.back()) frequencies.push_back(rated);
   }
   std::sort(frequencies.begin(), frequencies.end());
@@ -150,11 +151,11 @@ std::vector<Series> computeSeries(const Catalogue& catalogue, const Selection& s
   std::vector<Series> series;
   for (int cable : cables) {
     Series line;
+    line.name = std::string(set.name(cable, selection.mode)) + (set.isUser(cable) ? " (user)" : "");
     for (float mhz : frequencies) {
       job.frequencyMhz = mhz;
       deriveGridAndClass(catalogue, job);
-      const ResultRow row = computeResultRow(catalogue, job, selection.mode, cable);
-      line.name = row.name;
+      const ResultRow row = set.row(job, selection.mode, cable);
       if (row.status == RowStatus::Values) line.points.emplace_back(mhz, row.insertionLoss);
     }
     if (line.points.size() >= 2) series.push_back(std::move(line));
@@ -178,16 +179,17 @@ PlotFormat plotFormatOf(const std::string& output, const std::string& format) {
   throw InputError("--output must end in .svg, .png or .pdf, or --format must name one of them");
 }
 
-int writePlot(const Catalogue& catalogue, const Selection& selection,
+int writePlot(const CableSet& cables, const Selection& selection,
               const std::vector<float>& frequencies, const PlotOptions& options, std::ostream& out,
               const std::string& what) {
+  const Catalogue& catalogue = cables.catalogue();
   if (selection.connectors) {
     for (float mhz : frequencies) {
       checkConnectorFrequency(catalogue, selection.connectors->first, mhz);
       checkConnectorFrequency(catalogue, selection.connectors->second, mhz);
     }
   }
-  const std::vector<Series> series = computeSeries(catalogue, selection, frequencies);
+  const std::vector<Series> series = computeSeries(cables, selection, frequencies);
   double maxDb = 0;
   for (const Series& line : series) {
     for (const auto& point : line.points) maxDb = std::max(maxDb, point.second);

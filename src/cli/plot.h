@@ -24,7 +24,8 @@ struct PlotOptions {
 // values in the range, each ending at its cable's maximum frequency, written to out. Returns how
 // many lines it drew. A write that fails throws OutputError for what ("standard output" or the
 // file's name).
-int writePlot(const Catalogue& catalogue, const Selection& selection,
+// A user cable's line is named with " (user)" after it.
+int writePlot(const CableSet& cables, const Selection& selection,
               const std::vector<float>& frequencies, const PlotOptions& options, std::ostream& out,
               const std::string& what);
 

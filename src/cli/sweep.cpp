@@ -9,6 +9,7 @@
 
 #include "calc/loss.h"
 #include "cli/block_writer.h"
+#include "cli/cable_source.h"
 #include "cli/job_builder.h"
 
 namespace quillons {
@@ -45,15 +46,13 @@ void forEachValue(const ResultRow& row, bool insertionLoss, Write write) {
 
 // What is the same in every row of a sweep.
 struct SweepJob {
-  const Catalogue& catalogue;
+  const CableSet& set;
   const Selection& selection;
   const std::vector<int>& cables;
   const JobSpec& job;
   bool insertionLoss() const { return selection.mode == CalcMode::InsertionLossMode; }
-  std::string_view name(int cable) const {
-    const CableRecord& record = catalogue.cables.cable(cable);
-    return insertionLoss() ? record.premiumName : record.standardName;
-  }
+  std::string_view name(int cable) const { return set.name(cable, selection.mode); }
+  const Catalogue& catalogue() const { return set.catalogue(); }
 };
 
 // frequencyMhz,length,lengthUnit,cable,name,status,values: each line says its own units.
@@ -63,16 +62,19 @@ class CsvRows {
     const std::string length = fmt::format(",{},{},", csvNumber(sweep.job.lengthValue),
                                            lengthUnitName(sweep.job.lengthUnit));
     const std::string noValues = il_ ? ",,,," : ",,,";
+    const bool source = showsSource(sweep.set);
     for (int cable : sweep.cables) {
-      const std::string start = fmt::format("{}{},{},", length, cable, csvField(sweep.name(cable)));
+      std::string start = fmt::format("{}{},{},", length, cable, csvField(sweep.name(cable)));
+      if (source) start += fmt::format("{},", sourceName(sweep.set, cable));
       okFields_.push_back(start + "ok,");
       tooHighLines_.push_back(start + "frequency-too-high" + noValues + "\r\n");
       unavailableLines_.push_back(start + "connector-not-available" + noValues + "\r\n");
+      noDataLines_.push_back(start + "no-connector-data" + noValues + "\r\n");
     }
-    writer_.text(il_ ? "frequencyMhz,length,lengthUnit,cable,name,status,attenuationPer100,"
-                       "totalAttenuation,insertionLoss,efficiency\r\n"
-                     : "frequencyMhz,length,lengthUnit,cable,name,status,attenuationPer100,"
-                       "totalAttenuation,efficiency\r\n");
+    writer_.text(source ? "frequencyMhz,length,lengthUnit,cable,name,source,status,"
+                        : "frequencyMhz,length,lengthUnit,cable,name,status,");
+    writer_.text(il_ ? "attenuationPer100,totalAttenuation,insertionLoss,efficiency\r\n"
+                     : "attenuationPer100,totalAttenuation,efficiency\r\n");
   }
 
   void frequency(float mhz) {
@@ -81,10 +83,11 @@ class CsvRows {
   }
 
   void row(std::size_t index, const ResultRow& row) {
-    const std::string& rest = row.status == RowStatus::Values ? okFields_[index]
-                              : row.status == RowStatus::FrequencyTooHigh
-                                  ? tooHighLines_[index]
-                                  : unavailableLines_[index];
+    const std::string& rest = row.status == RowStatus::Values             ? okFields_[index]
+                              : row.status == RowStatus::FrequencyTooHigh ? tooHighLines_[index]
+                              : row.status == RowStatus::ConnectorNotAvailable
+                                  ? unavailableLines_[index]
+                                  : noDataLines_[index];
     writer_.room(frequency_.size() + rest.size() + longestValues);
     writer_.text(frequency_);
     writer_.text(rest);
@@ -105,7 +108,7 @@ class CsvRows {
   bool il_;
   // For each cable what follows the frequency on its line: up to the values, or the whole rest of
   // a line that shows a message.
-  std::vector<std::string> okFields_, tooHighLines_, unavailableLines_;
+  std::vector<std::string> okFields_, tooHighLines_, unavailableLines_, noDataLines_;
   char digits_[24];
   std::string frequency_;
 };
@@ -122,17 +125,21 @@ class JsonRows {
                       {"unit", lengthUnitName(job.lengthUnit)}};
     if (il_) {
       head["connectors"] = {
-          sweep.catalogue.connectors[static_cast<std::size_t>(job.connector1)].name,
-          sweep.catalogue.connectors[static_cast<std::size_t>(job.connector2)].name};
+          sweep.catalogue().connectors[static_cast<std::size_t>(job.connector1)].name,
+          sweep.catalogue().connectors[static_cast<std::size_t>(job.connector2)].name};
     }
     head["lengthClass"] = job.lengthClass;
+    if (sweep.set.user()) head["userCatalogue"] = sweep.set.user()->source;
     std::string text = head.dump(2);
     text.resize(text.size() - 2);  // the closing "\n}"
     writer_.text(text + ",\n  \"rows\": [");
     for (int cable : sweep.cables) {
+      const std::string source = showsSource(sweep.set) ? fmt::format(",\n      \"source\": \"{}\"",
+                                                                      sourceName(sweep.set, cable))
+                                                        : "";
       fields_.push_back(
-          fmt::format(",\n      \"cable\": {},\n      \"name\": {},\n      \"status\": ", cable,
-                      Json(sweep.name(cable)).dump()));
+          fmt::format(",\n      \"cable\": {},\n      \"name\": {}{},\n      \"status\": ", cable,
+                      Json(sweep.name(cable)).dump(), source));
     }
   }
 
@@ -177,10 +184,13 @@ class NdjsonRows {
  public:
   NdjsonRows(std::ostream& out, const SweepJob& sweep) : writer_(out), il_(sweep.insertionLoss()) {
     for (int cable : sweep.cables) {
-      fields_.push_back(
-          fmt::format(",\"length\":{},\"lengthUnit\":\"{}\",\"cable\":{},\"name\":{},\"status\":\"",
-                      jsonFloat(sweep.job.lengthValue), lengthUnitName(sweep.job.lengthUnit), cable,
-                      Json(sweep.name(cable)).dump()));
+      const std::string source =
+          showsSource(sweep.set) ? fmt::format(",\"source\":\"{}\"", sourceName(sweep.set, cable))
+                                 : "";
+      fields_.push_back(fmt::format(
+          ",\"length\":{},\"lengthUnit\":\"{}\",\"cable\":{},\"name\":{}{},\"status\":\"",
+          jsonFloat(sweep.job.lengthValue), lengthUnitName(sweep.job.lengthUnit), cable,
+          Json(sweep.name(cable)).dump(), source));
     }
   }
 
@@ -219,10 +229,10 @@ void writeRows(std::ostream& out, const SweepJob& sweep, const FrequencyList& fr
   JobSpec job = sweep.job;
   for (std::size_t i = 0; i < frequencies.size(); ++i) {
     job.frequencyMhz = frequencies[i];
-    deriveGridAndClass(sweep.catalogue, job);
+    deriveGridAndClass(sweep.catalogue(), job);
     rows.frequency(job.frequencyMhz);
     for (std::size_t c = 0; c < sweep.cables.size(); ++c)
-      rows.row(c, computeResultRow(sweep.catalogue, job, sweep.selection.mode, sweep.cables[c]));
+      rows.row(c, sweep.set.row(job, sweep.selection.mode, sweep.cables[c]));
   }
   rows.finish();
 }
@@ -264,26 +274,23 @@ std::vector<float> sweepFrequencies(const FrequencySteps& steps) {
   return frequencies;
 }
 
-std::vector<int> selectedCables(const Selection& selection) {
-  const int last = selection.mode == CalcMode::InsertionLossMode ? Catalogue::vswrGroupCount
-                                                                 : CableCatalogue::cableCount;
-  if (selection.cables.empty()) {
-    std::vector<int> all;
-    for (int cable = 1; cable <= last; ++cable) all.push_back(cable);
-    return all;
-  }
-  for (int cable : selection.cables) {
-    if (cable > last) {
-      throw InputError(
-          fmt::format("cable {} has no VSWR data: insertion loss covers cables 1 to 13", cable));
+std::vector<int> selectedCables(const Selection& selection, const CableSet& cables) {
+  if (selection.cables.empty()) return cables.cablesOf(selection.mode);
+  if (selection.mode == CalcMode::InsertionLossMode) {
+    for (int cable : selection.cables) {
+      if (!cables.isUser(cable) && cable > Catalogue::vswrGroupCount) {
+        throw InputError(
+            fmt::format("cable {} has no VSWR data: insertion loss covers cables 1 to 13", cable));
+      }
     }
   }
   return selection.cables;
 }
 
-void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& selection,
+void writeSweep(std::ostream& out, const CableSet& set, const Selection& selection,
                 const FrequencyList& frequencies, Format format) {
-  const std::vector<int> cables = selectedCables(selection);
+  const Catalogue& catalogue = set.catalogue();
+  const std::vector<int> cables = selectedCables(selection, set);
   if (selection.connectors) {
     // The highest frequency is the one a connector refuses first; the lower-rated end is named.
     auto [first, second] = *selection.connectors;
@@ -295,7 +302,7 @@ void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& 
   }
   const JobSpec job = checkedJob(catalogue, Frequency{frequencies.front(), "", FrequencyUnit::MHz},
                                  selection.length, selection.connectors);
-  const SweepJob sweep{catalogue, selection, cables, job};
+  const SweepJob sweep{set, selection, cables, job};
   switch (format) {
     case Format::Json:
       return writeRows<JsonRows>(out, sweep, frequencies);

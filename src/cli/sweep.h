@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/cable_set.h"
 #include "calc/calc_mode.h"
 #include "catalogue/catalogue.h"
 #include "cli/inputs.h"
@@ -48,12 +49,13 @@ struct Selection {
   std::vector<int> cables;  // empty: every cable of the mode
 };
 
-// The cables a selection covers, checked against its mode (insertion loss has cables 1-13 only).
-std::vector<int> selectedCables(const Selection& selection);
+// The cables a selection covers, checked against its mode (insertion loss has cables 1-13 only
+// of the built-in ones).
+std::vector<int> selectedCables(const Selection& selection, const CableSet& cables);
 
 // One row for each frequency and cable, in CSV, JSON or NDJSON, each written as it is computed, so
 // that a sweep of any length takes the same memory. A write that fails throws OutputError.
-void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& selection,
+void writeSweep(std::ostream& out, const CableSet& cables, const Selection& selection,
                 const FrequencyList& frequencies, Format format);
 
 }  // namespace quillons
