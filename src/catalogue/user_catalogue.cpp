@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -107,6 +108,7 @@ class Checker {
     }
     const auto name = cable.find("name");
     if (name != cable.end() && name->is_string()) who += " \"" + shownName(*name) + "\"";
+    const std::size_t problemsBefore = reading_.problems.size();
     for (const auto& [key, value] : cable.items()) {
       const bool known =
           key == "name" || key == "maxFrequencyMhz" || key == "attenuation" || key == "vswrGroup" ||
@@ -114,7 +116,6 @@ class Checker {
       if (!known) problem(who, key, "unknown field");
     }
     UserCable read;
-    const std::size_t problemsBefore = reading_.problems.size();
     if (name == cable.end()) {
       problem(who, "name", "missing");
     } else {
