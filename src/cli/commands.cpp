@@ -15,6 +15,9 @@
 #include "cli/catalogue_tables.h"
 #include "cli/inputs.h"
 #include "cli/job_builder.h"
+#include "cli/link.h"
+#include "cli/link_file.h"
+#include "cli/link_output.h"
 #include "cli/output_stream.h"
 #include "cli/plot.h"
 #include "cli/sweep.h"
@@ -27,7 +30,8 @@ namespace {
 struct Options {
   std::string frequency, length, connectors, power, format;
   std::string from, to, cables, output, plotFormat, maxLoss, minEfficiency;
-  std::string catalogueFile;
+  std::string catalogueFile, linkFile;
+  std::vector<std::string> segments, losses;
   std::optional<double> step;
   std::optional<int> points;
   bool logarithmic = false;
@@ -105,6 +109,29 @@ Selection selectionOf(const Options& options, const CableSet& cables) {
   if (selection.length.value <= 0) throw InputError("CABLE LENGTH MUST BE ABOVE 0");
   if (!options.cables.empty()) selection.cables = parseCableList(options.cables, cables);
   return selection;
+}
+
+// The link of the command line, or of its --file.
+LinkSpec linkSpecOf(const Options& options, const CableSet& cables) {
+  if (!options.linkFile.empty())
+    return readLinkFile(readWholeFile(options.linkFile), options.linkFile, cables);
+  if (options.frequency.empty()) throw InputError("link needs --frequency, or a --file");
+  if (options.segments.empty()) throw InputError("link needs a --segment for each assembly");
+  LinkSpec spec;
+  spec.frequency = parseFrequency(options.frequency);
+  for (std::size_t i = 0; i < options.segments.size(); ++i) {
+    try {
+      spec.segments.push_back(parseSegment(options.segments[i], cables));
+    } catch (const InputError& error) {
+      throw InputError(fmt::format("segment {}: {}", i + 1, error.what()));
+    }
+  }
+  for (const std::string& loss : options.losses) spec.losses.push_back(parseFixedLoss(loss));
+  if (!options.power.empty()) {
+    spec.powerText = options.power;
+    spec.powerWatts = parsePowerWatts(options.power);
+  }
+  return spec;
 }
 
 FrequencySteps stepsOf(const Options& options, int defaultPoints) {
@@ -207,6 +234,26 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
   addCatalogue(budget, options);
   addFormat(budget, options, true);
 
+  auto* link = app.add_subcommand(
+      "link", "Several assemblies in a chain, with fixed losses and the mismatch at each junction");
+  auto* linkFrequency =
+      link->add_option("--frequency", options.frequency, "Frequency (2400, 2.4G, 2.4GHz)");
+  auto* segment = link->add_option("--segment", options.segments,
+                                   "An assembly, CABLE:LENGTH:CONN1,CONN2 (1:50ft:N,SMA); once for "
+                                   "each, in the order of the chain");
+  auto* loss =
+      link->add_option("--loss", options.losses,
+                       "A fixed loss, DB:LABEL (0.4:lightning arrester); as often as needed");
+  auto* linkPower = link->add_option("--power", options.power, "Power fed in (100W, 250mW, 50dBm)");
+  link->add_option("--file", options.linkFile,
+                   "The link from a JSON file, as --format json writes it")
+      ->excludes(linkFrequency)
+      ->excludes(segment)
+      ->excludes(loss)
+      ->excludes(linkPower);
+  addCatalogue(link, options);
+  addFormat(link, options, true);
+
   auto* cables = app.add_subcommand("cables", "The cable catalogue");
   addCatalogue(cables, options);
   addFormat(cables, options, true);
@@ -220,7 +267,7 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
       std::none_of(commands.begin(), commands.end(),
                    [&](const CLI::App* command) { return command->get_name() == argv[1]; })) {
     err << oneLine(fmt::format("quillons: unknown command \"{}\" (insertion-loss, attenuation, "
-                               "sweep, plot, budget, "
+                               "sweep, plot, budget, link, "
                                "cables or connectors)",
                                argv[1]))
         << '\n';
@@ -289,6 +336,8 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
         limits.minEfficiencyPercent = numberOf(options.minEfficiency, "--min-efficiency");
       writeBudgets(result, computeBudgets(cableSet, frequency.mhz, connectorsOf(options), limits),
                    frequency, limits, format, cableSet);
+    } else if (link->parsed()) {
+      writeLink(result, computeLink(cableSet, linkSpecOf(options, cableSet)), cableSet, format);
     } else if (cables->parsed()) {
       writeCables(result, cableSet, format);
     } else if (connectors->parsed()) {
