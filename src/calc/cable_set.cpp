@@ -2,8 +2,6 @@
 
 #include <cctype>
 
-#include "calc/loss.h"
-
 namespace quillons {
 namespace {
 
@@ -72,8 +70,7 @@ std::vector<int> CableSet::cablesOf(CalcMode mode) const {
   return cables;
 }
 
-ResultRow CableSet::row(const JobSpec& job, CalcMode mode, int cable) const {
-  if (!isUser(cable)) return computeResultRow(catalogue_, job, mode, cable);
+ResultRow CableSet::userRow(const JobSpec& job, CalcMode mode, int cable) const {
   ResultRow row;
   row.cableNumber = cable;
   row.name = userCable(cable).name;

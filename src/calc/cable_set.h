@@ -7,6 +7,7 @@
 #include "calc/cable_curve.h"
 #include "calc/calc_mode.h"
 #include "calc/job.h"
+#include "calc/loss.h"
 #include "calc/result_row.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/user_catalogue.h"
@@ -46,10 +47,15 @@ class CableSet {
   // (1-13) and every user cable (those without connector data say so), else all of them.
   std::vector<int> cablesOf(CalcMode mode) const;
 
-  ResultRow row(const JobSpec& job, CalcMode mode, int cable) const;
+  // Here, so that a sweep's rows of built-in cables cost no more than computeResultRow.
+  ResultRow row(const JobSpec& job, CalcMode mode, int cable) const {
+    return isUser(cable) ? userRow(job, mode, cable)
+                         : computeResultRow(catalogue_, job, mode, cable);
+  }
 
  private:
   const UserCable& userCable(int cable) const;
+  ResultRow userRow(const JobSpec& job, CalcMode mode, int cable) const;
 
   const Catalogue& catalogue_;
   const UserCatalogue* user_ = nullptr;

@@ -11,6 +11,14 @@ float stored(double value) {
   return static_cast<float>(value);
 }
 
+ResultRow namedRow(const Catalogue& catalogue, CalcMode mode, int cable) {
+  const CableRecord& record = catalogue.cables.cable(cable);
+  ResultRow row;
+  row.cableNumber = cable;
+  row.name = mode == CalcMode::InsertionLossMode ? record.premiumName : record.standardName;
+  return row;
+}
+
 }  // namespace
 
 float roundHundredths(float x) {
@@ -29,10 +37,7 @@ CableCurve builtInCurve(const Catalogue& catalogue, int cable) {
 
 ResultRow computeAttenuation(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
                              int cable) {
-  const CableRecord& record = catalogue.cables.cable(cable);
-  ResultRow row;
-  row.cableNumber = cable;
-  row.name = mode == CalcMode::InsertionLossMode ? record.premiumName : record.standardName;
+  ResultRow row = namedRow(catalogue, mode, cable);
   computeCurveAttenuation(builtInCurve(catalogue, cable), job.gridUpper, job, row);
   return row;
 }
@@ -126,8 +131,12 @@ float efficiencyPercent(float insertionLoss) {
 
 ResultRow computeResultRow(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
                            int cable) {
-  ResultRow row = computeAttenuation(catalogue, job, mode, cable);
-  if (row.status != RowStatus::FrequencyTooHigh) computeInsertionLoss(catalogue, job, mode, row);
+  // The steps of computeAttenuation and computeInsertionLoss, on a curve made once.
+  const CableCurve curve = builtInCurve(catalogue, cable);
+  ResultRow row = namedRow(catalogue, mode, cable);
+  computeCurveAttenuation(curve, job.gridUpper, job, row);
+  if (row.status != RowStatus::FrequencyTooHigh)
+    computeCurveInsertionLoss(catalogue, curve, job, mode, row);
   return row;
 }
 

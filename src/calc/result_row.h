@@ -5,8 +5,8 @@
 
 namespace quillons {
 
-// NoConnectorData: an insertion loss for a cable the catalogue has no connector table for, which
-// only the user's own cables can meet.
+// NoConnectorData: an insertion loss asked of a cable without a connector table, which the
+// screens never ask: a user's cable without a VSWR group, or a built-in cable after 13.
 enum class RowStatus { Values, FrequencyTooHigh, ConnectorNotAvailable, NoConnectorData };
 
 // One cable's result for a job, as the screens and the report show it.

@@ -122,26 +122,26 @@ class Checker {
       checkName(*name, who, index, read.name);
     }
 
-    std::optional<float> maxFrequency;
+    // 0 until a good maximum frequency is read.
     if (const auto found = cable.find("maxFrequencyMhz"); found == cable.end()) {
       problem(who, "maxFrequencyMhz", "missing");
-    } else if ((maxFrequency = number(*found, who, "maxFrequencyMhz"))) {
-      if (!(*maxFrequency > 0)) {
+    } else if (const std::optional<float> given = number(*found, who, "maxFrequencyMhz")) {
+      if (*given > 0) {
+        read.maxFrequency = *given;
+      } else {
         problem(who, "maxFrequencyMhz", "must be above 0 (not " + shown(*found) + ")");
-        maxFrequency.reset();
       }
     }
 
     read.frequencies = {0};
     read.values = {0};
     const bool pointsRead = readPoints(cable, who, read);
-    if (pointsRead && maxFrequency && *maxFrequency > read.frequencies.back()) {
+    if (pointsRead && read.maxFrequency > read.frequencies.back()) {
       problem(who, "maxFrequencyMhz",
               fmt::format("{} is above the last attenuation point ({} MHz): there is nothing to "
                           "interpolate from",
-                          floatText(*maxFrequency), floatText(read.frequencies.back())));
+                          floatText(read.maxFrequency), floatText(read.frequencies.back())));
     }
-    if (maxFrequency) read.maxFrequency = *maxFrequency;
 
     if (const auto group = cable.find("vswrGroup"); group != cable.end() && !group->is_null()) {
       if (!group->is_number_integer() || group->get<std::int64_t>() < 1 ||
