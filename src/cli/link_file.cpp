@@ -70,7 +70,8 @@ class LinkReader {
   void onlyFields(const Json& object, std::string_view where,
                   std::initializer_list<std::string_view> read,
                   std::initializer_list<std::string_view> written) const {
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+      const std::string& key = item.key();
       const auto known = [&](std::initializer_list<std::string_view> keys) {
         return std::find(keys.begin(), keys.end(), key) != keys.end();
       };
