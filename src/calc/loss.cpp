@@ -100,30 +100,29 @@ long long shownHundredths(float value) {
   return value > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
 }
 
-RowCalculator::RowCalculator(const Catalogue& catalogue, const JobSpec& job, CalcMode mode)
-    : catalogue_(catalogue),
+RowCalculator::RowCalculator(const CableSet& cables, const JobSpec& job, CalcMode mode)
+    : cables_(cables),
       mode_(mode),
-      name_(mode == CalcMode::InsertionLossMode ? &CableRecord::premiumName
-                                                : &CableRecord::standardName),
       lengthValue_(job.lengthValue),
       metres_(job.lengthUnit == LengthUnit::Metres),
       feetPerMetre_(feetPerUnit(LengthUnit::Metres)),
       connector1_(job.connector1),
       connector2_(job.connector2),
       lengthClass_(job.lengthClass) {
+  const CableCatalogue& grid = cables.catalogue().cables;
   frequencyMhz_ = job.frequencyMhz;
   gridUpper_ = static_cast<std::size_t>(job.gridUpper);
   gridLower_ = static_cast<std::size_t>(job.gridLower);
-  lowFrequency_ = catalogue.cables.referenceFrequency(job.gridLower);
+  lowFrequency_ = grid.referenceFrequency(job.gridLower);
   frequencyAboveLow_ = frequencyMhz_ - lowFrequency_;
-  gridSpan_ = catalogue.cables.referenceFrequency(job.gridUpper) - lowFrequency_;
+  gridSpan_ = grid.referenceFrequency(job.gridUpper) - lowFrequency_;
   if (mode == CalcMode::InsertionLossMode)
     connectorLoss_ = stored(0.05 * std::sqrt(static_cast<double>(frequencyMhz_) / 1000));
 }
 
 void RowCalculator::setFrequency(float frequencyMhz) {
   // The points of a sweep are close together: most share the bracket of the one before.
-  const CableCatalogue& cables = catalogue_.cables;
+  const CableCatalogue& cables = cables_.catalogue().cables;
   const int previous = static_cast<int>(gridUpper_);
   const bool sameBracket =
       cables.referenceFrequency(previous) >= frequencyMhz &&
@@ -132,17 +131,16 @@ void RowCalculator::setFrequency(float frequencyMhz) {
   frequencyMhz_ = frequencyMhz;
   gridUpper_ = static_cast<std::size_t>(upper);
   gridLower_ = static_cast<std::size_t>(upper - 1);
-  lowFrequency_ = catalogue_.cables.referenceFrequency(upper - 1);
+  lowFrequency_ = cables.referenceFrequency(upper - 1);
   frequencyAboveLow_ = frequencyMhz_ - lowFrequency_;
-  gridSpan_ = catalogue_.cables.referenceFrequency(upper) - lowFrequency_;
+  gridSpan_ = cables.referenceFrequency(upper) - lowFrequency_;
   if (mode_ == CalcMode::InsertionLossMode)
     connectorLoss_ = stored(0.05 * std::sqrt(static_cast<double>(frequencyMhz_) / 1000));
 }
 
 void RowCalculator::attenuation(int cable, ResultRow& row) const {
-  const CableRecord& record = catalogue_.cables.cable(cable);
   row.cableNumber = cable;
-  row.name = record.*name_;
+  row.name = cables_.name(cable, mode_);
   row.reflectiveLoss = 0;
   row.connectorLoss = 0;
   row.unavailableCode = 0;
@@ -152,7 +150,7 @@ void RowCalculator::attenuation(int cable, ResultRow& row) const {
   row.hundredths.efficiency = 0;
 
   // A cable rated below the frequency shows only its message, so its values need not be computed.
-  if (record.maxFrequency < frequencyMhz_) {
+  if (cables_.maxFrequency(cable) < frequencyMhz_) {
     row.status = RowStatus::FrequencyTooHigh;
     row.message = tooHighMessage;
     row.attenuationPer100 = 0;
@@ -164,11 +162,23 @@ void RowCalculator::attenuation(int cable, ResultRow& row) const {
   row.status = RowStatus::Values;
   row.message = {};
 
-  // Linear between the two grid points around the frequency, in the order of the rule:
-  // V[lo] + (V[hi] - V[lo]) * (F - R[lo]) / (R[hi] - R[lo]).
-  const double lowValue = record.values[gridLower_];
-  float per100 =
-      stored(lowValue + (record.values[gridUpper_] - lowValue) * frequencyAboveLow_ / gridSpan_);
+  // Linear between the two points around the frequency, in the order of the rule:
+  // V[lo] + (V[hi] - V[lo]) * (F - R[lo]) / (R[hi] - R[lo]). The built-in cables share the
+  // reference grid and its bracket; a user cable has points of its own.
+  float per100 = 0;
+  if (cables_.isUser(cable)) {
+    const CableCurve curve = cables_.curve(cable);
+    const auto upper = static_cast<std::size_t>(upperPoint(curve, frequencyMhz_));
+    const double lowFrequency = curve.frequencies[upper - 1];
+    const double lowValue = curve.values[upper - 1];
+    per100 = stored(lowValue + (curve.values[upper] - lowValue) * (frequencyMhz_ - lowFrequency) /
+                                   (curve.frequencies[upper] - lowFrequency));
+  } else {
+    const CableRecord& record = cables_.catalogue().cables.cable(cable);
+    const double lowValue = record.values[gridLower_];
+    per100 =
+        stored(lowValue + (record.values[gridUpper_] - lowValue) * frequencyAboveLow_ / gridSpan_);
+  }
   if (metres_) per100 = stored(static_cast<double>(per100) * feetPerMetre_);
   const float total = stored(static_cast<double>(per100) * lengthValue_ / 100);
 
@@ -195,8 +205,16 @@ std::optional<float> lookupEndVswr(const VswrGroup& group, int connector, int le
 
 void RowCalculator::completeInsertionLoss(ResultRow& row) {
   if (mode_ == CalcMode::InsertionLossMode) {
-    const VswrGroup& group = catalogue_.vswrGroups[static_cast<std::size_t>(row.cableNumber)];
-    EndsOfBand& ends = ends_[static_cast<std::size_t>(row.cableNumber)];
+    // A table beyond the rating of the cable it was measured on would be invented data; the
+    // built-in cables' own ratings have stopped their rows before this.
+    const CableCurve curve = cables_.curve(row.cableNumber);
+    if (curve.vswrGroup == nullptr || frequencyMhz_ > curve.vswrLimit) {
+      row.status = RowStatus::NoConnectorData;
+      row.message = noConnectorDataMessage;
+      return;
+    }
+    const VswrGroup& group = *curve.vswrGroup;
+    EndsOfBand& ends = ends_[static_cast<std::size_t>(cables_.vswrGroup(row.cableNumber))];
     const int bands = bandsReached(group, frequencyMhz_);
     if (ends.bandsReached != bands) {
       ends = EndsOfBand{bands, 0, 0};
@@ -221,7 +239,8 @@ void RowCalculator::completeInsertionLoss(ResultRow& row) {
     if (ends.unavailableCode != 0) {
       row.unavailableCode += ends.unavailableCode;
       row.status = RowStatus::ConnectorNotAvailable;
-      row.message = catalogue_.availabilityMessages[static_cast<std::size_t>(row.unavailableCode)];
+      row.message =
+          cables_.catalogue().availabilityMessages[static_cast<std::size_t>(row.unavailableCode)];
       return;
     }
     row.reflectiveLoss = ends.reflectiveLoss;
@@ -258,6 +277,10 @@ void computeInsertionLoss(const Catalogue& catalogue, const JobSpec& job, CalcMo
 ResultRow computeResultRow(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
                            int cable) {
   return RowCalculator(catalogue, job, mode).row(cable);
+}
+
+float efficiencyPercent(float insertionLoss) {
+  return efficiencyOf(insertionLoss).percent;
 }
 
 }  // namespace quillons

@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "calc/cable_curve.h"
+#include "calc/cable_set.h"
 #include "calc/calc_mode.h"
 #include "calc/job.h"
 #include "calc/result_row.h"
@@ -16,18 +18,20 @@ namespace quillons {
 // The rows of one job, with what they share worked out once: the job's parts when the calculator
 // is made, the frequency's (its grid bracket, the connector loss) when the frequency is set. Every
 // face computes its rows with it: a screen or a report through computeResultRow at the job's
-// frequency, a sweep with one calculator moved from frequency to frequency. The catalogue must
-// outlast it.
+// frequency, a sweep with one calculator moved from frequency to frequency. The built-in cables
+// and the user's own go through the same steps, a user cable between points of its own. The
+// catalogues behind the cable set must outlast it.
 class RowCalculator {
  public:
-  // At the job's frequency and grid bracket.
-  RowCalculator(const Catalogue& catalogue, const JobSpec& job, CalcMode mode);
+  // At the job's frequency and grid bracket. A catalogue stands for its built-in cables alone.
+  RowCalculator(const CableSet& cables, const JobSpec& job, CalcMode mode);
 
   // Moves to another frequency (0.5 to 20000 MHz) with the bracket that deriveGridAndClass gives
   // it; the length, its class and the connectors stay.
   void setFrequency(float frequencyMhz);
 
-  // computeAttenuation, computeInsertionLoss, and both one after the other, at this frequency.
+  // computeAttenuation, computeInsertionLoss, and both one after the other, at this frequency,
+  // for any cable of the set.
   ResultRow attenuation(int cable) const {
     ResultRow result;
     attenuation(cable, result);
@@ -53,9 +57,8 @@ class RowCalculator {
     float reflectiveLoss = 0;
   };
 
-  const Catalogue& catalogue_;
+  CableSet cables_;
   CalcMode mode_;
-  const std::string CableRecord::*name_;  // the premium name in insertion-loss mode
   float lengthValue_;
   bool metres_;  // values per 100 m rather than per 100 ft
   float feetPerMetre_;
@@ -64,7 +67,7 @@ class RowCalculator {
   double lowFrequency_ = 0, frequencyAboveLow_ = 0, gridSpan_ = 0;
   std::size_t gridUpper_ = 1, gridLower_ = 0;
   float connectorLoss_ = 0;
-  std::array<EndsOfBand, Catalogue::vswrGroupCount + 1> ends_{};
+  std::array<EndsOfBand, Catalogue::vswrGroupCount + 1> ends_{};  // by VSWR group
 };
 
 // Starts cable n's row (1-25): its attenuation per 100 and in total, or FrequencyTooHigh when the
@@ -86,5 +89,27 @@ void computeInsertionLoss(const Catalogue& catalogue, const JobSpec& job, CalcMo
 // The whole row, as the screens and the report compute it.
 ResultRow computeResultRow(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
                            int cable);
+
+// The share of the power that leaves an assembly of this insertion loss, in percent, rounded half
+// up to hundredths: the rule of every row's efficiency, for a loss made of several rows.
+float efficiencyPercent(float insertionLoss);
+
+// Cable n (1-25) as the steps below read it: the reference grid, its values and its VSWR group.
+CableCurve builtInCurve(const Catalogue& catalogue, int cable);
+
+// The attenuation steps for any cable, between the curve's points upper - 1 and upper, which
+// bracket the job frequency: per 100 and total, or FrequencyTooHigh. The row's number and name
+// are the caller's.
+void computeCurveAttenuation(const CableCurve& curve, int upper, const JobSpec& job,
+                             ResultRow& row);
+
+// The insertion-loss steps for any cable whose row is not FrequencyTooHigh; in insertion-loss mode
+// NoConnectorData when the curve has no VSWR group, or one that does not reach the frequency.
+void computeCurveInsertionLoss(const Catalogue& catalogue, const CableCurve& curve,
+                               const JobSpec& job, CalcMode mode, ResultRow& row);
+
+// The share of the power that leaves an assembly of this shown insertion loss, in percent,
+// rounded half up to hundredths.
+float efficiencyPercent(float insertionLoss);
 
 }  // namespace quillons

@@ -5,7 +5,9 @@
 
 namespace quillons {
 
-enum class RowStatus { Values, FrequencyTooHigh, ConnectorNotAvailable };
+// NoConnectorData: an insertion loss asked of a cable without a connector table, which the
+// screens never ask: a user's cable without a VSWR group, or a built-in cable after 13.
+enum class RowStatus { Values, FrequencyTooHigh, ConnectorNotAvailable, NoConnectorData };
 
 // One cable's result for a job, as the screens and the report show it.
 struct ResultRow {

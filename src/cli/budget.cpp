@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "calc/job_rules.h"
 #include "calc/loss.h"
+#include "cli/cable_source.h"
 #include "cli/job_builder.h"
 
 namespace quillons {
@@ -19,13 +21,18 @@ Tenths longestTenths(LengthUnit unit) {
 
 class BudgetSearch {
  public:
-  BudgetSearch(const Catalogue& catalogue, JobSpec job, CalcMode mode, int cable,
+  BudgetSearch(const CableSet& cables, JobSpec job, CalcMode mode, int cable,
                const LossBudget& budget)
-      : catalogue_(catalogue), job_(std::move(job)), mode_(mode), cable_(cable), budget_(budget) {}
+      : cables_(cables),
+        catalogue_(cables.catalogue()),
+        job_(std::move(job)),
+        mode_(mode),
+        cable_(cable),
+        budget_(budget) {}
 
   ResultRow rowAt(Tenths length, LengthUnit unit) {
     changeLength(catalogue_, job_, static_cast<float>(static_cast<double>(length) / 10), unit);
-    return computeResultRow(catalogue_, job_, mode_, cable_);
+    return cables_.row(job_, mode_, cable_);
   }
 
   // The longest length within the budget. The loss grows with the length inside each length
@@ -68,6 +75,7 @@ class BudgetSearch {
     return low;
   }
 
+  const CableSet& cables_;
   const Catalogue& catalogue_;
   JobSpec job_;
   CalcMode mode_;
@@ -103,18 +111,19 @@ bool LossBudget::allows(const ResultRow& row) const {
   return true;
 }
 
-std::vector<CableBudget> computeBudgets(const Catalogue& catalogue, float frequencyMhz,
+std::vector<CableBudget> computeBudgets(const CableSet& cables, float frequencyMhz,
                                         std::optional<std::pair<int, int>> connectors,
                                         const LossBudget& budget) {
   const CalcMode mode = connectors ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
-  const JobSpec job = checkedJob(catalogue, Frequency{frequencyMhz, "", FrequencyUnit::MHz},
-                                 Length{1, LengthUnit::Feet}, connectors);
-  const CableRange cables = cablesOf(mode);
+  const JobSpec job =
+      checkedJob(cables.catalogue(), Frequency{frequencyMhz, "", FrequencyUnit::MHz},
+                 Length{1, LengthUnit::Feet}, connectors);
   std::vector<CableBudget> budgets;
-  for (int cable = cables.first; cable <= cables.last; ++cable) {
-    BudgetSearch search(catalogue, job, mode, cable, budget);
+  for (int cable : cables.cablesOf(mode)) {
+    BudgetSearch search(cables, job, mode, cable, budget);
     const ResultRow shortest = search.rowAt(1, LengthUnit::Feet);
-    CableBudget entry{cable, std::string(shortest.name), shortest.status, {}, {}};
+    CableBudget entry{cable, std::string(shortest.name), shortest.status, {},
+                      {},    cables.isUser(cable)};
     if (shortest.status == RowStatus::Values) {
       entry.feet = asLength(search.longestWithin(LengthUnit::Feet), LengthUnit::Feet);
       entry.metres = asLength(search.longestWithin(LengthUnit::Metres), LengthUnit::Metres);
@@ -125,7 +134,10 @@ std::vector<CableBudget> computeBudgets(const Catalogue& catalogue, float freque
 }
 
 void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
-                  const Frequency& frequency, const LossBudget& budget, Format format) {
+                  const Frequency& frequency, const LossBudget& budget, Format format,
+                  const CableSet& cables) {
+  const bool source = showsSource(cables);
+  const auto sourceOf = [](const CableBudget& entry) { return entry.user ? "user" : "built-in"; };
   const std::string limit =
       budget.maxLossDb ? fmt::format("at most {} dB insertion loss", *budget.maxLossDb)
                        : fmt::format("at least {} % efficiency", *budget.minEfficiencyPercent);
@@ -139,8 +151,9 @@ void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
       document["minEfficiency"] = std::stod(fmt::format("{}", *budget.minEfficiencyPercent));
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (const CableBudget& entry : budgets) {
-      nlohmann::ordered_json row = {
-          {"cable", entry.cable}, {"name", entry.name}, {"status", statusName(entry.status)}};
+      nlohmann::ordered_json row = {{"cable", entry.cable}, {"name", entry.name}};
+      if (source) row["source"] = sourceOf(entry);
+      row["status"] = statusName(entry.status);
       nlohmann::ordered_json noLimit;
       for (const auto& [length, unit] :
            {std::pair(entry.feet, LengthUnit::Feet), std::pair(entry.metres, LengthUnit::Metres)}) {
@@ -159,9 +172,12 @@ void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
     return;
   }
   if (format == Format::Csv) {
-    out << "cable,name,status,feet,metres\r\n";
+    out << (source ? "cable,name,source,status,feet,metres\r\n"
+                   : "cable,name,status,feet,metres\r\n");
     for (const CableBudget& entry : budgets) {
-      out << entry.cable << ',' << csvField(entry.name) << ',' << statusName(entry.status) << ','
+      out << entry.cable << ',' << csvField(entry.name) << ',';
+      if (source) out << sourceOf(entry) << ',';
+      out << statusName(entry.status) << ','
           << cellText(entry.feet, "",
                       fmt::format("no limit within {}", longestLength(LengthUnit::Feet)))
           << ','
@@ -173,13 +189,20 @@ void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
   }
   out << fmt::format("Longest assembly at {}{} with {}\n\n", frequency.typed,
                      unitText(frequency.unit), limit);
-  out << fmt::format("   {:<12}{:>12}{:>12}\n", "CABLE TYPE", "FEET", "METERS");
+  // The names' column is as wide as the built-in names need, or a user cable's longer name.
+  std::size_t width = 12;
+  for (const CableBudget& entry : budgets) {
+    if (entry.user) width = std::max(width, entry.name.size() + 3);
+  }
+  out << fmt::format("   {:<{}}{:>12}{:>12}\n", "CABLE TYPE", width, "FEET", "METERS");
   for (const CableBudget& entry : budgets) {
     std::string lengths;
     if (entry.status == RowStatus::FrequencyTooHigh) {
       lengths = "FREQUENCY TOO HIGH";
     } else if (entry.status == RowStatus::ConnectorNotAvailable) {
       lengths = "CONNECTOR NOT AVAILABLE";
+    } else if (entry.status == RowStatus::NoConnectorData) {
+      lengths = "NO CONNECTOR DATA";
     } else if (entry.feet.noLimit && entry.metres.noLimit) {
       lengths = fmt::format("no limit within {} {} or {} {}", longestLength(LengthUnit::Feet),
                             unitName(LengthUnit::Feet), longestLength(LengthUnit::Metres),
@@ -188,8 +211,12 @@ void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
       lengths = fmt::format("{:>12}{:>12}", cellText(entry.feet, "none", "no limit"),
                             cellText(entry.metres, "none", "no limit"));
     }
-    out << fmt::format("   {:<12}{}\n", entry.name, lengths);
+    out << fmt::format("   {:<{}}{}\n", entry.user ? entry.name + "*" : entry.name, width, lengths);
   }
+  std::vector<int> listed;
+  for (const CableBudget& entry : budgets) listed.push_back(entry.cable);
+  if (const std::string note = userCableNote(cables, listed); !note.empty())
+    out << '\n' << note << '\n';
 }
 
 }  // namespace quillons

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/cable_set.h"
 #include "calc/calc_mode.h"
 #include "calc/result_row.h"
 #include "catalogue/catalogue.h"
@@ -33,15 +34,19 @@ struct CableBudget {
   RowStatus status = RowStatus::Values;  // of the shortest assembly
   BudgetLength feet;
   BudgetLength metres;
+  bool user = false;  // one of the user's own cables
 };
 
 // For each cable of the mode, the longest assembly up to longestLength whose row, computed as the
 // screens compute it, stays within the budget.
-std::vector<CableBudget> computeBudgets(const Catalogue& catalogue, float frequencyMhz,
+std::vector<CableBudget> computeBudgets(const CableSet& cables, float frequencyMhz,
                                         std::optional<std::pair<int, int>> connectors,
                                         const LossBudget& budget);
 
+// With a user catalogue every CSV line and JSON row says its source and the text marks the
+// user's cables.
 void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
-                  const Frequency& frequency, const LossBudget& budget, Format format);
+                  const Frequency& frequency, const LossBudget& budget, Format format,
+                  const CableSet& cables);
 
 }  // namespace quillons

@@ -2,15 +2,18 @@
 
 #include <ostream>
 
+#include "calc/cable_set.h"
 #include "catalogue/catalogue.h"
 #include "cli/table_output.h"
 
 namespace quillons {
 
-// The cables: number, both names, maximum frequency, VSWR group.
-void writeCables(std::ostream& out, const Catalogue& catalogue, Format format);
-// The connectors with their limits, and which cable each is offered on.
-void writeConnectors(std::ostream& out, const Catalogue& catalogue, Format format);
+// The cables: number, both names, maximum frequency, VSWR group, and the user's cables after the
+// built-in ones. The JSON is a catalogue file (catalogueEntry), which --catalogue reads.
+void writeCables(std::ostream& out, const CableSet& cables, Format format);
+// The connectors with their limits, and which cable each is offered on: a user cable with a VSWR
+// group on what its group offers.
+void writeConnectors(std::ostream& out, const CableSet& cables, Format format);
 
 // Whether connector c is offered on cable (VSWR group) g at all.
 bool offered(const Catalogue& catalogue, int group, int connector);

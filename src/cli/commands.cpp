@@ -8,19 +8,24 @@
 #include <sstream>
 #include <string>
 
+#include "base/text_services.h"
 #include "catalogue/load_catalogue.h"
 #include "cli/atomic_output_file.h"
 #include "cli/budget.h"
+#include "cli/cable_source.h"
 #include "cli/catalogue_tables.h"
 #include "cli/inputs.h"
 #include "cli/job_builder.h"
+#include "cli/link.h"
+#include "cli/link_file.h"
+#include "cli/link_output.h"
 #include "cli/ordered_chunks.h"
 #include "cli/output_stream.h"
 #include "cli/parse_refusals.h"
 #include "cli/plot.h"
 #include "cli/sweep.h"
 #include "cli/table_output.h"
-#include "base/text_services.h"
+#include "cli/user_files.h"
 
 namespace quillons {
 namespace {
@@ -32,6 +37,8 @@ struct Options {
   std::string step, points;
   std::optional<int> jobs;
   std::vector<std::string> cable;  // --cable, once for a correction table
+  std::string catalogueFile, linkFile;
+  std::vector<std::string> segments, losses;
   bool logarithmic = false;
   bool linear = false;
   bool logarithmicLoss = false;
@@ -82,14 +89,37 @@ std::optional<std::pair<int, int>> connectorsOf(const Options& options) {
   return parseConnectorPair(options.connectors);
 }
 
-Selection selectionOf(const Options& options, const Catalogue& catalogue) {
+Selection selectionOf(const Options& options, const CableSet& cables) {
   Selection selection;
   selection.connectors = connectorsOf(options);
   selection.mode = selection.connectors ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
   selection.length = parseLength(options.length);
   checkLength(selection.length);
-  if (!options.cables.empty()) selection.cables = parseCableList(options.cables, catalogue);
+  if (!options.cables.empty()) selection.cables = parseCableList(options.cables, cables);
   return selection;
+}
+
+// The link of the command line, or of its --file.
+LinkSpec linkSpecOf(const Options& options, const CableSet& cables) {
+  if (!options.linkFile.empty())
+    return readLinkFile(readWholeFile(options.linkFile), options.linkFile, cables);
+  if (options.frequency.empty()) throw InputError("link needs --frequency, or a --file");
+  if (options.segments.empty()) throw InputError("link needs a --segment for each assembly");
+  LinkSpec spec;
+  spec.frequency = parseFrequency(options.frequency);
+  for (std::size_t i = 0; i < options.segments.size(); ++i) {
+    try {
+      spec.segments.push_back(parseSegment(options.segments[i], cables));
+    } catch (const InputError& error) {
+      throw InputError(fmt::format("segment {}: {}", i + 1, error.what()));
+    }
+  }
+  for (const std::string& loss : options.losses) spec.losses.push_back(parseFixedLoss(loss));
+  if (!options.power.empty()) {
+    spec.powerText = options.power;
+    spec.powerWatts = parsePowerWatts(options.power);
+  }
+  return spec;
 }
 
 FrequencySteps stepsOf(const Options& options, int defaultPoints) {
@@ -113,6 +143,11 @@ void addFormat(CLI::App* command, Options& options, bool withText) {
                        : CLI::IsMember({"csv", "json", "ndjson", "correction"}));
 }
 
+void addCatalogue(CLI::App* command, Options& options) {
+  command->add_option("--catalogue", options.catalogueFile,
+                      "A JSON file of your own cables, added after the built-in 25");
+}
+
 void addSelection(CLI::App* command, Options& options) {
   command->add_option("--from", options.from, "First frequency (2400, 2.4G, 2.4GHz)")->required();
   command->add_option("--to", options.to, "Last frequency")->required();
@@ -127,6 +162,7 @@ void addSelection(CLI::App* command, Options& options) {
                       "Connectors at both ends, A,B: insertion loss");
   command->add_option("--cables", options.cables,
                       "Cables: numbers, ranges and names (1,3-5,RA20P-50)");
+  addCatalogue(command, options);
 }
 
 }  // namespace
@@ -149,6 +185,7 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
                    "Connectors at both ends, A,B (N,SMA or 1,2)")
       ->required();
   insertionLoss->add_option("--power", options.power, powerHelp);
+  addCatalogue(insertionLoss, options);
   addFormat(insertionLoss, options, true);
 
   auto* attenuation = app.add_subcommand("attenuation", "Attenuation of all 25 cables for one job");
@@ -157,6 +194,7 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
   attenuation->add_option("--length", options.length, "Assembly length (50, 50ft, 30m)")
       ->required();
   attenuation->add_option("--power", options.power, powerHelp);
+  addCatalogue(attenuation, options);
   addFormat(attenuation, options, true);
 
   auto* sweep = app.add_subcommand("sweep", "One row for each frequency and cable");
@@ -192,12 +230,35 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
   maxLoss->excludes(minEfficiency);
   budget->add_option("--connectors", options.connectors,
                      "Connectors at both ends, A,B: insertion loss");
+  addCatalogue(budget, options);
   addFormat(budget, options, true);
 
+  auto* link = app.add_subcommand(
+      "link", "Several assemblies in a chain, with fixed losses and the mismatch at each junction");
+  auto* linkFrequency =
+      link->add_option("--frequency", options.frequency, "Frequency (2400, 2.4G, 2.4GHz)");
+  auto* segment = link->add_option("--segment", options.segments,
+                                   "An assembly, CABLE:LENGTH:CONN1,CONN2 (1:50ft:N,SMA); once for "
+                                   "each, in the order of the chain");
+  auto* loss =
+      link->add_option("--loss", options.losses,
+                       "A fixed loss, DB:LABEL (0.4:lightning arrester); as often as needed");
+  auto* linkPower = link->add_option("--power", options.power, powerHelp);
+  link->add_option("--file", options.linkFile,
+                   "The link from a JSON file, as --format json writes it")
+      ->excludes(linkFrequency)
+      ->excludes(segment)
+      ->excludes(loss)
+      ->excludes(linkPower);
+  addCatalogue(link, options);
+  addFormat(link, options, true);
+
   auto* cables = app.add_subcommand("cables", "The cable catalogue");
+  addCatalogue(cables, options);
   addFormat(cables, options, true);
   auto* connectors =
       app.add_subcommand("connectors", "The connectors and the cables they are offered on");
+  addCatalogue(connectors, options);
   addFormat(connectors, options, true);
 
   const std::vector<CLI::App*> commands = app.get_subcommands({});
@@ -205,7 +266,7 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
       std::none_of(commands.begin(), commands.end(),
                    [&](const CLI::App* command) { return command->get_name() == argv[1]; })) {
     err << oneLine(fmt::format("quillons: unknown command \"{}\" (insertion-loss, attenuation, "
-                               "sweep, plot, budget, "
+                               "sweep, plot, budget, link, "
                                "cables or connectors)",
                                argv[1]))
         << '\n';
@@ -227,6 +288,10 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
   std::ostringstream result;
   try {
     const Catalogue catalogue = loadedCatalogue();
+    // A user catalogue is checked whole before anything is computed.
+    std::optional<UserCatalogue> user;
+    if (!options.catalogueFile.empty()) user = loadUserCatalogue(options.catalogueFile, catalogue);
+    const CableSet cableSet = user ? CableSet(catalogue, *user) : CableSet(catalogue);
     const Format format = formatOf(options.format);
     const auto power = options.power.empty()
                            ? std::nullopt
@@ -238,26 +303,26 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
       const JobSpec job = checkedJob(catalogue, parseFrequency(options.frequency),
                                      parseLength(options.length), pair);
       const CalcMode mode = pair ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
-      writeTable(result, computeTable(catalogue, job, mode, power), catalogue, format);
+      writeTable(result, computeTable(cableSet, job, mode, power), cableSet, format);
     } else if (sweep->parsed()) {
       if (options.step.empty() && options.points.empty())
         throw InputError("sweep needs --step or --points");
-      Selection selection = selectionOf(options, catalogue);
-      selectCorrectionCable(selection, options.cable, format, catalogue);
+      Selection selection = selectionOf(options, cableSet);
+      selectCorrectionCable(selection, options.cable, format, cableSet);
       // A sweep can be large: it is checked before its first row and then written as it goes.
-      writeSweep(out, catalogue, selection, FrequencyList(stepsOf(options, 0)), format,
+      writeSweep(out, cableSet, selection, FrequencyList(stepsOf(options, 0)), format,
                  options.jobs.value_or(availableProcessors()));
     } else if (plot->parsed()) {
       const PlotOptions plotOptions{plotFormatOf(options.output, options.plotFormat),
                                     options.linear, options.logarithmicLoss};
-      const Selection selection = selectionOf(options, catalogue);
+      const Selection selection = selectionOf(options, cableSet);
       const std::vector<float> frequencies = sweepFrequencies(stepsOf(options, 200));
       if (options.output == "-") {
-        writePlot(catalogue, selection, frequencies, plotOptions, result, "standard output");
+        writePlot(cableSet, selection, frequencies, plotOptions, result, "standard output");
       } else {
         AtomicOutputFile file(options.output);
-        const int lines = writePlot(catalogue, selection, frequencies, plotOptions, file.stream(),
-                                    options.output);
+        const int lines =
+            writePlot(cableSet, selection, frequencies, plotOptions, file.stream(), options.output);
         file.commit();
         result << "wrote " << options.output << " with " << lines
                << (lines == 1 ? " line\n" : " lines\n");
@@ -271,13 +336,19 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
       if (!options.maxLoss.empty()) limits.maxLossDb = parseMaxLoss(options.maxLoss);
       if (!options.minEfficiency.empty())
         limits.minEfficiencyPercent = parseMinEfficiency(options.minEfficiency);
-      writeBudgets(result, computeBudgets(catalogue, frequency.mhz, connectorsOf(options), limits),
-                   frequency, limits, format);
+      writeBudgets(result, computeBudgets(cableSet, frequency.mhz, connectorsOf(options), limits),
+                   frequency, limits, format, cableSet);
+    } else if (link->parsed()) {
+      writeLink(result, computeLink(cableSet, linkSpecOf(options, cableSet)), cableSet, format);
     } else if (cables->parsed()) {
-      writeCables(result, catalogue, format);
+      writeCables(result, cableSet, format);
     } else if (connectors->parsed()) {
-      writeConnectors(result, catalogue, format);
+      writeConnectors(result, cableSet, format);
     }
+  } catch (const InputProblems& problems) {
+    for (const std::string& problem : problems.problems())
+      err << oneLine("quillons: " + problem) << '\n';
+    return 2;
   } catch (const InputError& error) {
     err << oneLine(std::string("quillons: ") + error.what()) << '\n';
     return 2;

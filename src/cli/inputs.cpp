@@ -221,6 +221,16 @@ float parseMaxLoss(std::string_view text) {
   return keptFloat(*typed, "--max-loss", text);
 }
 
+float parseFixedLossDb(std::string_view text, std::string_view option) {
+  const std::optional<Typed> typed = readTyped(text);
+  if (!typed || (typed->unit != "" && typed->unit != "DB") ||
+      (typed->negative && typed->value != 0) || typed->value > largestExactResult) {
+    throw InputError(fmt::format("{} must be a loss from 0 to {} dB (not \"{}\")", option,
+                                 largestExactResult, trimmed(text)));
+  }
+  return keptFloat(*typed, option, text);
+}
+
 float parseMinEfficiency(std::string_view text) {
   const std::optional<Typed> typed = readTyped(text);
   if (!typed || (typed->unit != "" && typed->unit != "%")) {
@@ -246,11 +256,12 @@ int parsePointCount(std::string_view text) {
   return points;
 }
 
-std::vector<int> parseCableList(std::string_view text, const Catalogue& catalogue) {
-  std::vector<int> cables;
+std::vector<int> parseCableList(std::string_view text, const CableSet& cables) {
+  std::vector<int> list;
   auto add = [&](int cable) {
-    if (std::find(cables.begin(), cables.end(), cable) == cables.end()) cables.push_back(cable);
+    if (std::find(list.begin(), list.end(), cable) == list.end()) list.push_back(cable);
   };
+  const int count = cables.count();
   std::stringstream items{std::string(text)};
   for (std::string item; std::getline(items, item, ',');) {
     item = trimmed(item);
@@ -261,31 +272,26 @@ std::vector<int> parseCableList(std::string_view text, const Catalogue& catalogu
         std::from_chars(item.data(), item.data() + dash, first).ptr == item.data() + dash &&
         std::from_chars(item.data() + dash + 1, item.data() + item.size(), last).ptr ==
             item.data() + item.size();
-    if (range && first >= 1 && last <= CableCatalogue::cableCount && first <= last) {
+    if (range && first >= 1 && last <= count && first <= last) {
       for (int cable = first; cable <= last; ++cable) add(cable);
       continue;
     }
     int number = 0;
     if (!item.empty() && std::from_chars(item.data(), item.data() + item.size(), number).ptr ==
                              item.data() + item.size()) {
-      if (number < 1 || number > CableCatalogue::cableCount)
-        throw InputError("there is no cable " + item + " (1-25)");
+      if (number < 1 || number > count)
+        throw InputError("there is no cable " + item + " (1-" + std::to_string(count) + ")");
       add(number);
       continue;
     }
-    int found = 0;
-    for (int cable = 1; cable <= CableCatalogue::cableCount && found == 0; ++cable) {
-      const CableRecord& record = catalogue.cables.cable(cable);
-      if (upper(record.premiumName) == upper(item) || upper(record.standardName) == upper(item))
-        found = cable;
-    }
-    if (found == 0)
-      throw InputError("unknown cable \"" + item +
-                       "\" (a number 1-25, a range such as 3-5, or a name)");
-    add(found);
+    const std::optional<int> found = cables.find(item);
+    if (!found)
+      throw InputError("unknown cable \"" + item + "\" (a number 1-" + std::to_string(count) +
+                       ", a range such as 3-5, or a name)");
+    add(*found);
   }
-  if (cables.empty()) throw InputError("--cables names no cable");
-  return cables;
+  if (list.empty()) throw InputError("--cables names no cable");
+  return list;
 }
 
 }  // namespace quillons

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/cable_set.h"
 #include "calc/job.h"
 #include "catalogue/catalogue.h"
 
@@ -59,12 +60,14 @@ double parsePowerWatts(std::string_view text);
 // A loss budget in dB ("3" or "3dB"): above 0 and at most largestExactResult, the most any loss
 // can be.
 float parseMaxLoss(std::string_view text);
+// A fixed loss in dB ("0.4" or "0.4dB"): 0 up to largestExactResult.
+float parseFixedLossDb(std::string_view text, std::string_view option);
 // An efficiency in percent ("50" or "50%"), 0 to 100.
 float parseMinEfficiency(std::string_view text);
 // A number of sweep points, 1 to 100000000.
 int parsePointCount(std::string_view text);
-// Cable numbers from "1,3-5,RA20P-50": numbers, ranges and names (premium or standard), in the
-// order given, each once.
-std::vector<int> parseCableList(std::string_view text, const Catalogue& catalogue);
+// Cable numbers from "1,3-5,RA20P-50": numbers, ranges and names (premium or standard, or a user
+// cable's), in the order given, each once.
+std::vector<int> parseCableList(std::string_view text, const CableSet& cables);
 
 }  // namespace quillons

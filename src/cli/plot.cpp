@@ -15,12 +15,13 @@ namespace quillons {
 namespace {
 
 // On a logarithmic loss axis a loss of 0.00 dB has no place: such points are left out.
-std::vector<PlotLine> computeSeries(const Catalogue& catalogue, const Selection& selection,
+std::vector<PlotLine> computeSeries(const CableSet& set, const Selection& selection,
                                     std::vector<float> frequencies, bool logarithmicLoss) {
-  const std::vector<int> cables = selectedCables(selection);
+  const Catalogue& catalogue = set.catalogue();
+  const std::vector<int> cables = selectedCables(selection, set);
   // Every line ends at its cable's maximum frequency, so that point is drawn when it is in range.
   for (int cable : cables) {
-    const float rated = catalogue.cables.cable(cable).maxFrequency;
+    const float rated = set.maxFrequency(cable);
     if (rated > frequencies.front() && rated < frequencies.back()) frequencies.push_back(rated);
   }
   std::sort(frequencies.begin(), frequencies.end());
@@ -31,10 +32,10 @@ std::vector<PlotLine> computeSeries(const Catalogue& catalogue, const Selection&
   std::vector<PlotLine> series;
   for (int cable : cables) {
     PlotLine line;
+    line.name = std::string(set.name(cable, selection.mode)) + (set.isUser(cable) ? " (user)" : "");
     for (float mhz : frequencies) {
       changeFrequency(catalogue, job, mhz);
-      const ResultRow row = computeResultRow(catalogue, job, selection.mode, cable);
-      line.name = row.name;
+      const ResultRow row = set.row(job, selection.mode, cable);
       if (row.status == RowStatus::Values && (!logarithmicLoss || row.insertionLoss > 0))
         line.points.emplace_back(mhz, row.insertionLoss);
     }
@@ -74,9 +75,10 @@ PlotFormat plotFormatOf(const std::string& output, const std::string& format) {
   throw InputError("--output must end in .svg, .png or .pdf, or --format must name one of them");
 }
 
-int writePlot(const Catalogue& catalogue, const Selection& selection,
+int writePlot(const CableSet& cables, const Selection& selection,
               const std::vector<float>& frequencies, const PlotOptions& options, std::ostream& out,
               const std::string& what) {
+  const Catalogue& catalogue = cables.catalogue();
   if (selection.connectors) {
     for (float mhz : frequencies) {
       checkConnectorFrequency(catalogue, selection.connectors->first, mhz);
@@ -84,7 +86,7 @@ int writePlot(const Catalogue& catalogue, const Selection& selection,
     }
   }
   PlotPicture picture;
-  picture.lines = computeSeries(catalogue, selection, frequencies, options.logarithmicLoss);
+  picture.lines = computeSeries(cables, selection, frequencies, options.logarithmicLoss);
   picture.title = titleOf(catalogue, selection);
   picture.lossName =
       selection.mode == CalcMode::InsertionLossMode ? "Insertion loss" : "Attenuation";

@@ -23,8 +23,9 @@ struct PlotOptions {
 // Insertion loss (attenuation without connectors) against frequency, one line per cable that has
 // values in the range, each ending at its cable's maximum frequency, written to out. Returns how
 // many lines it drew. A write that fails throws OutputError for what ("standard output" or the
-// file's name), as does a plot module that cannot be loaded.
-int writePlot(const Catalogue& catalogue, const Selection& selection,
+// file's name), as does a plot module that cannot be loaded. A user cable's line is named with
+// " (user)" after it.
+int writePlot(const CableSet& cables, const Selection& selection,
               const std::vector<float>& frequencies, const PlotOptions& options, std::ostream& out,
               const std::string& what);
 

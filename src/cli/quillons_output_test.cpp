@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"insertion-loss", "--frequency", "2400", "--length", "50", "--connectors", "N,N",
                    "--format", "json"}},
         WriteCase{"Budget", {"budget", "--frequency", "2400", "--max-loss", "3"}},
+        WriteCase{"Link", {"link", "--frequency", "2400", "--segment", "1:50:N,N"}},
         WriteCase{"SweepCsv",
                   {"sweep", "--from", "1", "--to", "20000", "--points", "3", "--length", "10"}},
         WriteCase{"SweepJson",

@@ -22,20 +22,20 @@ std::string trimmed(std::string_view text) {
 // A correction table has a loss at every point. The top frequency is the first to lose it: a
 // cable's values end at its maximum frequency, and a connector without a VSWR in some band is
 // missing from that band on.
-void checkCorrectionTable(const Catalogue& catalogue, const JobSpec& job,
-                          const Selection& selection, const FrequencyList& frequencies) {
+void checkCorrectionTable(const CableSet& cables, const JobSpec& job, const Selection& selection,
+                          const FrequencyList& frequencies) {
   if (selection.cables.size() != 1)
     throw InputError("--format correction takes exactly one --cable");
   const int cable = selection.cables.front();
-  RowCalculator calculator(catalogue, job, selection.mode);
+  RowCalculator calculator(cables, job, selection.mode);
   calculator.setFrequency(frequencies.back());
   const ResultRow row = calculator.row(cable);
   if (row.status == RowStatus::FrequencyTooHigh) {
     throw InputError(fmt::format(
         "--format correction: cable {} ({}) has no loss above its maximum frequency, {} MHz", cable,
-        row.name, catalogue.cables.cable(cable).maxFrequency));
+        row.name, cables.maxFrequency(cable)));
   }
-  if (row.status == RowStatus::ConnectorNotAvailable) {
+  if (row.status == RowStatus::ConnectorNotAvailable || row.status == RowStatus::NoConnectorData) {
     throw InputError(fmt::format("--format correction: {} on cable {} ({}) at {} MHz",
                                  trimmed(row.message), cable, row.name, frequencies.back()));
   }
@@ -76,15 +76,11 @@ std::vector<float> sweepFrequencies(const FrequencySteps& steps) {
   return frequencies;
 }
 
-std::vector<int> selectedCables(const Selection& selection) {
+std::vector<int> selectedCables(const Selection& selection, const CableSet& cables) {
+  if (selection.cables.empty()) return cables.cablesOf(selection.mode);
   const int last = cablesOf(selection.mode).last;
-  if (selection.cables.empty()) {
-    std::vector<int> all;
-    for (int cable = 1; cable <= last; ++cable) all.push_back(cable);
-    return all;
-  }
   for (int cable : selection.cables) {
-    if (cable > last) {
+    if (!cables.isUser(cable) && cable > last) {
       throw InputError(
           fmt::format("cable {} has no VSWR data: insertion loss covers cables 1 to 13", cable));
     }
@@ -93,7 +89,7 @@ std::vector<int> selectedCables(const Selection& selection) {
 }
 
 void selectCorrectionCable(Selection& selection, const std::vector<std::string>& cableOptions,
-                           Format format, const Catalogue& catalogue) {
+                           Format format, const CableSet& cables) {
   if (format != Format::Correction) {
     if (!cableOptions.empty())
       throw InputError("--cable is for --format correction; --cables selects a sweep's cables");
@@ -102,12 +98,13 @@ void selectCorrectionCable(Selection& selection, const std::vector<std::string>&
   if (!selection.cables.empty())
     throw InputError("--format correction takes exactly one --cable, not --cables");
   if (cableOptions.size() != 1) throw InputError("--format correction takes exactly one --cable");
-  selection.cables = parseCableList(cableOptions.front(), catalogue);
+  selection.cables = parseCableList(cableOptions.front(), cables);
 }
 
-void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& selection,
+void writeSweep(std::ostream& out, const CableSet& set, const Selection& selection,
                 const FrequencyList& frequencies, Format format, int jobs) {
-  const std::vector<int> cables = selectedCables(selection);
+  const Catalogue& catalogue = set.catalogue();
+  const std::vector<int> cables = selectedCables(selection, set);
   if (selection.connectors) {
     // The highest frequency is the one a connector refuses first; the lower-rated end is named.
     auto [first, second] = *selection.connectors;
@@ -119,9 +116,9 @@ void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& 
   }
   const JobSpec job = checkedJob(catalogue, Frequency{frequencies.front(), "", FrequencyUnit::MHz},
                                  selection.length, selection.connectors);
-  if (format == Format::Correction) checkCorrectionTable(catalogue, job, selection, frequencies);
+  if (format == Format::Correction) checkCorrectionTable(set, job, selection, frequencies);
   const std::size_t perChunk = frequenciesPerChunk(cables.size(), jobs);
-  const SweepJob sweep{catalogue, selection.mode, cables, job, frequencies, perChunk};
+  const SweepJob sweep{set, selection.mode, cables, job, frequencies, perChunk};
   writeChunksInOrder(out, (frequencies.size() + perChunk - 1) / perChunk, jobs,
                      [&] { return newSweepWorker(sweep, format); });
 }

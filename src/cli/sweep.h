@@ -7,10 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "calc/cable_set.h"
 #include "calc/calc_mode.h"
-#include "cli/sweep_steps.h"
 #include "catalogue/catalogue.h"
 #include "cli/inputs.h"
+#include "cli/sweep_steps.h"
 #include "cli/table_output.h"
 
 namespace quillons {
@@ -51,18 +52,19 @@ struct Selection {
   std::vector<int> cables;  // empty: every cable of the mode
 };
 
-// The cables a selection covers, checked against its mode (insertion loss has cables 1-13 only).
-std::vector<int> selectedCables(const Selection& selection);
+// The cables a selection covers, checked against its mode (insertion loss has cables 1-13 only
+// of the built-in ones).
+std::vector<int> selectedCables(const Selection& selection, const CableSet& cables);
 
 // A correction table is for the one cable of --cable, which no other format takes.
 void selectCorrectionCable(Selection& selection, const std::vector<std::string>& cableOptions,
-                           Format format, const Catalogue& catalogue);
+                           Format format, const CableSet& cables);
 
 // One row for each frequency and cable, in CSV, JSON or NDJSON, or the one cable's correction
 // table, written as it is computed, so that a sweep of any length takes the same memory. Chunks
 // of frequencies are computed on up to jobs threads and written in order: the bytes do not depend
 // on jobs. Everything is checked before the first byte; a write that fails throws OutputError.
-void writeSweep(std::ostream& out, const Catalogue& catalogue, const Selection& selection,
+void writeSweep(std::ostream& out, const CableSet& cables, const Selection& selection,
                 const FrequencyList& frequencies, Format format, int jobs);
 
 }  // namespace quillons

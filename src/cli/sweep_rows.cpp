@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/loss.h"
+#include "cli/cable_source.h"
 #include "cli/row_buffer.h"
 
 namespace quillons {
@@ -24,8 +25,7 @@ bool insertionLoss(const SweepJob& sweep) {
 }
 
 std::string_view nameOf(const SweepJob& sweep, int cable) {
-  const CableRecord& record = sweep.catalogue.cables.cable(cable);
-  return insertionLoss(sweep) ? record.premiumName : record.standardName;
+  return sweep.cables.name(cable, sweep.mode);
 }
 
 std::string jsonFloat(float value) {
@@ -69,35 +69,37 @@ void forEachValue(const ResultRow& row, bool insertionLoss, Write write) {
 // frequencyMhz,length,lengthUnit,cable,name,status,values: each line says its own units.
 class CsvRows {
  public:
-  explicit CsvRows(const SweepJob& sweep) : il_(insertionLoss(sweep)) {
+  explicit CsvRows(const SweepJob& sweep)
+      : il_(insertionLoss(sweep)), source_(showsSource(sweep.cables)) {
     const std::string length = fmt::format(",{},{},", csvNumber(sweep.job.lengthValue),
                                            lengthUnitName(sweep.job.lengthUnit));
     const std::string noValues = il_ ? ",,,," : ",,,";
-    for (int cable : sweep.cables) {
-      const std::string start =
-          fmt::format("{}{},{},", length, cable, csvField(nameOf(sweep, cable)));
+    for (int cable : sweep.cableNumbers) {
+      std::string start = fmt::format("{}{},{},", length, cable, csvField(nameOf(sweep, cable)));
+      if (source_) start += fmt::format("{},", sourceName(sweep.cables, cable));
       lines_.push_back({FixedText(start + "ok,"),
                         FixedText(start + "frequency-too-high" + noValues + "\r\n"),
-                        FixedText(start + "connector-not-available" + noValues + "\r\n")});
+                        FixedText(start + "connector-not-available" + noValues + "\r\n"),
+                        FixedText(start + "no-connector-data" + noValues + "\r\n")});
     }
   }
 
   void head(RowBuffer& out) const {
-    const std::string_view head =
-        il_ ? "frequencyMhz,length,lengthUnit,cable,name,status,attenuationPer100,"
-              "totalAttenuation,insertionLoss,efficiency\r\n"
-            : "frequencyMhz,length,lengthUnit,cable,name,status,attenuationPer100,"
-              "totalAttenuation,efficiency\r\n";
-    out.text(head);
+    out.text(source_ ? std::string_view("frequencyMhz,length,lengthUnit,cable,name,source,status,")
+                     : std::string_view("frequencyMhz,length,lengthUnit,cable,name,status,"));
+    out.text(
+        il_ ? std::string_view("attenuationPer100,totalAttenuation,insertionLoss,efficiency\r\n")
+            : std::string_view("attenuationPer100,totalAttenuation,efficiency\r\n"));
   }
   void startChunk(bool) {}
   void frequency(float mhz) { shortestText(frequency_, mhz); }
 
   void row(RowBuffer& buffer, std::size_t index, const ResultRow& row) {
     const CableLines& lines = lines_[index];
-    const FixedText& rest = row.status == RowStatus::Values             ? lines.values
-                            : row.status == RowStatus::FrequencyTooHigh ? lines.tooHigh
-                                                                        : lines.unavailable;
+    const FixedText& rest = row.status == RowStatus::Values                  ? lines.values
+                            : row.status == RowStatus::FrequencyTooHigh      ? lines.tooHigh
+                            : row.status == RowStatus::ConnectorNotAvailable ? lines.unavailable
+                                                                             : lines.noData;
     LineWriter out = buffer.line(sizeof frequency_.bytes + rest.size() + longestValues);
     out.text(frequency_);
     out.text(rest);
@@ -123,10 +125,11 @@ class CsvRows {
   // What follows the frequency on a cable's line: up to the values, or the whole rest of a line
   // that shows a message.
   struct CableLines {
-    FixedText values, tooHigh, unavailable;
+    FixedText values, tooHigh, unavailable, noData;
   };
 
   bool il_;
+  bool source_;  // a source field after the name, when user cables were given
   std::vector<CableLines> lines_;
   ShortText frequency_;
 };
@@ -136,25 +139,30 @@ class CsvRows {
 class JsonRows {
  public:
   explicit JsonRows(const SweepJob& sweep) : sweep_(sweep), il_(insertionLoss(sweep)) {
-    for (int cable : sweep.cables) {
+    for (int cable : sweep.cableNumbers) {
+      const std::string source =
+          showsSource(sweep.cables)
+              ? fmt::format(",\n      \"source\": \"{}\"", sourceName(sweep.cables, cable))
+              : "";
       fields_.push_back(
-          fmt::format(",\n      \"cable\": {},\n      \"name\": {},\n      \"status\": ", cable,
-                      Json(nameOf(sweep, cable)).dump()));
+          fmt::format(",\n      \"cable\": {},\n      \"name\": {}{},\n      \"status\": ", cable,
+                      Json(nameOf(sweep, cable)).dump(), source));
     }
   }
 
   void head(RowBuffer& out) const {
     const JobSpec& job = sweep_.job;
+    const Catalogue& catalogue = sweep_.cables.catalogue();
     Json head;
     head["mode"] = il_ ? "insertion-loss" : "attenuation";
     head["length"] = {{"value", jsonNumber(job.lengthValue)},
                       {"unit", lengthUnitName(job.lengthUnit)}};
     if (il_) {
-      head["connectors"] = {
-          sweep_.catalogue.connectors[static_cast<std::size_t>(job.connector1)].name,
-          sweep_.catalogue.connectors[static_cast<std::size_t>(job.connector2)].name};
+      head["connectors"] = {catalogue.connectors[static_cast<std::size_t>(job.connector1)].name,
+                            catalogue.connectors[static_cast<std::size_t>(job.connector2)].name};
     }
     head["lengthClass"] = job.lengthClass;
+    if (sweep_.cables.user()) head["userCatalogue"] = sweep_.cables.user()->source;
     std::string text = head.dump(2);
     text.resize(text.size() - 2);  // the closing "\n}"
     text += ",\n  \"rows\": [";
@@ -199,11 +207,15 @@ class JsonRows {
 class NdjsonRows {
  public:
   explicit NdjsonRows(const SweepJob& sweep) : il_(insertionLoss(sweep)) {
-    for (int cable : sweep.cables) {
-      fields_.push_back(
-          fmt::format(",\"length\":{},\"lengthUnit\":\"{}\",\"cable\":{},\"name\":{},\"status\":\"",
-                      jsonFloat(sweep.job.lengthValue), lengthUnitName(sweep.job.lengthUnit), cable,
-                      Json(nameOf(sweep, cable)).dump()));
+    for (int cable : sweep.cableNumbers) {
+      const std::string source =
+          showsSource(sweep.cables)
+              ? fmt::format(",\"source\":\"{}\"", sourceName(sweep.cables, cable))
+              : "";
+      fields_.push_back(fmt::format(
+          ",\"length\":{},\"lengthUnit\":\"{}\",\"cable\":{},\"name\":{}{},\"status\":\"",
+          jsonFloat(sweep.job.lengthValue), lengthUnitName(sweep.job.lengthUnit), cable,
+          Json(nameOf(sweep, cable)).dump(), source));
     }
   }
 
@@ -304,8 +316,8 @@ class SweepWorker : public ChunkWorker {
   explicit SweepWorker(const SweepJob& sweep)
       : sweep_(sweep),
         rows_(sweep),
-        calculator_(sweep.catalogue, sweep.job, sweep.mode),
-        results_(sweep.cables.size()),
+        calculator_(sweep.cables, sweep.job, sweep.mode),
+        results_(sweep.cableNumbers.size()),
         perChunk_(sweep.frequenciesPerChunk) {}
 
   void format(std::size_t chunk, RowBuffer& out) override {
@@ -315,7 +327,7 @@ class SweepWorker : public ChunkWorker {
     if (chunk == 0) rows_.head(out);
     rows_.startChunk(first == 0);
     // Plain pointers, which the compiler keeps in registers across the calls in the loops.
-    const int* const cables = sweep_.cables.data();
+    const int* const cables = sweep_.cableNumbers.data();
     ResultRow* const results = results_.data();
     const std::size_t count = results_.size();  // one row a cable
     for (std::size_t i = first; i < end; ++i) {

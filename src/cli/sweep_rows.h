@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "calc/cable_set.h"
 #include "calc/calc_mode.h"
 #include "calc/job.h"
 #include "catalogue/catalogue.h"
@@ -15,9 +16,9 @@ namespace quillons {
 
 // What is the same in every row of a sweep; it must outlast the sweep's workers.
 struct SweepJob {
-  const Catalogue& catalogue;
+  CableSet cables;
   CalcMode mode;
-  const std::vector<int>& cables;
+  const std::vector<int>& cableNumbers;  // the cables of the sweep, in order
   const JobSpec& job;  // at the first frequency, with the length class of every row
   const FrequencyList& frequencies;
   std::size_t frequenciesPerChunk;

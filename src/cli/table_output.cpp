@@ -6,11 +6,12 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "calc/job_rules.h"
-#include "calc/loss.h"
-#include "cli/text_device.h"
 #include "base/fixed_texts.h"
 #include "base/number_format.h"
+#include "calc/job_rules.h"
+#include "calc/loss.h"
+#include "cli/cable_source.h"
+#include "cli/text_device.h"
 #include "report/result_row_writer.h"
 
 namespace quillons {
@@ -21,7 +22,6 @@ using Json = nlohmann::ordered_json;
 bool insertionLoss(const ResultTable& table) {
   return table.mode == CalcMode::InsertionLossMode;
 }
-
 
 struct PowerOut {
   double watts;
@@ -42,7 +42,8 @@ std::vector<int> unavailableEnds(const ResultRow& row) {
   return ends;
 }
 
-void writeText(std::ostream& out, const ResultTable& table, const Catalogue& catalogue) {
+void writeText(std::ostream& out, const ResultTable& table, const CableSet& cables) {
+  const Catalogue& catalogue = cables.catalogue();
   const JobSpec& job = table.job;
   const FixedTexts texts = makeFixedTexts();
   TextDevice device;
@@ -59,12 +60,23 @@ void writeText(std::ostream& out, const ResultTable& table, const Catalogue& cat
   device.lineEnd();
   device.lineEnd();
   writeColumnHeadings(device, table.mode, job.lengthUnit, texts);
-  for (const ResultRow& row : table.rows) {
-    if (startsGroup(row.cableNumber)) device.lineEnd();
-    writeResultRow(device, row, table.mode);
+  std::vector<int> listed;
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const ResultRow& row = table.rows[i];
+    listed.push_back(row.cableNumber);
+    // The user's cables stand apart from the maker's, each marked.
+    const bool firstUserCable =
+        cables.isUser(row.cableNumber) && (i == 0 || !cables.isUser(table.rows[i - 1].cableNumber));
+    if (firstUserCable || (!cables.isUser(row.cableNumber) && startsGroup(row.cableNumber)))
+      device.lineEnd();
+    ResultRow shown = row;
+    const std::string name = markedName(cables, row.cableNumber, table.mode);
+    shown.name = name;
+    writeResultRow(device, shown, table.mode);
   }
   device.writeText(texts.doubleRule);
   device.lineEnd();
+
   if (table.powerWatts) {
     device.lineEnd();
     device.writeText(fmt::format("POWER OUT for {} W in ({:.2f} dBm)", *table.powerWatts,
@@ -73,26 +85,32 @@ void writeText(std::ostream& out, const ResultTable& table, const Catalogue& cat
     for (const ResultRow& row : table.rows) {
       if (row.status != RowStatus::Values) continue;
       const PowerOut power = powerOut(*table.powerWatts, row.insertionLoss);
-      device.writeText(
-          fmt::format("   {:<12}{:>14.4f} W{:>12.2f} dBm", row.name, power.watts, power.dbm));
+      device.writeText(fmt::format("   {:<12}{:>14.4f} W{:>12.2f} dBm",
+                                   markedName(cables, row.cableNumber, table.mode), power.watts,
+                                   power.dbm));
       device.lineEnd();
     }
   }
   out << device.text();
+  // Not through the device: a long file name must not wrap at column 80.
+  if (const std::string note = userCableNote(cables, listed); !note.empty()) out << note << '\n';
 }
 
-void writeCsv(std::ostream& out, const ResultTable& table) {
+void writeCsv(std::ostream& out, const ResultTable& table, const CableSet& cables) {
   const bool il = insertionLoss(table);
+  const bool source = showsSource(cables);
   // Every line carries the job's frequency and length with its unit, so no line can be misread.
   const std::string job =
       fmt::format("{},{},{},", csvNumber(table.job.frequencyMhz), csvNumber(table.job.lengthValue),
                   lengthUnitName(table.job.lengthUnit));
-  out << "frequencyMhz,length,lengthUnit,cable,name,status," << (il ? "unavailable," : "")
-      << "attenuationPer100,totalAttenuation," << (il ? "insertionLoss," : "") << "efficiency"
+  out << "frequencyMhz,length,lengthUnit,cable,name," << (source ? "source," : "") << "status,"
+      << (il ? "unavailable," : "") << "attenuationPer100,totalAttenuation,"
+      << (il ? "insertionLoss," : "") << "efficiency"
       << (table.powerWatts ? ",powerOutWatts,powerOutDbm" : "") << "\r\n";
   for (const ResultRow& row : table.rows) {
-    out << job << row.cableNumber << ',' << csvField(row.name) << ',' << statusName(row.status)
-        << ',';
+    out << job << row.cableNumber << ',' << csvField(row.name) << ',';
+    if (source) out << sourceName(cables, row.cableNumber) << ',';
+    out << statusName(row.status) << ',';
     if (il) {
       const std::vector<int> ends = unavailableEnds(row);
       out << (ends.size() == 2 ? "1 2" : ends.empty() ? "" : std::to_string(ends[0])) << ',';
@@ -113,7 +131,8 @@ void writeCsv(std::ostream& out, const ResultTable& table) {
   }
 }
 
-void writeJson(std::ostream& out, const ResultTable& table, const Catalogue& catalogue) {
+void writeJson(std::ostream& out, const ResultTable& table, const CableSet& cables) {
+  const Catalogue& catalogue = cables.catalogue();
   const JobSpec& job = table.job;
   Json document;
   document["mode"] = insertionLoss(table) ? "insertion-loss" : "attenuation";
@@ -127,6 +146,7 @@ void writeJson(std::ostream& out, const ResultTable& table, const Catalogue& cat
                               catalogue.connectors[static_cast<std::size_t>(job.connector2)].name};
   }
   document["lengthClass"] = job.lengthClass;
+  if (cables.user()) document["userCatalogue"] = cables.user()->source;
   if (table.powerWatts) {
     document["powerIn"] = {
         {"watts", *table.powerWatts},
@@ -134,8 +154,9 @@ void writeJson(std::ostream& out, const ResultTable& table, const Catalogue& cat
   }
   Json rows = Json::array();
   for (const ResultRow& row : table.rows) {
-    Json entry = {
-        {"cable", row.cableNumber}, {"name", row.name}, {"status", statusName(row.status)}};
+    Json entry = {{"cable", row.cableNumber}, {"name", row.name}};
+    if (showsSource(cables)) entry["source"] = sourceName(cables, row.cableNumber);
+    entry["status"] = statusName(row.status);
     if (row.status == RowStatus::ConnectorNotAvailable) entry["unavailable"] = unavailableEnds(row);
     if (row.status == RowStatus::Values) {
       entry["attenuationPer100"] = hundredths(row.attenuationPer100);
@@ -164,26 +185,25 @@ nlohmann::ordered_json jsonNumber(float value) {
   return shortest;
 }
 
-ResultTable computeTable(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
+ResultTable computeTable(const CableSet& cables, const JobSpec& job, CalcMode mode,
                          std::optional<double> powerWatts) {
   ResultTable table{mode, job, {}, powerWatts};
-  const CableRange cables = cablesOf(mode);
-  for (int cable = cables.first; cable <= cables.last; ++cable)
-    table.rows.push_back(computeResultRow(catalogue, job, mode, cable));
+  RowCalculator calculator(cables, job, mode);
+  for (int cable : cables.cablesOf(mode)) table.rows.push_back(calculator.row(cable));
   return table;
 }
 
-void writeTable(std::ostream& out, const ResultTable& table, const Catalogue& catalogue,
+void writeTable(std::ostream& out, const ResultTable& table, const CableSet& cables,
                 Format format) {
   switch (format) {
     case Format::Text:
-      return writeText(out, table, catalogue);
+      return writeText(out, table, cables);
     case Format::Csv:
-      return writeCsv(out, table);
+      return writeCsv(out, table, cables);
     case Format::Json:
     case Format::Ndjson:      // offered to sweeps only
     case Format::Correction:  // offered to sweeps only
-      return writeJson(out, table, catalogue);
+      return writeJson(out, table, cables);
   }
 }
 
@@ -195,6 +215,8 @@ std::string_view statusName(RowStatus status) {
       return "frequency-too-high";
     case RowStatus::ConnectorNotAvailable:
       return "connector-not-available";
+    case RowStatus::NoConnectorData:
+      return "no-connector-data";
   }
   return "ok";
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/cable_set.h"
 #include "calc/calc_mode.h"
 #include "calc/job.h"
 #include "calc/result_row.h"
@@ -25,15 +26,17 @@ struct ResultTable {
   std::optional<double> powerWatts;  // the power fed in, when asked for
 };
 
-ResultTable computeTable(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,
+// The rows of every cable the mode lists, the user's own after the built-in ones.
+ResultTable computeTable(const CableSet& cables, const JobSpec& job, CalcMode mode,
                          std::optional<double> powerWatts);
 
-void writeTable(std::ostream& out, const ResultTable& table, const Catalogue& catalogue,
-                Format format);
+// With a user catalogue every CSV line and JSON row says its source and the text marks the
+// user's cables.
+void writeTable(std::ostream& out, const ResultTable& table, const CableSet& cables, Format format);
 
 // Helpers shared by the other commands' outputs.
-std::string_view statusName(
-    RowStatus status);  // "ok", "frequency-too-high", "connector-not-available"
+// "ok", "frequency-too-high", "connector-not-available", "no-connector-data"
+std::string_view statusName(RowStatus status);
 std::string csvField(std::string_view text);  // quoted where RFC 4180 wants it
 // A frequency or a length in a CSV field: the shortest decimal that reads back as the float.
 std::string csvNumber(float value);

@@ -56,8 +56,7 @@ void writeResultRow(OutputDevice& device, const ResultRow& row, CalcMode mode) {
   device.tabTo(4);
   device.writeText(row.name);
   const bool insertionLoss = mode == CalcMode::InsertionLossMode;
-  if (row.status == RowStatus::FrequencyTooHigh ||
-      (insertionLoss && row.status == RowStatus::ConnectorNotAvailable)) {
+  if (row.status != RowStatus::Values) {
     device.tabTo(25);
     device.writeText(row.message);
   } else if (insertionLoss) {

@@ -8,13 +8,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "base/fixed_texts.h"
+#include "base/number_format.h"
+#include "calc/job_rules.h"
 #include "calc/loss.h"
 #include "cli/budget.h"
 #include "cli/inputs.h"
 #include "cli/job_builder.h"
-#include "calc/job_rules.h"
-#include "base/fixed_texts.h"
-#include "base/number_format.h"
 #include "printer/printer.h"
 #include "printer/printer_port.h"
 #include "report/report_writer.h"
@@ -158,7 +158,8 @@ PageJob readPageJob(const Catalogue& catalogue, const PageInput& input) {
   std::optional<Length> length;
   try {
     length = parseLength(input.length);
-    if (!lengthAccepted(length->value)) throw InputError("CABLE LENGTH MUST BE ABOVE 0");  // as the tool says
+    if (!lengthAccepted(length->value))
+      throw InputError("CABLE LENGTH MUST BE ABOVE 0");  // as the tool says
   } catch (const InputError& error) {
     refusals.length = error.what();
     length.reset();
@@ -305,7 +306,7 @@ std::string budgetText(const Catalogue& catalogue, const PageInput& input,
   const Frequency frequency = parseFrequency(input.frequency);
   std::ostringstream out;
   writeBudgets(out, computeBudgets(catalogue, frequency.mhz, connectorsOf(input), budget),
-               frequency, budget, format);
+               frequency, budget, format, catalogue);
   return out.str();
 }
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "calc/cable_curve.h"
+#include "calc/calc_mode.h"
+#include "calc/job.h"
+#include "calc/result_row.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/user_catalogue.h"
+
+namespace quillons {
+
+// The cables a command lists and computes: the built-in 25, then the user's own, numbered on from
+// 26 in the order of their file. Every row goes through the same calculation steps; the built-in
+// cables' rows are the screens' rows.
+class CableSet {
+ public:
+  // The built-in cables alone, which is what a catalogue stands for wherever a set is asked for.
+  CableSet(const Catalogue& catalogue) : catalogue_(&catalogue) {}  // NOLINT: implicit on purpose
+  // Both outlive the set.
+  CableSet(const Catalogue& catalogue, const UserCatalogue& user)
+      : catalogue_(&catalogue), user_(&user) {}
+
+  const Catalogue& catalogue() const { return *catalogue_; }
+  // The user's catalogue, or nothing when none was given.
+  const UserCatalogue* user() const { return user_; }
+
+  int count() const;
+  bool isUser(int cable) const { return cable > CableCatalogue::cableCount; }
+  // The premium name in insertion-loss mode, the standard name in attenuation mode; a user
+  // cable has one name for both.
+  std::string_view name(int cable, CalcMode mode) const;
+  std::string_view premiumName(int cable) const { return name(cable, CalcMode::InsertionLossMode); }
+  std::string_view standardName(int cable) const { return name(cable, CalcMode::AttenuationMode); }
+  float maxFrequency(int cable) const;
+  int vswrGroup(int cable) const;  // 1-13, or 0 for a cable without connector data
+  CableCurve curve(int cable) const;
+
+  // The cable of this name, in any case: a built-in cable by either of its names.
+  std::optional<int> find(std::string_view name) const;
+
+  // The cables a mode lists, in order: in insertion-loss mode the built-in cables with VSWR data
+  // (1-13) and every user cable (those without connector data say so), else all of them.
+  std::vector<int> cablesOf(CalcMode mode) const;
+
+  // One row, as computeResultRow gives it for a built-in cable; a sweep keeps a RowCalculator.
+  ResultRow row(const JobSpec& job, CalcMode mode, int cable) const;
+
+ private:
+  const UserCable& userCable(int cable) const;
+
+  const Catalogue* catalogue_;  // a pointer, so that a set can be copied and assigned
+  const UserCatalogue* user_ = nullptr;
+};
+
+}  // namespace quillons

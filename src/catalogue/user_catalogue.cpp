@@ -1,0 +1,284 @@
+#include "catalogue/user_catalogue.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace quillons {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view writtenOnly[] = {"cable", "premiumName", "standardName", "source"};
+
+std::string upper(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return result;
+}
+
+bool wholeInteger(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && end == text.data() + text.size() &&
+         (error == std::errc() || error == std::errc::result_out_of_range);
+}
+
+// A name that a cable list would read as a number or a range ("7", "3-5") could never be named.
+bool readsAsCableNumber(std::string_view name) {
+  if (wholeInteger(name)) return true;
+  const auto dash = name.find('-', 1);
+  return dash != std::string_view::npos && wholeInteger(name.substr(0, dash)) &&
+         wholeInteger(name.substr(dash + 1));
+}
+
+// A value in a problem, short and on one line.
+std::string shown(const Json& value) {
+  std::string text = value.dump(-1, ' ', true, Json::error_handler_t::replace);
+  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  return text;
+}
+
+std::string floatText(float value) {
+  return fmt::format("{}", value);
+}
+
+class Checker {
+ public:
+  Checker(std::string_view source, const Catalogue& builtIn) : source_(source), builtIn_(builtIn) {}
+
+  UserCatalogueReading read(std::string_view text) {
+    reading_.catalogue.source = std::string(source_);
+    const Json document = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (document.is_discarded()) {
+      problem("", "", "not readable as JSON");
+    } else if (!document.is_object()) {
+      problem("", "", "must be a JSON object with a \"cables\" list");
+    } else {
+      for (const auto& [key, value] : document.items()) {
+        if (key != "cables") problem("", key, "unknown field");
+      }
+      const auto cables = document.find("cables");
+      if (cables == document.end()) {
+        problem("", "cables", "missing");
+      } else if (!cables->is_array()) {
+        problem("", "cables", "must be a list of cables");
+      } else {
+        for (std::size_t i = 0; i < cables->size(); ++i) readCable((*cables)[i], i + 1);
+      }
+    }
+    if (!reading_.problems.empty()) reading_.catalogue.cables.clear();
+    return std::move(reading_);
+  }
+
+ private:
+  void problem(const std::string& cable, std::string_view field, std::string_view what) {
+    std::string line = source_;
+    if (!cable.empty()) line += ": " + cable;
+    line += field.empty() ? ": " : fmt::format("{}{}: ", cable.empty() ? ": " : ", ", field);
+    reading_.problems.push_back(line + std::string(what));
+  }
+
+  // A number the calculation can store: finite and within a float.
+  std::optional<float> number(const Json& value, const std::string& who, const std::string& field) {
+    if (!value.is_number()) {
+      problem(who, field, "must be a number (not " + shown(value) + ")");
+      return std::nullopt;
+    }
+    const double read = value.get<double>();
+    if (!std::isfinite(read) || std::fabs(read) > std::numeric_limits<float>::max()) {
+      problem(who, field, "is too large (" + shown(value) + ")");
+      return std::nullopt;
+    }
+    return static_cast<float>(read);
+  }
+
+  void readCable(const Json& cable, std::size_t index) {
+    std::string who = fmt::format("cable {}", index);
+    if (!cable.is_object()) {
+      problem(who, "", "must be an object with a name, a maximum frequency and attenuation points");
+      return;
+    }
+    const auto name = cable.find("name");
+    if (name != cable.end() && name->is_string()) who += " \"" + shownName(*name) + "\"";
+    const std::size_t problemsBefore = reading_.problems.size();
+    for (const auto& [key, value] : cable.items()) {
+      const bool known =
+          key == "name" || key == "maxFrequencyMhz" || key == "attenuation" || key == "vswrGroup" ||
+          std::find(std::begin(writtenOnly), std::end(writtenOnly), key) != std::end(writtenOnly);
+      if (!known) problem(who, key, "unknown field");
+    }
+    UserCable read;
+    if (name == cable.end()) {
+      problem(who, "name", "missing");
+    } else {
+      checkName(*name, who, index, read.name);
+    }
+
+    // 0 until a good maximum frequency is read.
+    if (const auto found = cable.find("maxFrequencyMhz"); found == cable.end()) {
+      problem(who, "maxFrequencyMhz", "missing");
+    } else if (const std::optional<float> given = number(*found, who, "maxFrequencyMhz")) {
+      if (*given > 0) {
+        read.maxFrequency = *given;
+      } else {
+        problem(who, "maxFrequencyMhz", "must be above 0 (not " + shown(*found) + ")");
+      }
+    }
+
+    read.frequencies = {0};
+    read.values = {0};
+    const bool pointsRead = readPoints(cable, who, read);
+    if (pointsRead && read.maxFrequency > read.frequencies.back()) {
+      problem(who, "maxFrequencyMhz",
+              fmt::format("{} is above the last attenuation point ({} MHz): there is nothing to "
+                          "interpolate from",
+                          floatText(read.maxFrequency), floatText(read.frequencies.back())));
+    }
+
+    if (const auto group = cable.find("vswrGroup"); group != cable.end() && !group->is_null()) {
+      if (!group->is_number_integer() || group->get<std::int64_t>() < 1 ||
+          group->get<std::int64_t>() > Catalogue::vswrGroupCount) {
+        problem(who, "vswrGroup",
+                fmt::format("no VSWR group {} (1-{}, or null for none)", shown(*group),
+                            Catalogue::vswrGroupCount));
+      } else {
+        read.vswrGroup = static_cast<int>(group->get<std::int64_t>());
+      }
+    }
+    if (reading_.problems.size() == problemsBefore)
+      reading_.catalogue.cables.push_back(std::move(read));
+  }
+
+  static std::string shownName(const Json& name) {
+    std::string text;
+    for (unsigned char c : name.get<std::string>()) {
+      text += c < 0x20 || c >= 0x7f ? '?' : static_cast<char>(c);
+      if (text.size() == 20) return text + "...";
+    }
+    return text;
+  }
+
+  void checkName(const Json& name, const std::string& who, std::size_t index, std::string& into) {
+    if (!name.is_string()) {
+      problem(who, "name", "must be a text (not " + shown(name) + ")");
+      return;
+    }
+    const std::string text = name.get<std::string>();
+    const bool printable = std::all_of(text.begin(), text.end(), [](char c) {
+      return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7f;
+    });
+    std::string why;
+    if (text.empty() || text.size() > UserCable::longestName) {
+      why = fmt::format("must have 1 to {} characters", UserCable::longestName);
+    } else if (!printable) {
+      why = "must be plain printable characters (ASCII)";
+    } else if (text.front() == ' ' || text.back() == ' ') {
+      why = "must not begin or end with a blank";
+    } else if (text.find(',') != std::string::npos) {
+      why = "must not contain a comma, which separates the cables of a list";
+    } else if (readsAsCableNumber(text)) {
+      why = "reads as a cable number or a range of them";
+    }
+    if (!why.empty()) {
+      problem(who, "name", why);
+      return;
+    }
+    for (int n = 1; n <= CableCatalogue::cableCount; ++n) {
+      const CableRecord& record = builtIn_.cables.cable(n);
+      if (upper(text) == upper(record.premiumName) || upper(text) == upper(record.standardName)) {
+        problem(who, "name", fmt::format("\"{}\" is the name of built-in cable {}", text, n));
+        return;
+      }
+    }
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+      if (upper(text) == upper(names_[i].first)) {
+        problem(
+            who, "name",
+            fmt::format("\"{}\" is also the name of cable {} of the file", text, names_[i].second));
+        return;
+      }
+    }
+    names_.emplace_back(text, index);
+    into = text;
+  }
+
+  bool readPoints(const Json& cable, const std::string& who, UserCable& read) {
+    const auto points = cable.find("attenuation");
+    if (points == cable.end()) {
+      problem(who, "attenuation", "missing");
+      return false;
+    }
+    if (!points->is_array() || points->empty()) {
+      problem(who, "attenuation",
+              "must be a list of at least one point, {\"mhz\": ..., \"dbPer100ft\": ...}");
+      return false;
+    }
+    bool good = true;
+    // Each frequency is held against the one before, whether or not that point's value was good.
+    float previous = 0;
+    for (std::size_t i = 0; i < points->size(); ++i) {
+      const Json& point = (*points)[i];
+      const std::string field = fmt::format("attenuation point {}", i + 1);
+      if (!point.is_object()) {
+        problem(who, field, "must be {\"mhz\": ..., \"dbPer100ft\": ...}");
+        good = false;
+        continue;
+      }
+      for (const auto& [key, value] : point.items()) {
+        if (key != "mhz" && key != "dbPer100ft") problem(who, field + " " + key, "unknown field");
+      }
+      std::optional<float> mhz, db;
+      for (const char* key : {"mhz", "dbPer100ft"}) {
+        const auto found = point.find(key);
+        std::optional<float>& into = std::string_view(key) == "mhz" ? mhz : db;
+        if (found == point.end()) {
+          problem(who, field + " " + key, "missing");
+        } else {
+          into = number(*found, who, field + " " + key);
+        }
+      }
+      if (mhz && !(*mhz > previous)) {
+        problem(who, field + " mhz",
+                previous == 0 ? fmt::format("must be above 0 (not {})", shown(point.at("mhz")))
+                              : fmt::format("{} does not increase on the point before ({} MHz)",
+                                            shown(point.at("mhz")), floatText(previous)));
+        mhz.reset();
+      }
+      if (mhz) previous = *mhz;
+      if (db && !(*db >= 0)) {
+        problem(who, field + " dbPer100ft",
+                "must be 0 or more (not " + shown(point.at("dbPer100ft")) + ")");
+        db.reset();
+      }
+      if (!mhz || !db) {
+        good = false;
+        continue;
+      }
+      read.frequencies.push_back(*mhz);
+      read.values.push_back(*db);
+    }
+    return good;
+  }
+
+  std::string source_;
+  const Catalogue& builtIn_;
+  UserCatalogueReading reading_;
+  std::vector<std::pair<std::string, std::size_t>> names_;  // each good name and its cable
+};
+
+}  // namespace
+
+UserCatalogueReading readUserCatalogue(std::string_view text, std::string_view source,
+                                       const Catalogue& builtIn) {
+  return Checker(source, builtIn).read(text);
+}
+
+}  // namespace quillons

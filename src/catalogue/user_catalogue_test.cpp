@@ -1,0 +1,202 @@
+#include "catalogue/user_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include "catalogue/load_catalogue.h"
+
+namespace quillons {
+namespace {
+
+UserCatalogueReading read(const std::string& text) {
+  return readUserCatalogue(text, "mine.json", builtInCatalogue());
+}
+
+TEST(UserCatalogue, ReadsEachCableWithTheOriginBeforeItsPoints) {
+  const UserCatalogueReading reading = read(R"({"cables": [
+    {"name": "LMR-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
+     "attenuation": [{"mhz": 30, "dbPer100ft": 0.7}, {"mhz": 6000, "dbPer100ft": 11.5}]},
+    {"name": "Shelf 2", "maxFrequencyMhz": 450.5, "vswrGroup": null,
+     "attenuation": [{"mhz": 450.5, "dbPer100ft": 3}],
+     "cable": 27, "premiumName": "x", "standardName": "y", "source": "user"}]})");
+  ASSERT_EQ(reading.problems, std::vector<std::string>{});
+  EXPECT_EQ(reading.catalogue.source, "mine.json");
+  ASSERT_EQ(reading.catalogue.cables.size(), 2u);
+  const UserCable& first = reading.catalogue.cables[0];
+  EXPECT_EQ(first.name, "LMR-400");
+  EXPECT_EQ(first.maxFrequency, 6000);
+  EXPECT_EQ(first.frequencies, (std::vector<float>{0, 30, 6000}));
+  EXPECT_EQ(first.values, (std::vector<float>{0, 0.7f, 11.5f}));
+  EXPECT_EQ(first.vswrGroup, 4);
+  const UserCable& second = reading.catalogue.cables[1];
+  EXPECT_EQ(second.maxFrequency, 450.5f);
+  EXPECT_EQ(second.vswrGroup, 0);
+  EXPECT_EQ(second.frequencies, (std::vector<float>{0, 450.5f}));
+}
+
+std::string oneCable(const std::string& fields) {
+  return R"({"cables": [{)" + fields + "}]}";
+}
+
+constexpr const char* goodPoints = R"("attenuation": [{"mhz": 100, "dbPer100ft": 1}])";
+
+struct ProblemCase {
+  const char* what;
+  std::string text;
+  std::string problem;
+};
+
+class UserCatalogueProblem : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(UserCatalogueProblem, IsReportedWithTheFileTheCableAndTheField) {
+  const UserCatalogueReading reading = read(GetParam().text);
+  ASSERT_EQ(reading.problems.size(), 1u) << testing::PrintToString(reading.problems);
+  EXPECT_EQ(reading.problems[0], GetParam().problem);
+  EXPECT_TRUE(reading.catalogue.cables.empty());
+}
+
+const std::string named = R"("name": "MINE", "maxFrequencyMhz": 100, )";
+
+INSTANTIATE_TEST_SUITE_P(
+    EachProblem, UserCatalogueProblem,
+    testing::Values(
+        ProblemCase{"NotJson", "{\"cables\": [", "mine.json: not readable as JSON"},
+        ProblemCase{"NotAnObject", "[]", "mine.json: must be a JSON object with a \"cables\" list"},
+        ProblemCase{"NoCables", "{}", "mine.json: cables: missing"},
+        ProblemCase{"CablesNotAList", R"({"cables": 3})",
+                    "mine.json: cables: must be a list of cables"},
+        ProblemCase{"UnknownTopField", R"({"cables": [], "cabels": []})",
+                    "mine.json: cabels: unknown field"},
+        ProblemCase{"CableNotAnObject", R"({"cables": ["MINE"]})",
+                    "mine.json: cable 1: must be an object with a name, a maximum frequency and "
+                    "attenuation points"},
+        ProblemCase{"NameMissing",
+                    oneCable(R"("maxFrequencyMhz": 100, )" + std::string(goodPoints)),
+                    "mine.json: cable 1, name: missing"},
+        ProblemCase{"NameNotText",
+                    oneCable(R"("name": 7, "maxFrequencyMhz": 100, )" + std::string(goodPoints)),
+                    "mine.json: cable 1, name: must be a text (not 7)"},
+        ProblemCase{"NameTooLong",
+                    oneCable(R"("name": "A-VERY-LONG-NAME", "maxFrequencyMhz": 100, )" +
+                             std::string(goodPoints)),
+                    "mine.json: cable 1 \"A-VERY-LONG-NAME\", name: must have 1 to 15 characters"},
+        ProblemCase{
+            "NameWithComma",
+            oneCable(R"("name": "A,B", "maxFrequencyMhz": 100, )" + std::string(goodPoints)),
+            "mine.json: cable 1 \"A,B\", name: must not contain a comma, which separates "
+            "the cables of a list"},
+        ProblemCase{
+            "NameLikeARange",
+            oneCable(R"("name": "3-5", "maxFrequencyMhz": 100, )" + std::string(goodPoints)),
+            "mine.json: cable 1 \"3-5\", name: reads as a cable number or a range of them"},
+        ProblemCase{
+            "NameWithControl",
+            oneCable(R"("name": "A\tB", "maxFrequencyMhz": 100, )" + std::string(goodPoints)),
+            "mine.json: cable 1 \"A?B\", name: must be plain printable characters (ASCII)"},
+        ProblemCase{
+            "NameOfABuiltInCable",
+            oneCable(R"("name": "ra20-50", "maxFrequencyMhz": 100, )" + std::string(goodPoints)),
+            "mine.json: cable 1 \"ra20-50\", name: \"ra20-50\" is the name of built-in "
+            "cable 9"},
+        ProblemCase{
+            "NameUsedTwice",
+            R"({"cables": [{"name": "MINE", "maxFrequencyMhz": 100, )" + std::string(goodPoints) +
+                R"(}, {"name": "mine", "maxFrequencyMhz": 100, )" + std::string(goodPoints) + "}]}",
+            "mine.json: cable 2 \"mine\", name: \"mine\" is also the name of cable 1 of "
+            "the file"},
+        ProblemCase{"UnknownCableField", oneCable(named + goodPoints + R"(, "vswrgroup": 4)"),
+                    "mine.json: cable 1 \"MINE\", vswrgroup: unknown field"},
+        ProblemCase{"MaxFrequencyMissing",
+                    oneCable(R"("name": "MINE", )" + std::string(goodPoints)),
+                    "mine.json: cable 1 \"MINE\", maxFrequencyMhz: missing"},
+        ProblemCase{
+            "MaxFrequencyNegative",
+            oneCable(R"("name": "MINE", "maxFrequencyMhz": -100, )" + std::string(goodPoints)),
+            "mine.json: cable 1 \"MINE\", maxFrequencyMhz: must be above 0 (not -100)"},
+        ProblemCase{
+            "MaxFrequencyText",
+            oneCable(R"("name": "MINE", "maxFrequencyMhz": "100", )" + std::string(goodPoints)),
+            "mine.json: cable 1 \"MINE\", maxFrequencyMhz: must be a number (not \"100\")"},
+        ProblemCase{
+            "MaxFrequencyBeyondThePoints",
+            oneCable(R"("name": "MINE", "maxFrequencyMhz": 150, )" + std::string(goodPoints)),
+            "mine.json: cable 1 \"MINE\", maxFrequencyMhz: 150 is above the last "
+            "attenuation point (100 MHz): there is nothing to interpolate from"},
+        ProblemCase{"NoPoints", oneCable(named + R"("attenuation": [])"),
+                    "mine.json: cable 1 \"MINE\", attenuation: must be a list of at least one "
+                    "point, {\"mhz\": ..., \"dbPer100ft\": ...}"},
+        ProblemCase{"PointsMissing", oneCable(R"("name": "MINE", "maxFrequencyMhz": 100)"),
+                    "mine.json: cable 1 \"MINE\", attenuation: missing"},
+        ProblemCase{"FrequenciesDoNotIncrease",
+                    oneCable(named + R"("attenuation": [{"mhz": 100, "dbPer100ft": 1},
+                      {"mhz": 50, "dbPer100ft": 2}, {"mhz": 200, "dbPer100ft": 3}])"),
+                    "mine.json: cable 1 \"MINE\", attenuation point 2 mhz: 50 does not increase "
+                    "on the point before (100 MHz)"},
+        ProblemCase{"FrequencyRepeated",
+                    oneCable(named + R"("attenuation": [{"mhz": 100, "dbPer100ft": 1},
+                      {"mhz": 100, "dbPer100ft": 2}])"),
+                    "mine.json: cable 1 \"MINE\", attenuation point 2 mhz: 100 does not increase "
+                    "on the point before (100 MHz)"},
+        ProblemCase{"FrequencyZero",
+                    oneCable(named + R"("attenuation": [{"mhz": 0, "dbPer100ft": 0},
+                      {"mhz": 100, "dbPer100ft": 2}])"),
+                    "mine.json: cable 1 \"MINE\", attenuation point 1 mhz: must be above 0 (not "
+                    "0)"},
+        ProblemCase{"NegativeValue",
+                    oneCable(named + R"("attenuation": [{"mhz": 100, "dbPer100ft": -1}])"),
+                    "mine.json: cable 1 \"MINE\", attenuation point 1 dbPer100ft: must be 0 or "
+                    "more (not -1)"},
+        ProblemCase{"ValueMissing", oneCable(named + R"("attenuation": [{"mhz": 100}])"),
+                    "mine.json: cable 1 \"MINE\", attenuation point 1 dbPer100ft: missing"},
+        ProblemCase{"ValueTooLarge",
+                    oneCable(named + R"("attenuation": [{"mhz": 100, "dbPer100ft": 1e39}])"),
+                    "mine.json: cable 1 \"MINE\", attenuation point 1 dbPer100ft: is too large "
+                    "(1e+39)"},
+        ProblemCase{"UnknownPointField",
+                    oneCable(named + R"("attenuation": [{"mhz": 100, "db": 1, "dbPer100ft": 1}])"),
+                    "mine.json: cable 1 \"MINE\", attenuation point 1 db: unknown field"},
+        ProblemCase{"GroupTooHigh", oneCable(named + goodPoints + R"(, "vswrGroup": 14)"),
+                    "mine.json: cable 1 \"MINE\", vswrGroup: no VSWR group 14 (1-13, or null for "
+                    "none)"},
+        ProblemCase{"GroupZero", oneCable(named + goodPoints + R"(, "vswrGroup": 0)"),
+                    "mine.json: cable 1 \"MINE\", vswrGroup: no VSWR group 0 (1-13, or null for "
+                    "none)"},
+        ProblemCase{"GroupNotWhole", oneCable(named + goodPoints + R"(, "vswrGroup": 2.5)"),
+                    "mine.json: cable 1 \"MINE\", vswrGroup: no VSWR group 2.5 (1-13, or null "
+                    "for none)"},
+        ProblemCase{"GroupAsText", oneCable(named + goodPoints + R"(, "vswrGroup": "4")"),
+                    "mine.json: cable 1 \"MINE\", vswrGroup: no VSWR group \"4\" (1-13, or null "
+                    "for none)"}),
+    [](const testing::TestParamInfo<ProblemCase>& param) { return std::string(param.param.what); });
+
+TEST(UserCatalogue, EveryProblemOfTheFileIsReportedAndNoCableIsKept) {
+  const UserCatalogueReading reading = read(R"({"cables": [
+    {"name": "GOOD", "maxFrequencyMhz": 100, "attenuation": [{"mhz": 100, "dbPer100ft": 1}]},
+    {"name": "SQ10P-50", "maxFrequencyMhz": -1,
+     "attenuation": [{"mhz": 10, "dbPer100ft": -1}, {"mhz": 5}]},
+    {"name": "GOOD", "maxFrequencyMhz": 100, "attenuation": [{"mhz": 100, "dbPer100ft": 1}],
+     "vswrGroup": 99}]})");
+  EXPECT_TRUE(reading.catalogue.cables.empty());
+  EXPECT_EQ(reading.problems,
+            (std::vector<std::string>{
+                "mine.json: cable 2 \"SQ10P-50\", name: \"SQ10P-50\" is the name of built-in "
+                "cable 1",
+                "mine.json: cable 2 \"SQ10P-50\", maxFrequencyMhz: must be above 0 (not -1)",
+                "mine.json: cable 2 \"SQ10P-50\", attenuation point 1 dbPer100ft: must be 0 or "
+                "more (not -1)",
+                "mine.json: cable 2 \"SQ10P-50\", attenuation point 2 dbPer100ft: missing",
+                "mine.json: cable 2 \"SQ10P-50\", attenuation point 2 mhz: 5 does not increase on "
+                "the point before (10 MHz)",
+                "mine.json: cable 3 \"GOOD\", name: \"GOOD\" is also the name of cable 1 of the "
+                "file",
+                "mine.json: cable 3 \"GOOD\", vswrGroup: no VSWR group 99 (1-13, or null for "
+                "none)"}));
+}
+
+TEST(UserCatalogue, AFileWithNoCablesAddsNone) {
+  const UserCatalogueReading reading = read(R"({"cables": []})");
+  EXPECT_TRUE(reading.problems.empty());
+  EXPECT_TRUE(reading.catalogue.cables.empty());
+}
+
+}  // namespace
+}  // namespace quillons

@@ -1,0 +1,173 @@
+#include "cli/link.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "calc/loss.h"
+#include "cli/job_builder.h"
+
+namespace quillons {
+namespace {
+
+std::string trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The message of a row without numbers, without the blanks that fill its place on the screen.
+std::string shownMessage(std::string_view message) {
+  return trimmed(message);
+}
+
+float toHundredths(double value) {
+  return static_cast<float>(std::floor(value * 100 + 0.5) / 100);
+}
+
+double reflection(float vswr) {
+  return (static_cast<double>(vswr) - 1) / (static_cast<double>(vswr) + 1);
+}
+
+PowerLevel levelAfter(double wattsIn, double lossDb) {
+  return {wattsIn * std::pow(10.0, -lossDb / 10), 10 * std::log10(wattsIn * 1000) - lossDb};
+}
+
+LinkSegment computeSegment(const CableSet& cables, const LinkSpec& spec, std::size_t index) {
+  const LinkSegmentSpec& given = spec.segments[index];
+  const std::string name(cables.premiumName(given.cable));
+  const std::string who = fmt::format("segment {} ({})", index + 1, name);
+  LinkSegment segment{given, {}, {}, 0, 0};
+  try {
+    segment.job = checkedJob(cables.catalogue(), spec.frequency, given.length,
+                             std::pair(given.connector1, given.connector2));
+  } catch (const InputError& error) {
+    throw InputError(fmt::format("{}: {}", who, error.what()));
+  }
+  if (!cables.isUser(given.cable) && cables.vswrGroup(given.cable) == 0) {
+    throw InputError(fmt::format(
+        "{}: cable {} has no VSWR data: insertion loss covers cables 1 to 13", who, given.cable));
+  }
+  segment.row = cables.row(segment.job, CalcMode::InsertionLossMode, given.cable);
+  switch (segment.row.status) {
+    case RowStatus::Values:
+      break;
+    case RowStatus::FrequencyTooHigh:
+      throw InputError(fmt::format("{}: FREQUENCY TOO HIGH: the cable is rated to {} MHz", who,
+                                   cables.maxFrequency(given.cable)));
+    case RowStatus::ConnectorNotAvailable:
+    case RowStatus::NoConnectorData:
+      throw InputError(fmt::format("{}: {}", who, shownMessage(segment.row.message)));
+  }
+  const CableCurve curve = cables.curve(given.cable);
+  const auto endVswr = [&](int connector) {
+    return *lookupEndVswr(*curve.vswrGroup, connector, segment.job.lengthClass,
+                          segment.job.frequencyMhz);
+  };
+  segment.vswr1 = endVswr(given.connector1);
+  segment.vswr2 = endVswr(given.connector2);
+  return segment;
+}
+
+}  // namespace
+
+LinkResult computeLink(const CableSet& cables, const LinkSpec& spec) {
+  checkFrequencyRange(spec.frequency.mhz);
+  if (spec.segments.empty()) throw InputError("a link needs at least one segment");
+  LinkResult link;
+  link.spec = spec;
+  for (std::size_t i = 0; i < spec.segments.size(); ++i)
+    link.segments.push_back(computeSegment(cables, spec, i));
+
+  // The sum of what the tables show: each segment's insertion loss to its hundredth.
+  long long segmentHundredths = 0;
+  for (const LinkSegment& segment : link.segments)
+    segmentHundredths += segment.row.hundredths.insertionLoss;
+  double total = static_cast<double>(segmentHundredths) / 100;
+  for (const FixedLoss& loss : spec.losses) total += static_cast<double>(loss.db);
+  link.totalLoss = toHundredths(total);
+  link.efficiency = efficiencyPercent(link.totalLoss);
+
+  double less = 0, more = 0;
+  for (std::size_t i = 0; i + 1 < link.segments.size(); ++i) {
+    LinkJunction junction;
+    junction.after = static_cast<int>(i) + 1;
+    junction.vswrA = link.segments[i].vswr2;
+    junction.vswrB = link.segments[i + 1].vswr1;
+    junction.reflectionA = reflection(junction.vswrA);
+    junction.reflectionB = reflection(junction.vswrB);
+    const double product = junction.reflectionA * junction.reflectionB;
+    junction.lessDb = 20 * std::log10(1 + product);
+    junction.moreDb = -20 * std::log10(1 - product);
+    less += junction.lessDb;
+    more += junction.moreDb;
+    link.junctions.push_back(junction);
+  }
+  link.lowestLoss = toHundredths(static_cast<double>(link.totalLoss) - less);
+  link.highestLoss = toHundredths(static_cast<double>(link.totalLoss) + more);
+
+  if (spec.powerWatts) {
+    link.powerIn = levelAfter(*spec.powerWatts, 0);
+    link.powerOut = levelAfter(*spec.powerWatts, link.totalLoss);
+    link.powerOutLowest = levelAfter(*spec.powerWatts, link.highestLoss);
+    link.powerOutHighest = levelAfter(*spec.powerWatts, link.lowestLoss);
+  }
+  return link;
+}
+
+int parseCable(std::string_view text, const CableSet& cables) {
+  const std::string item = trimmed(text);
+  int number = 0;
+  const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), number);
+  if (!item.empty() && end == item.data() + item.size()) {
+    if (error != std::errc() || number < 1 || number > cables.count())
+      throw InputError(fmt::format("there is no cable {} (1-{})", item, cables.count()));
+    return number;
+  }
+  if (const std::optional<int> found = cables.find(item)) return *found;
+  throw InputError(
+      fmt::format("unknown cable \"{}\" (a number 1-{} or a name)", item, cables.count()));
+}
+
+LinkSegmentSpec parseSegment(std::string_view text, const CableSet& cables) {
+  // From the right: a user cable's name may hold a colon, a length or a connector never does.
+  const auto last = text.rfind(':');
+  const auto middle = last == std::string_view::npos || last == 0 ? std::string_view::npos
+                                                                  : text.rfind(':', last - 1);
+  const std::string_view connectors =
+      last == std::string_view::npos ? std::string_view() : text.substr(last + 1);
+  if (middle == std::string_view::npos ||
+      std::count(connectors.begin(), connectors.end(), ',') != 1) {
+    throw InputError(
+        fmt::format("\"{}\" is not CABLE:LENGTH:CONN1,CONN2 (for example 1:50ft:N,SMA)", text));
+  }
+  LinkSegmentSpec segment;
+  segment.cable = parseCable(text.substr(0, middle), cables);
+  segment.length = parseLength(text.substr(middle + 1, last - middle - 1));
+  const auto [first, second] = parseConnectorPair(connectors);
+  segment.connector1 = first;
+  segment.connector2 = second;
+  return segment;
+}
+
+FixedLoss parseFixedLoss(std::string_view text) {
+  const auto colon = text.find(':');
+  const std::string refusal = fmt::format(
+      "--loss \"{}\": give DB:LABEL, a loss of 0 dB or more and its name on one line (for "
+      "example 0.4:lightning arrester)",
+      text);
+  if (colon == std::string_view::npos) throw InputError(refusal);
+  FixedLoss loss{0, trimmed(text.substr(colon + 1))};
+  // The label stands on a line of every output, so it may not break one.
+  const bool printable = std::none_of(loss.label.begin(), loss.label.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+  });
+  if (loss.label.empty() || !printable) throw InputError(refusal);
+  loss.db = parseFixedLossDb(text.substr(0, colon), "--loss");
+  return loss;
+}
+
+}  // namespace quillons

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/cable_set.h"
+#include "calc/job.h"
+#include "calc/result_row.h"
+#include "cli/inputs.h"
+
+namespace quillons {
+
+// One assembly of a link, as given.
+struct LinkSegmentSpec {
+  int cable = 0;
+  Length length;
+  int connector1 = 1;  // at the end that faces the segment before
+  int connector2 = 1;  // at the end that faces the segment after
+};
+
+// A loss the user names and gives in dB: a splitter, a lightning arrester.
+struct FixedLoss {
+  float db = 0;
+  std::string label;
+};
+
+// A chain of assemblies at one frequency, joined in order, the fixed losses added to their sum.
+struct LinkSpec {
+  Frequency frequency;
+  std::vector<LinkSegmentSpec> segments;
+  std::vector<FixedLoss> losses;
+  std::optional<double> powerWatts;  // the power fed in, when asked for
+  std::string powerText;             // as given, so that a written link reads back in its words
+};
+
+// One segment computed exactly as the insertion-loss table computes its assembly.
+struct LinkSegment {
+  LinkSegmentSpec spec;
+  JobSpec job;
+  ResultRow row;
+  // The VSWR of each end as the insertion loss used it: its connector, the cable's VSWR group,
+  // the segment's length class and the frequency's band.
+  float vswr1 = 0;
+  float vswr2 = 0;
+};
+
+// Where segment n's end 2 meets segment n + 1's end 1. With the reflection coefficients
+// |G| = (VSWR - 1) / (VSWR + 1) of the two facing ends, the mismatch can move the link's loss by
+// 20 log10(1 - |Ga||Gb|) to 20 log10(1 + |Ga||Gb|) dB.
+struct LinkJunction {
+  int after = 0;  // the segment before the junction, 1 or more
+  float vswrA = 0, vswrB = 0;
+  double reflectionA = 0, reflectionB = 0;
+  double lessDb = 0;  // 20 log10(1 + |Ga||Gb|): how much lower the loss may be
+  double moreDb = 0;  // -20 log10(1 - |Ga||Gb|): how much higher
+};
+
+struct PowerLevel {
+  double watts = 0;
+  double dbm = 0;
+};
+
+struct LinkResult {
+  LinkSpec spec;
+  std::vector<LinkSegment> segments;
+  std::vector<LinkJunction> junctions;
+  // The sum of the segments' shown insertion losses and the fixed losses, to hundredths.
+  float totalLoss = 0;
+  float efficiency = 0;  // percent, from totalLoss by the rule of every row
+  // totalLoss less every junction's lessDb, and with every junction's moreDb, to hundredths.
+  float lowestLoss = 0;
+  float highestLoss = 0;
+  std::optional<PowerLevel> powerIn, powerOut, powerOutLowest, powerOutHighest;
+};
+
+// Computes the link, or refuses it with InputError: a frequency outside the entry screen's range,
+// or a segment the insertion-loss table would refuse or leave without numbers, named by its number.
+LinkResult computeLink(const CableSet& cables, const LinkSpec& spec);
+
+// "CABLE:LENGTH:CONN1,CONN2", the cable by number or name ("1:50ft:N,SMA", "RA20P-50:10m:N,DIN").
+LinkSegmentSpec parseSegment(std::string_view text, const CableSet& cables);
+// "DB:LABEL" ("0.4:lightning arrester", "3.5dB:splitter"): a loss of 0 dB or more.
+FixedLoss parseFixedLoss(std::string_view text);
+// One cable by its number or a name.
+int parseCable(std::string_view text, const CableSet& cables);
+
+}  // namespace quillons

@@ -1,0 +1,153 @@
+#include "cli/link_file.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <type_traits>
+
+namespace quillons {
+namespace {
+
+using Json = nlohmann::json;
+
+// A refusal that already says where in the file it is.
+class FileRefusal : public InputError {
+ public:
+  using InputError::InputError;
+};
+
+class LinkReader {
+ public:
+  LinkReader(std::string_view source, const CableSet& cables) : source_(source), cables_(cables) {}
+
+  LinkSpec read(std::string_view text) {
+    const Json document = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (document.is_discarded()) refuse("", "not readable as JSON");
+    if (!document.is_object()) refuse("", "must be a JSON object with a frequency and segments");
+    onlyFields(document, "", {"frequency", "segments", "losses", "power"},
+               {"frequencyMhz", "userCatalogue", "powerIn", "junctions", "total"});
+    LinkSpec spec;
+    spec.frequency = within("frequency", [&] {
+      return parseFrequency(numberOrText(required(document, "frequency", ""), "frequency"),
+                            "the link");
+    });
+    const Json& segments = required(document, "segments", "");
+    if (!segments.is_array() || segments.empty())
+      refuse("segments", "must be a list of at least one segment");
+    for (std::size_t i = 0; i < segments.size(); ++i)
+      spec.segments.push_back(segment(segments[i], fmt::format("segment {}", i + 1)));
+    if (const auto losses = document.find("losses"); losses != document.end()) {
+      if (!losses->is_array()) refuse("losses", "must be a list of {\"db\": ..., \"label\": ...}");
+      for (std::size_t i = 0; i < losses->size(); ++i)
+        spec.losses.push_back(loss((*losses)[i], fmt::format("loss {}", i + 1)));
+    }
+    if (const auto power = document.find("power"); power != document.end() && !power->is_null()) {
+      spec.powerText = numberOrText(*power, "power");
+      spec.powerWatts = within("power", [&] { return parsePowerWatts(spec.powerText); });
+    }
+    return spec;
+  }
+
+ private:
+  [[noreturn]] void refuse(std::string_view where, std::string_view what) const {
+    throw FileRefusal(where.empty() ? fmt::format("{}: {}", source_, what)
+                                    : fmt::format("{}: {}: {}", source_, where, what));
+  }
+
+  // The tool's own refusal of a value, said of the place it came from.
+  template <class Read>
+  std::invoke_result_t<Read> within(std::string_view where, Read read) const {
+    try {
+      return read();
+    } catch (const FileRefusal&) {
+      throw;
+    } catch (const InputError& error) {
+      refuse(where, error.what());
+    }
+  }
+
+  void onlyFields(const Json& object, std::string_view where,
+                  std::initializer_list<std::string_view> read,
+                  std::initializer_list<std::string_view> written) const {
+    for (const auto& item : object.items()) {
+      const std::string& key = item.key();
+      const auto known = [&](std::initializer_list<std::string_view> keys) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+      };
+      if (!known(read) && !known(written))
+        refuse(where.empty() ? key : fmt::format("{} {}", where, key), "unknown field");
+    }
+  }
+
+  const Json& required(const Json& object, const char* key, std::string_view where) const {
+    const auto found = object.find(key);
+    if (found == object.end())
+      refuse(where.empty() ? std::string(key) : fmt::format("{} {}", where, key), "missing");
+    return *found;
+  }
+
+  // A text as it is, a number as its shortest decimal: both read as the command line's words.
+  std::string numberOrText(const Json& value, std::string_view where) const {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number()) return value.dump();
+    refuse(where, "must be a text or a number (not " + value.dump() + ")");
+  }
+
+  LinkSegmentSpec segment(const Json& given, const std::string& where) const {
+    if (!given.is_object())
+      refuse(where, "must be {\"cable\": ..., \"length\": ..., \"connectors\": [..., ...]}");
+    onlyFields(given, where, {"cable", "length", "connectors"},
+               {"cableNumber", "name", "source", "lengthClass", "vswr", "attenuationPer100",
+                "totalAttenuation", "insertionLoss", "efficiency"});
+    LinkSegmentSpec segment;
+    const Json& cable = required(given, "cable", where);
+    if (cable.is_number() && !cable.is_number_integer()) refuse(where, "cable: must be whole");
+    segment.cable = within(where, [&] { return parseCable(numberOrText(cable, where), cables_); });
+    segment.length = within(where, [&] {
+      return parseLength(numberOrText(required(given, "length", where), where + " length"));
+    });
+    const Json& connectors = required(given, "connectors", where);
+    std::pair<int, int> pair;
+    if (connectors.is_string()) {
+      pair = within(where, [&] { return parseConnectorPair(connectors.get<std::string>()); });
+    } else if (connectors.is_array() && connectors.size() == 2) {
+      pair.first = within(where, [&] {
+        return parseConnector(numberOrText(connectors[0], where + " connectors"));
+      });
+      pair.second = within(where, [&] {
+        return parseConnector(numberOrText(connectors[1], where + " connectors"));
+      });
+    } else {
+      refuse(where + " connectors", "must be two connectors, one for each end: [\"N\", \"SMA\"]");
+    }
+    segment.connector1 = pair.first;
+    segment.connector2 = pair.second;
+    return segment;
+  }
+
+  FixedLoss loss(const Json& given, const std::string& where) const {
+    if (!given.is_object()) refuse(where, "must be {\"db\": ..., \"label\": ...}");
+    onlyFields(given, where, {"db", "label"}, {});
+    const Json& label = required(given, "label", where);
+    if (!label.is_string()) refuse(where + " label", "must be a text");
+    const std::string db = numberOrText(required(given, "db", where), where + " db");
+    try {
+      return parseFixedLoss(db + ":" + label.get<std::string>());
+    } catch (const InputError&) {
+      refuse(where, "db must be a loss of 0 dB or more, and label its name");
+    }
+  }
+
+  std::string source_;
+  const CableSet& cables_;
+};
+
+}  // namespace
+
+LinkSpec readLinkFile(std::string_view text, std::string_view source, const CableSet& cables) {
+  return LinkReader(source, cables).read(text);
+}
+
+}  // namespace quillons

@@ -1,0 +1,246 @@
+#include "cli/link_output.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+#include "base/number_format.h"
+#include "cli/cable_source.h"
+
+namespace quillons {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string connectorName(const CableSet& cables, int connector) {
+  return cables.catalogue().connectors[static_cast<std::size_t>(connector)].name;
+}
+
+// A frequency or a length as it reads back: the shortest decimal of the float, with its unit.
+std::string frequencyText(const Frequency& frequency) {
+  return frequency.typed + (frequency.unit == FrequencyUnit::GHz ? "GHz" : "MHz");
+}
+std::string lengthText(const Length& length) {
+  return csvNumber(length.value) + std::string(lengthUnitName(length.unit));
+}
+// As the screens write a length: "50 Ft", ".5 m".
+std::string shownLength(const Length& length) {
+  return plainNumberText(length.value).substr(1) + std::string(shortUnitText(length.unit));
+}
+
+double rounded(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(value * scale) / scale;
+}
+
+// A float as the shortest decimal that reads back as it; whole numbers stay integers.
+Json jsonFloat(float value) {
+  const double shortest = std::stod(fmt::format("{}", value));
+  if (shortest == std::floor(shortest) && std::fabs(shortest) < 1e15)
+    return static_cast<std::int64_t>(shortest);
+  return shortest;
+}
+
+std::string plural(std::size_t count, const char* one, const char* many) {
+  return fmt::format("{} {}", count, count == 1 ? one : many);
+}
+
+// A fixed loss as given: two decimals, or more where it has them.
+std::string lossText(float db) {
+  const std::string shortest = fmt::format("{}", db);
+  const auto point = shortest.find('.');
+  return point != std::string::npos && shortest.size() - point > 3 ? shortest : hundredthsText(db);
+}
+
+void writeText(std::ostream& out, const LinkResult& link, const CableSet& cables) {
+  const LinkSpec& spec = link.spec;
+  out << fmt::format("Link at {}{}: {}", spec.frequency.typed, unitText(spec.frequency.unit),
+                     plural(link.segments.size(), "segment", "segments"));
+  if (!spec.losses.empty())
+    out << " and " << plural(spec.losses.size(), "fixed loss", "fixed losses");
+  out << "\n\n";
+  const auto row = [&](auto... fields) {
+    out << fmt::format("{:>4} {:<16}{:>10}  {:<17}{:>7}{:>7}{:>8}{:>8}\n", fields...);
+  };
+  row("", "", "", "", "ATTEN.", "ATTEN.", "INS.", "EFFIC.");
+  row("SEG", "CABLE", "LENGTH", "CONNECTORS", "dB/100*", "dB", "LOSS dB", "%");
+  std::vector<int> listed;
+  for (std::size_t i = 0; i < link.segments.size(); ++i) {
+    const LinkSegment& segment = link.segments[i];
+    listed.push_back(segment.spec.cable);
+    row(i + 1, markedName(cables, segment.spec.cable, CalcMode::InsertionLossMode),
+        shownLength(segment.spec.length),
+        connectorName(cables, segment.spec.connector1) + "-" +
+            connectorName(cables, segment.spec.connector2),
+        hundredthsText(segment.row.attenuationPer100), hundredthsText(segment.row.totalAttenuation),
+        hundredthsText(segment.row.insertionLoss), hundredthsText(segment.row.efficiency));
+  }
+  for (const FixedLoss& loss : spec.losses)
+    out << fmt::format("     {:<59}{:>8}\n", loss.label, lossText(loss.db));
+  out << ' ' << std::string(79, '-') << '\n';
+  out << fmt::format("     {:<59}{:>8} dB\n", "TOTAL INSERTION LOSS",
+                     hundredthsText(link.totalLoss));
+  out << fmt::format("     {:<59}{:>8} %\n", "TOTAL EFFICIENCY", hundredthsText(link.efficiency));
+  if (!link.junctions.empty()) {
+    out << fmt::format(
+        "     {:<51}{:>8} to {} dB\n",
+        "WITH THE MISMATCH AT " + plural(link.junctions.size(), "JUNCTION", "JUNCTIONS"),
+        hundredthsText(link.lowestLoss), hundredthsText(link.highestLoss));
+  }
+  out << "\n* attenuation per 100 of the segment's length unit\n";
+  if (!link.junctions.empty()) {
+    out << "\nAt junction n-(n+1) connector #2 of segment n faces connector #1 of segment n+1,\n"
+           "each with the VSWR its insertion loss uses, |G| = (VSWR - 1) / (VSWR + 1). The\n"
+           "mismatch can lower the total by 20 log10(1 + |Ga||Gb|) dB and raise it by\n"
+           "-20 log10(1 - |Ga||Gb|) dB.\n\n";
+    const auto junctionRow = [&](auto... fields) {
+      out << fmt::format("{:>9}  {:<10}{:>6}{:>8}  {:<10}{:>6}{:>8}{:>8}{:>8}\n", fields...);
+    };
+    junctionRow("JUNCTION", "CONNECTOR", "VSWR", "|G|", "CONNECTOR", "VSWR", "|G|", "LESS dB",
+                "MORE dB");
+    for (const LinkJunction& junction : link.junctions) {
+      const LinkSegment& a = link.segments[static_cast<std::size_t>(junction.after - 1)];
+      const LinkSegment& b = link.segments[static_cast<std::size_t>(junction.after)];
+      junctionRow(fmt::format("{}-{}", junction.after, junction.after + 1),
+                  connectorName(cables, a.spec.connector2), fmt::format("{:.2f}", junction.vswrA),
+                  fmt::format("{:.4f}", junction.reflectionA),
+                  connectorName(cables, b.spec.connector1), fmt::format("{:.2f}", junction.vswrB),
+                  fmt::format("{:.4f}", junction.reflectionB),
+                  fmt::format("-{:.2f}", junction.lessDb), fmt::format("+{:.2f}", junction.moreDb));
+    }
+  }
+  if (link.powerOut) {
+    out << fmt::format("\nPOWER OUT for {} W in ({:.2f} dBm): {:.4f} W ({:.2f} dBm)\n",
+                       *spec.powerWatts, link.powerIn->dbm, link.powerOut->watts,
+                       link.powerOut->dbm);
+    if (!link.junctions.empty()) {
+      out << fmt::format("   with the mismatch {:.4f} to {:.4f} W\n", link.powerOutLowest->watts,
+                         link.powerOutHighest->watts);
+    }
+  }
+  if (const std::string note = userCableNote(cables, listed); !note.empty())
+    out << '\n' << note << '\n';
+}
+
+void writeCsv(std::ostream& out, const LinkResult& link, const CableSet& cables) {
+  const bool power = link.powerOut.has_value();
+  const std::string frequency = csvNumber(link.spec.frequency.mhz);
+  out << "frequencyMhz,kind,item,cable,name,source,length,lengthUnit,connector1,connector2,vswr1,"
+         "vswr2,attenuationPer100,totalAttenuation,insertionLoss,efficiency,lowestLoss,"
+         "highestLoss"
+      << (power ? ",powerOutWatts,powerOutDbm,powerOutWattsLowest,powerOutWattsHighest" : "")
+      << "\r\n";
+  const std::string noPower = power ? ",,,," : "";
+  for (std::size_t i = 0; i < link.segments.size(); ++i) {
+    const LinkSegment& segment = link.segments[i];
+    const int cable = segment.spec.cable;
+    out << frequency << ",segment," << i + 1 << ',' << cable << ','
+        << csvField(cables.premiumName(cable)) << ',' << sourceName(cables, cable) << ','
+        << csvNumber(segment.spec.length.value) << ',' << lengthUnitName(segment.spec.length.unit)
+        << ',' << csvField(connectorName(cables, segment.spec.connector1)) << ','
+        << csvField(connectorName(cables, segment.spec.connector2)) << ','
+        << csvNumber(segment.vswr1) << ',' << csvNumber(segment.vswr2) << ','
+        << hundredthsText(segment.row.attenuationPer100) << ','
+        << hundredthsText(segment.row.totalAttenuation) << ','
+        << hundredthsText(segment.row.insertionLoss) << ','
+        << hundredthsText(segment.row.efficiency) << ",," << noPower << "\r\n";
+  }
+  for (std::size_t i = 0; i < link.spec.losses.size(); ++i) {
+    const FixedLoss& loss = link.spec.losses[i];
+    out << frequency << ",loss," << i + 1 << ",," << csvField(loss.label) << ",,,,,,,,,,"
+        << csvNumber(loss.db) << ",,," << noPower << "\r\n";
+  }
+  // A junction's lowestLoss and highestLoss are how far it can move the total down and up.
+  for (const LinkJunction& junction : link.junctions) {
+    const LinkSegment& a = link.segments[static_cast<std::size_t>(junction.after - 1)];
+    const LinkSegment& b = link.segments[static_cast<std::size_t>(junction.after)];
+    out << frequency << ",junction," << junction.after << ",,,,,,"
+        << csvField(connectorName(cables, a.spec.connector2)) << ','
+        << csvField(connectorName(cables, b.spec.connector1)) << ',' << csvNumber(junction.vswrA)
+        << ',' << csvNumber(junction.vswrB) << ",,,,,"
+        << fmt::format("-{:.2f},{:.2f}", junction.lessDb, junction.moreDb) << noPower << "\r\n";
+  }
+  out << frequency << ",total,,,,,,,,,,,,," << hundredthsText(link.totalLoss) << ','
+      << hundredthsText(link.efficiency) << ',' << hundredthsText(link.lowestLoss) << ','
+      << hundredthsText(link.highestLoss);
+  if (power) {
+    out << fmt::format(",{:.4f},{:.2f},{:.4f},{:.4f}", link.powerOut->watts, link.powerOut->dbm,
+                       link.powerOutLowest->watts, link.powerOutHighest->watts);
+  }
+  out << "\r\n";
+}
+
+void writeJson(std::ostream& out, const LinkResult& link, const CableSet& cables) {
+  const LinkSpec& spec = link.spec;
+  Json document;
+  document["frequency"] = frequencyText(spec.frequency);
+  document["frequencyMhz"] = jsonFloat(spec.frequency.mhz);
+  if (cables.user()) document["userCatalogue"] = cables.user()->source;
+  Json segments = Json::array();
+  for (const LinkSegment& segment : link.segments) {
+    const int cable = segment.spec.cable;
+    segments.push_back({{"cable", cables.premiumName(cable)},
+                        {"length", lengthText(segment.spec.length)},
+                        {"connectors",
+                         {connectorName(cables, segment.spec.connector1),
+                          connectorName(cables, segment.spec.connector2)}},
+                        {"cableNumber", cable},
+                        {"source", sourceName(cables, cable)},
+                        {"lengthClass", segment.job.lengthClass},
+                        {"vswr", {jsonFloat(segment.vswr1), jsonFloat(segment.vswr2)}},
+                        {"attenuationPer100", hundredths(segment.row.attenuationPer100)},
+                        {"totalAttenuation", hundredths(segment.row.totalAttenuation)},
+                        {"insertionLoss", hundredths(segment.row.insertionLoss)},
+                        {"efficiency", hundredths(segment.row.efficiency)}});
+  }
+  document["segments"] = std::move(segments);
+  Json losses = Json::array();
+  for (const FixedLoss& loss : spec.losses)
+    losses.push_back({{"db", jsonFloat(loss.db)}, {"label", loss.label}});
+  document["losses"] = std::move(losses);
+  if (spec.powerWatts) {
+    document["power"] = spec.powerText;
+    document["powerIn"] = {{"watts", *spec.powerWatts}, {"dbm", rounded(link.powerIn->dbm, 2)}};
+  }
+  Json junctions = Json::array();
+  for (const LinkJunction& junction : link.junctions) {
+    junctions.push_back(
+        {{"segments", {junction.after, junction.after + 1}},
+         {"vswr", {jsonFloat(junction.vswrA), jsonFloat(junction.vswrB)}},
+         {"reflection", {rounded(junction.reflectionA, 4), rounded(junction.reflectionB, 4)}},
+         {"lessDb", rounded(junction.lessDb, 2)},
+         {"moreDb", rounded(junction.moreDb, 2)}});
+  }
+  document["junctions"] = std::move(junctions);
+  Json total = {{"insertionLoss", hundredths(link.totalLoss)},
+                {"efficiency", hundredths(link.efficiency)},
+                {"lowestLoss", hundredths(link.lowestLoss)},
+                {"highestLoss", hundredths(link.highestLoss)}};
+  if (link.powerOut) {
+    total["powerOutWatts"] = rounded(link.powerOut->watts, 4);
+    total["powerOutDbm"] = rounded(link.powerOut->dbm, 2);
+    total["powerOutWattsLowest"] = rounded(link.powerOutLowest->watts, 4);
+    total["powerOutWattsHighest"] = rounded(link.powerOutHighest->watts, 4);
+  }
+  document["total"] = std::move(total);
+  out << document.dump(2) << '\n';
+}
+
+}  // namespace
+
+void writeLink(std::ostream& out, const LinkResult& link, const CableSet& cables, Format format) {
+  switch (format) {
+    case Format::Text:
+      return writeText(out, link, cables);
+    case Format::Csv:
+      return writeCsv(out, link, cables);
+    case Format::Json:
+    case Format::Ndjson:      // not offered to a link
+    case Format::Correction:  // not offered to a link
+      return writeJson(out, link, cables);
+  }
+}
+
+}  // namespace quillons
