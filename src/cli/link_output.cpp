@@ -65,7 +65,7 @@ void writeText(std::ostream& out, const LinkResult& link, const CableSet& cables
     out << fmt::format("{:>4} {:<16}{:>10}  {:<17}{:>7}{:>7}{:>8}{:>8}\n", fields...);
   };
   row("", "", "", "", "ATTEN.", "ATTEN.", "INS.", "EFFIC.");
-  row("SEG", "CABLE", "LENGTH", "CONNECTORS", "dB/100*", "dB", "LOSS dB", "%");
+  row("SEG", "CABLE", "LENGTH", "CONNECTORS", "dB/100", "dB", "LOSS dB", "%");
   std::vector<int> listed;
   for (std::size_t i = 0; i < link.segments.size(); ++i) {
     const LinkSegment& segment = link.segments[i];
@@ -89,7 +89,7 @@ void writeText(std::ostream& out, const LinkResult& link, const CableSet& cables
         "WITH THE MISMATCH AT " + plural(link.junctions.size(), "JUNCTION", "JUNCTIONS"),
         hundredthsText(link.lowestLoss), hundredthsText(link.highestLoss));
   }
-  out << "\n* attenuation per 100 of the segment's length unit\n";
+  out << "\nATTEN. dB/100 is per 100 of the segment's length unit: feet or metres.\n";
   if (!link.junctions.empty()) {
     out << "\nAt junction n-(n+1) connector #2 of segment n faces connector #1 of segment n+1,\n"
            "each with the VSWR its insertion loss uses, |G| = (VSWR - 1) / (VSWR + 1). The\n"
