@@ -1,7 +1,7 @@
 #pragma once
 
-// What the tests of the quillons tool share: a run of the tool in-process, its lines and fields,
-// and a folder of their own for the files they write.
+// What the tests of the user's files share beside the tool run of testing/tool_run: a CSV line's
+// fields, and a folder of their own for the files they write.
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,34 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/commands.h"
+#include "testing/tool_run.h"
 
 namespace quillons::testing_cli {
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-inline Outcome quillons(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), "quillons");
-  std::vector<const char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  std::ostringstream out, err;
-  const int status = runQuillons(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
-
-inline std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    result.push_back(line);
-  }
-  return result;
-}
 
 // The fields of a CSV line without quoted commas.
 inline std::vector<std::string> fields(const std::string& line) {
