@@ -20,30 +20,6 @@ bool sameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-const UserCable& CableSet::userCable(int cable) const {
-  return user_->cables[static_cast<std::size_t>(cable - CableCatalogue::cableCount - 1)];
-}
-
-int CableSet::count() const {
-  return CableCatalogue::cableCount + (user_ ? static_cast<int>(user_->cables.size()) : 0);
-}
-
-std::string_view CableSet::name(int cable, CalcMode mode) const {
-  if (isUser(cable)) return userCable(cable).name;
-  const CableRecord& record = catalogue_->cables.cable(cable);
-  return mode == CalcMode::InsertionLossMode ? record.premiumName : record.standardName;
-}
-
-float CableSet::maxFrequency(int cable) const {
-  return isUser(cable) ? userCable(cable).maxFrequency
-                       : catalogue_->cables.cable(cable).maxFrequency;
-}
-
-int CableSet::vswrGroup(int cable) const {
-  if (isUser(cable)) return userCable(cable).vswrGroup;
-  return cable <= Catalogue::vswrGroupCount ? cable : 0;
-}
-
 CableCurve CableSet::curve(int cable) const {
   if (!isUser(cable)) {
     const CableRecord& record = catalogue_->cables.cable(cable);

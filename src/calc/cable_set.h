@@ -28,15 +28,28 @@ class CableSet {
   // The user's catalogue, or nothing when none was given.
   const UserCatalogue* user() const { return user_; }
 
-  int count() const;
+  int count() const {
+    return CableCatalogue::cableCount + (user_ ? static_cast<int>(user_->cables.size()) : 0);
+  }
   bool isUser(int cable) const { return cable > CableCatalogue::cableCount; }
   // The premium name in insertion-loss mode, the standard name in attenuation mode; a user
   // cable has one name for both.
-  std::string_view name(int cable, CalcMode mode) const;
+  std::string_view name(int cable, CalcMode mode) const {
+    if (isUser(cable)) return userCable(cable).name;
+    const CableRecord& record = catalogue_->cables.cable(cable);
+    return mode == CalcMode::InsertionLossMode ? record.premiumName : record.standardName;
+  }
   std::string_view premiumName(int cable) const { return name(cable, CalcMode::InsertionLossMode); }
   std::string_view standardName(int cable) const { return name(cable, CalcMode::AttenuationMode); }
-  float maxFrequency(int cable) const;
-  int vswrGroup(int cable) const;  // 1-13, or 0 for a cable without connector data
+  float maxFrequency(int cable) const {
+    return isUser(cable) ? userCable(cable).maxFrequency
+                         : catalogue_->cables.cable(cable).maxFrequency;
+  }
+  // 1-13, or 0 for a cable without connector data.
+  int vswrGroup(int cable) const {
+    if (isUser(cable)) return userCable(cable).vswrGroup;
+    return cable <= Catalogue::vswrGroupCount ? cable : 0;
+  }
   CableCurve curve(int cable) const;
 
   // The cable of this name, in any case: a built-in cable by either of its names.
@@ -50,7 +63,10 @@ class CableSet {
   ResultRow row(const JobSpec& job, CalcMode mode, int cable) const;
 
  private:
-  const UserCable& userCable(int cable) const;
+  // Inline, with the accessors above: a sweep asks them for every row.
+  const UserCable& userCable(int cable) const {
+    return user_->cables[static_cast<std::size_t>(cable - CableCatalogue::cableCount - 1)];
+  }
 
   const Catalogue* catalogue_;  // a pointer, so that a set can be copied and assigned
   const UserCatalogue* user_ = nullptr;

@@ -103,6 +103,8 @@ long long shownHundredths(float value) {
 RowCalculator::RowCalculator(const CableSet& cables, const JobSpec& job, CalcMode mode)
     : cables_(cables),
       mode_(mode),
+      name_(mode == CalcMode::InsertionLossMode ? &CableRecord::premiumName
+                                                : &CableRecord::standardName),
       lengthValue_(job.lengthValue),
       metres_(job.lengthUnit == LengthUnit::Metres),
       feetPerMetre_(feetPerUnit(LengthUnit::Metres)),
@@ -138,9 +140,10 @@ void RowCalculator::setFrequency(float frequencyMhz) {
     connectorLoss_ = stored(0.05 * std::sqrt(static_cast<double>(frequencyMhz_) / 1000));
 }
 
-void RowCalculator::attenuation(int cable, ResultRow& row) const {
+bool RowCalculator::startRow(int cable, std::string_view name, float maxFrequency,
+                             ResultRow& row) const {
   row.cableNumber = cable;
-  row.name = cables_.name(cable, mode_);
+  row.name = name;
   row.reflectiveLoss = 0;
   row.connectorLoss = 0;
   row.unavailableCode = 0;
@@ -150,35 +153,21 @@ void RowCalculator::attenuation(int cable, ResultRow& row) const {
   row.hundredths.efficiency = 0;
 
   // A cable rated below the frequency shows only its message, so its values need not be computed.
-  if (cables_.maxFrequency(cable) < frequencyMhz_) {
+  if (maxFrequency < frequencyMhz_) {
     row.status = RowStatus::FrequencyTooHigh;
     row.message = tooHighMessage;
     row.attenuationPer100 = 0;
     row.totalAttenuation = 0;
     row.hundredths.attenuationPer100 = 0;
     row.hundredths.totalAttenuation = 0;
-    return;
+    return false;
   }
   row.status = RowStatus::Values;
   row.message = {};
+  return true;
+}
 
-  // Linear between the two points around the frequency, in the order of the rule:
-  // V[lo] + (V[hi] - V[lo]) * (F - R[lo]) / (R[hi] - R[lo]). The built-in cables share the
-  // reference grid and its bracket; a user cable has points of its own.
-  float per100 = 0;
-  if (cables_.isUser(cable)) {
-    const CableCurve curve = cables_.curve(cable);
-    const auto upper = static_cast<std::size_t>(upperPoint(curve, frequencyMhz_));
-    const double lowFrequency = curve.frequencies[upper - 1];
-    const double lowValue = curve.values[upper - 1];
-    per100 = stored(lowValue + (curve.values[upper] - lowValue) * (frequencyMhz_ - lowFrequency) /
-                                   (curve.frequencies[upper] - lowFrequency));
-  } else {
-    const CableRecord& record = cables_.catalogue().cables.cable(cable);
-    const double lowValue = record.values[gridLower_];
-    per100 =
-        stored(lowValue + (record.values[gridUpper_] - lowValue) * frequencyAboveLow_ / gridSpan_);
-  }
+void RowCalculator::finishAttenuation(float per100, ResultRow& row) const {
   if (metres_) per100 = stored(static_cast<double>(per100) * feetPerMetre_);
   const float total = stored(static_cast<double>(per100) * lengthValue_ / 100);
 
@@ -188,6 +177,31 @@ void RowCalculator::attenuation(int cable, ResultRow& row) const {
   row.totalAttenuation = shownTotal.value;
   row.hundredths.attenuationPer100 = shownPer100.hundredths;
   row.hundredths.totalAttenuation = shownTotal.hundredths;
+}
+
+// Linear between the two points around the frequency, in the order of the rule:
+// V[lo] + (V[hi] - V[lo]) * (F - R[lo]) / (R[hi] - R[lo]). The built-in cables share the reference
+// grid and the bracket worked out for the frequency; a user cable has points of its own.
+void RowCalculator::attenuation(int cable, ResultRow& row) const {
+  if (cables_.isUser(cable)) return userAttenuation(cable, row);
+  const CableRecord& record = cables_.catalogue().cables.cable(cable);
+  if (!startRow(cable, record.*name_, record.maxFrequency, row)) return;
+  const double lowValue = record.values[gridLower_];
+  finishAttenuation(
+      stored(lowValue + (record.values[gridUpper_] - lowValue) * frequencyAboveLow_ / gridSpan_),
+      row);
+}
+
+void RowCalculator::userAttenuation(int cable, ResultRow& row) const {
+  const CableCurve curve = cables_.curve(cable);
+  if (!startRow(cable, cables_.name(cable, mode_), curve.maxFrequency, row)) return;
+  const auto upper = static_cast<std::size_t>(upperPoint(curve, frequencyMhz_));
+  const double lowFrequency = curve.frequencies[upper - 1];
+  const double lowValue = curve.values[upper - 1];
+  finishAttenuation(
+      stored(lowValue + (curve.values[upper] - lowValue) * (frequencyMhz_ - lowFrequency) /
+                            (curve.frequencies[upper] - lowFrequency)),
+      row);
 }
 
 std::optional<float> lookupEndVswr(const VswrGroup& group, int connector, int lengthClass,
@@ -207,14 +221,17 @@ void RowCalculator::completeInsertionLoss(ResultRow& row) {
   if (mode_ == CalcMode::InsertionLossMode) {
     // A table beyond the rating of the cable it was measured on would be invented data; the
     // built-in cables' own ratings have stopped their rows before this.
-    const CableCurve curve = cables_.curve(row.cableNumber);
-    if (curve.vswrGroup == nullptr || frequencyMhz_ > curve.vswrLimit) {
+    const int groupNumber = cables_.vswrGroup(row.cableNumber);
+    if (groupNumber == 0 ||
+        (cables_.isUser(row.cableNumber) &&
+         frequencyMhz_ > cables_.catalogue().cables.cable(groupNumber).maxFrequency)) {
       row.status = RowStatus::NoConnectorData;
       row.message = noConnectorDataMessage;
       return;
     }
-    const VswrGroup& group = *curve.vswrGroup;
-    EndsOfBand& ends = ends_[static_cast<std::size_t>(cables_.vswrGroup(row.cableNumber))];
+    const auto groupIndex = static_cast<std::size_t>(groupNumber);
+    const VswrGroup& group = cables_.catalogue().vswrGroups[groupIndex];
+    EndsOfBand& ends = ends_[groupIndex];
     const int bands = bandsReached(group, frequencyMhz_);
     if (ends.bandsReached != bands) {
       ends = EndsOfBand{bands, 0, 0};

@@ -49,6 +49,13 @@ class RowCalculator {
   void row(int cable, ResultRow& row);
 
  private:
+  // The parts of attenuation that are the same for a built-in cable and a user's: the row's
+  // start, false when the cable is rated below the frequency; and its values from the loss per
+  // 100 ft at the frequency.
+  bool startRow(int cable, std::string_view name, float maxFrequency, ResultRow& row) const;
+  void finishAttenuation(float per100Feet, ResultRow& row) const;
+  void userAttenuation(int cable, ResultRow& row) const;
+
   // What a cable's two ends gave at the frequency band reached last: the same bands give the
   // same VSWR values, so a sweep looks up and takes the logarithm once per band, not per row.
   struct EndsOfBand {
@@ -59,6 +66,7 @@ class RowCalculator {
 
   CableSet cables_;
   CalcMode mode_;
+  const std::string CableRecord::*name_;  // the premium name in insertion-loss mode
   float lengthValue_;
   bool metres_;  // values per 100 m rather than per 100 ft
   float feetPerMetre_;
@@ -92,24 +100,6 @@ ResultRow computeResultRow(const Catalogue& catalogue, const JobSpec& job, CalcM
 
 // The share of the power that leaves an assembly of this insertion loss, in percent, rounded half
 // up to hundredths: the rule of every row's efficiency, for a loss made of several rows.
-float efficiencyPercent(float insertionLoss);
-
-// Cable n (1-25) as the steps below read it: the reference grid, its values and its VSWR group.
-CableCurve builtInCurve(const Catalogue& catalogue, int cable);
-
-// The attenuation steps for any cable, between the curve's points upper - 1 and upper, which
-// bracket the job frequency: per 100 and total, or FrequencyTooHigh. The row's number and name
-// are the caller's.
-void computeCurveAttenuation(const CableCurve& curve, int upper, const JobSpec& job,
-                             ResultRow& row);
-
-// The insertion-loss steps for any cable whose row is not FrequencyTooHigh; in insertion-loss mode
-// NoConnectorData when the curve has no VSWR group, or one that does not reach the frequency.
-void computeCurveInsertionLoss(const Catalogue& catalogue, const CableCurve& curve,
-                               const JobSpec& job, CalcMode mode, ResultRow& row);
-
-// The share of the power that leaves an assembly of this shown insertion loss, in percent,
-// rounded half up to hundredths.
 float efficiencyPercent(float insertionLoss);
 
 }  // namespace quillons
