@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_test_support.h"
+#include "testing/test_folder.h"
 
 namespace quillons {
 namespace {
