@@ -7,8 +7,12 @@
 
 #include "app/colour_arguments.h"
 #include "catalogue/load_catalogue.h"
+#include "catalogue/user_catalogue.h"
 #include "cli/commands.h"
 #include "cli/inputs.h"
+#include "cli/link.h"
+#include "cli/link_file.h"
+#include "cli/link_output.h"
 #include "base/text_services.h"
 #include "entry/line_editor.h"
 #include "fuzz/harness.h"
@@ -120,11 +124,51 @@ void checkReaders(const std::string& text) {
   }
 }
 
+// The text as the user's own files: a catalogue is either refused with its problems and no cable,
+// or every cable of it is one the calculation can use; a link file is refused or computes.
+void checkFiles(const std::string& text) {
+  const Catalogue& builtIn = builtInCatalogue();
+  const UserCatalogueReading reading = readUserCatalogue(text, "fuzz.json", builtIn);
+  fuzzRequire(reading.problems.empty() || reading.catalogue.cables.empty(),
+              "nothing of a catalogue with problems is used");
+  for (const std::string& problem : reading.problems)
+    fuzzRequire(problem.starts_with("fuzz.json") && problem.find('\n') == std::string::npos,
+                "a problem is one line that names the file");
+  for (const UserCable& cable : reading.catalogue.cables) {
+    fuzzRequire(!cable.name.empty() && cable.name.size() <= UserCable::longestName,
+                "a user cable has a name the tables hold");
+    fuzzRequire(cable.frequencies.size() == cable.values.size() && cable.frequencies.size() >= 2,
+                "a user cable has the origin and at least one point");
+    for (std::size_t i = 1; i < cable.frequencies.size(); ++i) {
+      fuzzRequire(cable.frequencies[i] > cable.frequencies[i - 1], "points strictly increase");
+      fuzzRequire(cable.values[i] >= 0 && std::isfinite(cable.values[i]), "values are finite");
+    }
+    fuzzRequire(cable.maxFrequency > 0 && cable.maxFrequency <= cable.frequencies.back(),
+                "a user cable is rated within its points");
+    fuzzRequire(cable.vswrGroup >= 0 && cable.vswrGroup <= Catalogue::vswrGroupCount,
+                "a user cable's group is 0-13");
+  }
+  const CableSet cables(builtIn, reading.catalogue);
+  try {
+    const LinkResult link = computeLink(cables, readLinkFile(text, "fuzz.json", cables));
+    fuzzRequire(std::isfinite(link.totalLoss) && link.lowestLoss <= link.totalLoss &&
+                    link.totalLoss <= link.highestLoss,
+                "a link's total lies within its mismatch range");
+    for (Format format : {Format::Text, Format::Csv, Format::Json}) {
+      std::ostringstream out;
+      writeLink(out, link, cables, format);
+      fuzzRequire(out.str().find("nan") == std::string::npos, "every value of a link is a number");
+    }
+  } catch (const InputError&) {
+  }
+}
+
 }  // namespace
 
 void fuzzInputs(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   checkReaders(text);
+  checkFiles(text);
 
   std::vector<std::string> arguments;
   std::stringstream parts(text);
