@@ -1,12 +1,25 @@
 // The functions the page calls, over the page model. Every text crosses as a JavaScript string.
 #include <emscripten/bind.h>
 
-#include "catalogue/load_catalogue.h"
+#include <optional>
+
 #include "base/text_services.h"
+#include "catalogue/load_catalogue.h"
 #include "web/page_model.h"
 
 namespace quillons {
 namespace {
+
+// The user's catalogue of this page's session: it stays in the page's memory, never leaves it.
+std::optional<UserCatalogue>& userCatalogue() {
+  static std::optional<UserCatalogue> catalogue;
+  return catalogue;
+}
+
+CableSet cableSet() {
+  if (userCatalogue()) return CableSet(builtInCatalogue(), *userCatalogue());
+  return CableSet(builtInCatalogue());
+}
 
 PageInput pageInput(const std::string& mode, const std::string& frequency,
                     const std::string& length, int connector1, int connector2) {
@@ -22,14 +35,19 @@ std::vector<int> cablesOf(const emscripten::val& cables) {
   return emscripten::vecFromJSArray<int>(cables);
 }
 
+LinkArguments linkArguments(const std::string& frequency, const emscripten::val& segments,
+                            const emscripten::val& losses, const std::string& power) {
+  return LinkArguments{frequency, emscripten::vecFromJSArray<std::string>(segments),
+                       emscripten::vecFromJSArray<std::string>(losses), power};
+}
+
 std::string table(std::string mode, std::string frequency, std::string length, int c1, int c2) {
-  return tableJson(builtInCatalogue(), pageInput(mode, frequency, length, c1, c2));
+  return tableJson(cableSet(), pageInput(mode, frequency, length, c1, c2));
 }
 
 std::string download(std::string mode, std::string frequency, std::string length, int c1, int c2,
                      std::string format) {
-  return tableDownload(builtInCatalogue(), pageInput(mode, frequency, length, c1, c2),
-                       formatOf(format));
+  return tableDownload(cableSet(), pageInput(mode, frequency, length, c1, c2), formatOf(format));
 }
 
 // Dated by the browser's clock in its own time zone, as the terminal program dates a report.
@@ -39,20 +57,51 @@ std::string report(std::string mode, std::string frequency, std::string length, 
 
 std::string chart(std::string mode, std::string frequency, std::string length, int c1, int c2,
                   emscripten::val cables, int points) {
-  return chartJson(builtInCatalogue(), pageInput(mode, frequency, length, c1, c2), cablesOf(cables),
+  return chartJson(cableSet(), pageInput(mode, frequency, length, c1, c2), cablesOf(cables),
                    points);
 }
 
 std::string lossesAt(std::string mode, std::string frequency, std::string length, int c1, int c2,
                      emscripten::val cables, float mhz) {
-  return lossesAtJson(builtInCatalogue(), pageInput(mode, frequency, length, c1, c2),
-                      cablesOf(cables), mhz);
+  return lossesAtJson(cableSet(), pageInput(mode, frequency, length, c1, c2), cablesOf(cables),
+                      mhz);
 }
 
 std::string budget(std::string mode, std::string frequency, std::string length, int c1, int c2,
                    std::string maxLoss, std::string format) {
-  return budgetText(builtInCatalogue(), pageInput(mode, frequency, length, c1, c2), maxLoss,
+  return budgetText(cableSet(), pageInput(mode, frequency, length, c1, c2), maxLoss,
                     formatOf(format));
+}
+
+// A good file replaces the catalogue in use; a bad one leaves it as it was.
+std::string useCatalogue(std::string text, std::string source) {
+  UserCatalogueReading reading = readUserCatalogue(text, source, builtInCatalogue());
+  const std::string answer = catalogueReadingJson(reading);
+  if (reading.problems.empty()) userCatalogue() = std::move(reading.catalogue);
+  return answer;
+}
+
+void dropCatalogue() {
+  userCatalogue().reset();
+}
+
+std::string linkChoices() {
+  return linkChoicesJson(cableSet());
+}
+
+std::string link(std::string frequency, emscripten::val segments, emscripten::val losses,
+                 std::string power) {
+  return linkJson(cableSet(), linkArguments(frequency, segments, losses, power));
+}
+
+std::string downloadLink(std::string frequency, emscripten::val segments, emscripten::val losses,
+                         std::string power, std::string format) {
+  return linkDownload(cableSet(), linkArguments(frequency, segments, losses, power),
+                      formatOf(format));
+}
+
+std::string readLink(std::string text, std::string source) {
+  return linkFileJson(cableSet(), text, source);
 }
 
 }  // namespace
@@ -64,6 +113,12 @@ EMSCRIPTEN_BINDINGS(quillons) {
   emscripten::function("chart", &chart);
   emscripten::function("lossesAt", &lossesAt);
   emscripten::function("budget", &budget);
+  emscripten::function("useCatalogue", &useCatalogue);
+  emscripten::function("dropCatalogue", &dropCatalogue);
+  emscripten::function("linkChoices", &linkChoices);
+  emscripten::function("link", &link);
+  emscripten::function("downloadLink", &downloadLink);
+  emscripten::function("readLink", &readLink);
 }
 
 }  // namespace quillons

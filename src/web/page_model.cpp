@@ -13,6 +13,7 @@
 #include "calc/job_rules.h"
 #include "calc/loss.h"
 #include "cli/budget.h"
+#include "cli/cable_source.h"
 #include "cli/inputs.h"
 #include "cli/job_builder.h"
 #include "printer/printer.h"
@@ -37,11 +38,6 @@ bool insertionLoss(const PageInput& input) {
 std::optional<std::pair<int, int>> connectorsOf(const PageInput& input) {
   if (!insertionLoss(input)) return std::nullopt;
   return std::pair{input.connector1, input.connector2};
-}
-
-int lastCable(CalcMode mode) {
-  return mode == CalcMode::InsertionLossMode ? Catalogue::vswrGroupCount
-                                             : CableCatalogue::cableCount;
 }
 
 // A float as the tool's JSON writes it: the shortest decimal that reads back as it.
@@ -102,14 +98,15 @@ float connectorLimit(const Catalogue& catalogue, const PageInput& input) {
                    catalogue.connectors[static_cast<std::size_t>(input.connector2)].maxFrequency});
 }
 
-ResultRow rowAt(const Catalogue& catalogue, JobSpec job, CalcMode mode, int cable, float mhz) {
+ResultRow rowAt(const CableSet& cables, JobSpec job, CalcMode mode, int cable, float mhz) {
   job.frequencyMhz = mhz;
-  deriveGridAndClass(catalogue, job);
-  return computeResultRow(catalogue, job, mode, cable);
+  deriveGridAndClass(cables.catalogue(), job);
+  return cables.row(job, mode, cable);
 }
 
-bool validCable(CalcMode mode, int cable) {
-  return cable >= 1 && cable <= lastCable(mode);
+bool validCable(const CableSet& cables, CalcMode mode, int cable) {
+  const std::vector<int> listed = cables.cablesOf(mode);
+  return std::find(listed.begin(), listed.end(), cable) != listed.end();
 }
 
 Json refusalsJson(const FieldRefusals& refusals) {
@@ -172,7 +169,8 @@ PageJob readPageJob(const Catalogue& catalogue, const PageInput& input) {
   return result;
 }
 
-std::string tableJson(const Catalogue& catalogue, const PageInput& input) {
+std::string tableJson(const CableSet& cables, const PageInput& input) {
+  const Catalogue& catalogue = cables.catalogue();
   const PageJob read = readPageJob(catalogue, input);
   Json document;
   document["refusals"] = refusalsJson(read.refusals);
@@ -202,8 +200,9 @@ std::string tableJson(const Catalogue& catalogue, const PageInput& input) {
   }
   document["job"] = std::move(header);
   Json rows = Json::array();
-  for (int cable = 1; cable <= lastCable(input.mode); ++cable) {
-    const ResultRow row = computeResultRow(catalogue, job, input.mode, cable);
+  const std::vector<int> listed = cables.cablesOf(input.mode);
+  for (int cable : listed) {
+    const ResultRow row = cables.row(job, input.mode, cable);
     Json values = Json::array();
     if (row.status == RowStatus::Values) {
       values.push_back(hundredthsText(row.attenuationPer100));
@@ -216,17 +215,19 @@ std::string tableJson(const Catalogue& catalogue, const PageInput& input) {
                     {"status", statusName(row.status)},
                     {"message", trimmed(row.message)},
                     {"values", std::move(values)},
-                    {"group", groupName(input.mode, cable)}});
+                    {"group", groupName(input.mode, cable)},
+                    {"source", sourceName(cables, cable)}});
   }
   document["rows"] = std::move(rows);
+  document["note"] = userCableNote(cables, listed);
   return document.dump();
 }
 
-std::string tableDownload(const Catalogue& catalogue, const PageInput& input, Format format) {
-  const PageJob read = readPageJob(catalogue, input);
+std::string tableDownload(const CableSet& cables, const PageInput& input, Format format) {
+  const PageJob read = readPageJob(cables.catalogue(), input);
   if (!read.job) return "";
   std::ostringstream out;
-  writeTable(out, computeTable(catalogue, *read.job, input.mode, std::nullopt), catalogue, format);
+  writeTable(out, computeTable(cables, *read.job, input.mode, std::nullopt), cables, format);
   return out.str();
 }
 
@@ -241,16 +242,16 @@ std::string reportBytes(const Catalogue& catalogue, const PageInput& input,
   return port.bytes();
 }
 
-std::string chartJson(const Catalogue& catalogue, const PageInput& input,
-                      const std::vector<int>& cables, int points) {
-  const PageJob read = readPageJob(catalogue, input);
+std::string chartJson(const CableSet& cables, const PageInput& input, const std::vector<int>& picks,
+                      int points) {
+  const PageJob read = readPageJob(cables.catalogue(), input);
   if (!read.job) return refusalDocument(read.refusals);
-  const float limit = connectorLimit(catalogue, input);
+  const float limit = connectorLimit(cables.catalogue(), input);
   const std::vector<float> grid = chartFrequencies(std::clamp(points, 2, 5000), limit);
   Json lines = Json::array();
-  for (int cable : cables) {
-    if (!validCable(input.mode, cable)) continue;
-    const float rated = catalogue.cables.cable(cable).maxFrequency;
+  for (int cable : picks) {
+    if (!validCable(cables, input.mode, cable)) continue;
+    const float rated = cables.maxFrequency(cable);
     std::vector<float> frequencies = grid;
     if (rated > lowestMhz && rated < limit) {
       frequencies.insert(std::upper_bound(frequencies.begin(), frequencies.end(), rated), rated);
@@ -259,7 +260,7 @@ std::string chartJson(const Catalogue& catalogue, const PageInput& input,
     Json pointsJson = Json::array();
     std::string_view name;
     for (float mhz : frequencies) {
-      const ResultRow row = rowAt(catalogue, *read.job, input.mode, cable, mhz);
+      const ResultRow row = rowAt(cables, *read.job, input.mode, cable, mhz);
       name = row.name;
       if (row.status == RowStatus::Values)
         pointsJson.push_back({shortest(mhz), hundredths(row.insertionLoss)});
@@ -267,20 +268,21 @@ std::string chartJson(const Catalogue& catalogue, const PageInput& input,
     lines.push_back({{"cable", cable},
                      {"name", name},
                      {"maxFrequency", shortest(rated)},
+                     {"source", sourceName(cables, cable)},
                      {"points", std::move(pointsJson)}});
   }
   return Json{{"limit", shortest(limit)}, {"lines", std::move(lines)}}.dump();
 }
 
-std::string lossesAtJson(const Catalogue& catalogue, const PageInput& input,
-                         const std::vector<int>& cables, float frequencyMhz) {
-  const PageJob read = readPageJob(catalogue, input);
+std::string lossesAtJson(const CableSet& cables, const PageInput& input,
+                         const std::vector<int>& picks, float frequencyMhz) {
+  const PageJob read = readPageJob(cables.catalogue(), input);
   if (!read.job) return refusalDocument(read.refusals);
   const float mhz = std::clamp(frequencyMhz, lowestMhz, highestMhz);
   Json losses = Json::array();
-  for (int cable : cables) {
-    if (!validCable(input.mode, cable)) continue;
-    const ResultRow row = rowAt(catalogue, *read.job, input.mode, cable, mhz);
+  for (int cable : picks) {
+    if (!validCable(cables, input.mode, cable)) continue;
+    const ResultRow row = rowAt(cables, *read.job, input.mode, cable, mhz);
     Json entry = {{"cable", cable}, {"name", row.name}, {"status", statusName(row.status)}};
     if (row.status == RowStatus::Values) entry["loss"] = hundredths(row.insertionLoss);
     losses.push_back(std::move(entry));
@@ -288,9 +290,9 @@ std::string lossesAtJson(const Catalogue& catalogue, const PageInput& input,
   return Json{{"frequency", shortest(mhz)}, {"losses", std::move(losses)}}.dump();
 }
 
-std::string budgetText(const Catalogue& catalogue, const PageInput& input,
-                       const std::string& maxLoss, Format format) {
-  const PageJob read = readPageJob(catalogue, input);
+std::string budgetText(const CableSet& cables, const PageInput& input, const std::string& maxLoss,
+                       Format format) {
+  const PageJob read = readPageJob(cables.catalogue(), input);
   if (!read.job) return refusalDocument(read.refusals);
   LossBudget budget;
   // Read as the tool reads --max-loss: the whole text must be one number.
@@ -305,8 +307,8 @@ std::string budgetText(const Catalogue& catalogue, const PageInput& input,
   }
   const Frequency frequency = parseFrequency(input.frequency);
   std::ostringstream out;
-  writeBudgets(out, computeBudgets(catalogue, frequency.mhz, connectorsOf(input), budget),
-               frequency, budget, format, catalogue);
+  writeBudgets(out, computeBudgets(cables, frequency.mhz, connectorsOf(input), budget), frequency,
+               budget, format, cables);
   return out.str();
 }
 

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "calc/cable_set.h"
 #include "calc/calc_mode.h"
 #include "calc/job.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/user_catalogue.h"
+#include "cli/link_arguments.h"
 #include "cli/table_output.h"
 
 namespace quillons {
@@ -41,32 +44,56 @@ PageJob readPageJob(const Catalogue& catalogue, const PageInput& input);
 
 // The page's view of a job as JSON: the refusals, the connectors the frequency allows, and, for
 // an accepted job, its header and one row per cable of the mode with the values as the results
-// screens show them.
-std::string tableJson(const Catalogue& catalogue, const PageInput& input);
+// screens show them, each with its source ("built-in" or "user"), and the note that explains the
+// mark of the user's cables (empty when none is listed).
+std::string tableJson(const CableSet& cables, const PageInput& input);
 
 // The table as `quillons insertion-loss|attenuation --format csv|json` writes it; empty for a job
 // with a refused field.
-std::string tableDownload(const Catalogue& catalogue, const PageInput& input, Format format);
+std::string tableDownload(const CableSet& cables, const PageInput& input, Format format);
 
 // The printed report of the job, every byte as the printer port receives it from the first report
-// of a run; empty for a job with a refused field.
+// of a run; empty for a job with a refused field. The report is the interactive program's, of the
+// built-in cables alone.
 std::string reportBytes(const Catalogue& catalogue, const PageInput& input,
                         const std::string& date);
 
 // The chart's lines as JSON: for each cable asked for, its loss at `points` frequencies spaced by
 // equal ratios from 0.5 to 20000 MHz (as `quillons sweep --log` spaces them), each line ending at
 // its cable's maximum frequency and, in insertion-loss mode, at the lower connector limit.
-std::string chartJson(const Catalogue& catalogue, const PageInput& input,
-                      const std::vector<int>& cables, int points);
+std::string chartJson(const CableSet& cables, const PageInput& input, const std::vector<int>& picks,
+                      int points);
 
 // The loss of each cable asked for at one frequency, for the values under the pointer, as JSON.
-std::string lossesAtJson(const Catalogue& catalogue, const PageInput& input,
-                         const std::vector<int>& cables, float frequencyMhz);
+std::string lossesAtJson(const CableSet& cables, const PageInput& input,
+                         const std::vector<int>& picks, float frequencyMhz);
 
 // The longest assembly of each cable of the mode within the loss budget at the job's frequency
 // and connectors, as `quillons budget --format json|csv` writes it; JSON with a "refusal" when the
 // job or the budget is refused.
-std::string budgetText(const Catalogue& catalogue, const PageInput& input,
-                       const std::string& maxLoss, Format format);
+std::string budgetText(const CableSet& cables, const PageInput& input, const std::string& maxLoss,
+                       Format format);
+
+// A catalogue file the user picked, as JSON: {"problems": [...]} with every problem line as the
+// tool writes it after "quillons: ", or {"source", "cables": [{"cable", "name", "maxFrequency",
+// "vswrGroup"}]} for a file whose cables can be used.
+std::string catalogueReadingJson(const UserCatalogueReading& reading);
+
+// The cables a link may name (those insertion loss lists, the user's after the built-in ones) and
+// the connectors, as JSON: {"cables": [{"cable", "name", "source"}], "connectors": [...]}.
+std::string linkChoicesJson(const CableSet& cables);
+
+// The link as `quillons link ... --format json` writes it, or {"refusal": ..., "segment": N} in
+// the tool's words, the segment given where the refusal names one.
+std::string linkJson(const CableSet& cables, const LinkArguments& arguments);
+
+// The link as `quillons link ... --format csv|json` writes it; empty for a refused link.
+std::string linkDownload(const CableSet& cables, const LinkArguments& arguments, Format format);
+
+// A link file read as `quillons link --file` reads it (source names it in a refusal), as the
+// page's fields: {"link": {"frequency", "segments": [{"cable", "length", "connector1",
+// "connector2"}], "losses": [{"db", "label"}], "power"}}, or {"refusal": ...}. Each text is one
+// the tool reads back as the same value.
+std::string linkFileJson(const CableSet& cables, std::string_view text, std::string_view source);
 
 }  // namespace quillons

@@ -1,5 +1,6 @@
 #include "web/page_model.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/load_catalogue.h"
+#include "cli/cli_test_support.h"
 #include "cli/commands.h"
 
 namespace quillons {
@@ -67,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "Unreadable",
             {att, "1.2.3", "50", 1, 1},
-            {.frequency = "unreadable frequency \"1.2.3\" for --frequency (write 2400, 2.4G or 2.4GHz)"}},
+            {.frequency =
+                 "unreadable frequency \"1.2.3\" for --frequency (write 2400, 2.4G or 2.4GHz)"}},
         RefusalCase{
             "ZeroLength", {il, "2400", "0", 1, 1}, {.length = "CABLE LENGTH MUST BE ABOVE 0"}},
         RefusalCase{"ConnectorAboveItsLimit", {il, "2400", "50", 1, 7}, {.connector2 = uhfBox}},
@@ -79,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A frequency that cannot be read says nothing about the connectors.
         RefusalCase{"ConnectorsUnjudgedWithoutAFrequency",
                     {il, "", "50", 7, 7},
-                    {.frequency = "unreadable frequency \"\" for --frequency (write 2400, 2.4G or 2.4GHz)"}},
+                    {.frequency =
+                         "unreadable frequency \"\" for --frequency (write 2400, 2.4G or 2.4GHz)"}},
         RefusalCase{"AttenuationAsksNoConnector", {att, "2400", "50", 7, 7}, {}}),
     [](const testing::TestParamInfo<RefusalCase>& test) { return test.param.name; });
 
@@ -195,6 +199,200 @@ TEST(PageChart, ReadsTheLossUnderThePointer) {
   EXPECT_EQ(at["frequency"], 2400);
   EXPECT_EQ(at["losses"][0]["loss"], 4.92);
   EXPECT_EQ(at["losses"][1]["status"], "frequency-too-high");
+}
+
+const LinkArguments feedLine{
+    "2.4G", {"1:3ft:N,N", "RA20P-50:30m:N,N", "1:3ft:N,N"}, {"0.4:lightning arrester"}, "50dBm"};
+
+// The same link on the tool's command line.
+std::vector<std::string> optionsOf(const LinkArguments& arguments) {
+  std::vector<std::string> options{"link"};
+  if (!arguments.frequency.empty())
+    options.insert(options.end(), {"--frequency", arguments.frequency});
+  for (const std::string& segment : arguments.segments)
+    options.insert(options.end(), {"--segment", segment});
+  for (const std::string& loss : arguments.losses) options.insert(options.end(), {"--loss", loss});
+  if (!arguments.power.empty()) options.insert(options.end(), {"--power", arguments.power});
+  return options;
+}
+
+std::vector<std::string> withOptions(std::vector<std::string> options,
+                                     const std::vector<std::string>& more) {
+  options.insert(options.end(), more.begin(), more.end());
+  return options;
+}
+
+TEST(PageLink, IsTheToolsLinkAndItsBytes) {
+  const CableSet cables(builtInCatalogue());
+  EXPECT_EQ(linkJson(cables, feedLine),
+            quillons(withOptions(optionsOf(feedLine), {"--format", "json"})));
+  EXPECT_EQ(linkDownload(cables, feedLine, Format::Csv),
+            quillons(withOptions(optionsOf(feedLine), {"--format", "csv"})));
+  const Json link = Json::parse(linkJson(cables, feedLine));
+  ASSERT_EQ(link["segments"].size(), 3u);
+  EXPECT_EQ(link["junctions"].size(), 2u);
+  EXPECT_TRUE(link["total"].contains("powerOutWatts"));
+}
+
+struct LinkRefusalCase {
+  const char* name;
+  LinkArguments arguments;
+  int segment;  // the segment the refusal names, 0 for none
+};
+
+class PageLinkRefusals : public testing::TestWithParam<LinkRefusalCase> {};
+
+TEST_P(PageLinkRefusals, AreTheToolsRefusalsWithTheSegmentNamed) {
+  const LinkRefusalCase& c = GetParam();
+  const CableSet cables(builtInCatalogue());
+  const Json refused = Json::parse(linkJson(cables, c.arguments));
+  EXPECT_EQ(refused["refusal"], quillons(optionsOf(c.arguments), true));
+  if (c.segment == 0)
+    EXPECT_FALSE(refused.contains("segment"));
+  else
+    EXPECT_EQ(refused["segment"], c.segment);
+  EXPECT_EQ(linkDownload(cables, c.arguments, Format::Json), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, PageLinkRefusals,
+    testing::Values(
+        // RA45P-50 is rated to 2300 MHz.
+        LinkRefusalCase{
+            "AboveACablesMaximum", {"2.4G", {"1:3ft:N,N", "RA45P-50:30m:N,N"}, {}, ""}, 2},
+        LinkRefusalCase{"AConnectorAboveItsLimit",
+                        {"900", {"1:3ft:N,N", "1:3ft:N,N", "1:3ft:N,UHF"}, {}, ""},
+                        3},
+        LinkRefusalCase{"AnUnknownCable", {"900", {"NOSUCH:3ft:N,N"}, {}, ""}, 1},
+        LinkRefusalCase{"AnUnreadableLength", {"900", {"1:3ft:N,N", "1:three:N,N"}, {}, ""}, 2},
+        LinkRefusalCase{"ACableWithoutVswrData", {"900", {"14:3ft:N,N"}, {}, ""}, 1},
+        LinkRefusalCase{"AFrequencyOutsideTheRange", {"30G", {"1:3ft:N,N"}, {}, ""}, 0},
+        LinkRefusalCase{"ALossWithoutALabel", {"900", {"1:3ft:N,N"}, {"0.4"}, ""}, 0},
+        LinkRefusalCase{"AnUnreadablePower", {"900", {"1:3ft:N,N"}, {}, "lots"}, 0},
+        LinkRefusalCase{"NoSegment", {"900", {}, {}, ""}, 0},
+        LinkRefusalCase{"NoFrequency", {"", {"1:3ft:N,N"}, {}, ""}, 0}),
+    [](const testing::TestParamInfo<LinkRefusalCase>& test) { return test.param.name; });
+
+// The fields a link file gives the page, joined again as the tool's options.
+LinkArguments argumentsOf(const Json& fields) {
+  LinkArguments arguments{fields["frequency"], {}, {}, fields["power"]};
+  for (const Json& segment : fields["segments"]) {
+    arguments.segments.push_back(fmt::format(
+        "{}:{}:{},{}", segment["cable"].get<std::string>(), segment["length"].get<std::string>(),
+        segment["connector1"].get<int>(), segment["connector2"].get<int>()));
+  }
+  for (const Json& loss : fields["losses"]) {
+    arguments.losses.push_back(loss["db"].get<std::string>() + ":" +
+                               loss["label"].get<std::string>());
+  }
+  return arguments;
+}
+
+TEST(PageLinkFile, ReadsBackTheLinkItsJsonWrote) {
+  const CableSet cables(builtInCatalogue());
+  const std::string written = linkJson(cables, feedLine);
+  const Json read = Json::parse(linkFileJson(cables, written, "feed.json"));
+  ASSERT_TRUE(read.contains("link")) << read.dump();
+  const Json& fields = read["link"];
+  EXPECT_EQ(fields["frequency"], "2.4GHz");
+  EXPECT_EQ(fields["segments"][1],
+            Json::parse(R"({"cable": "RA20P-50", "length": "30m", "connector1": 1,
+                            "connector2": 1})"));
+  EXPECT_EQ(fields["losses"][0], Json::parse(R"({"db": "0.4", "label": "lightning arrester"})"));
+  EXPECT_EQ(fields["power"], "50dBm");
+  EXPECT_EQ(linkJson(cables, argumentsOf(fields)), written);
+}
+
+TEST(PageLinkFile, RefusesAFileAsTheToolRefusesIt) {
+  const testing_cli::TestFolder folder("quillons-page-link");
+  const std::string text = R"({"frequency": "900", "segments": [{"cable": 1, "lenght": "3ft"}]})";
+  const std::string path = folder.write("typo.json", text);
+  const Json read = Json::parse(linkFileJson(CableSet(builtInCatalogue()), text, path));
+  EXPECT_FALSE(read.contains("link"));
+  EXPECT_EQ(read["refusal"], quillons({"link", "--file", path}, true));
+  EXPECT_FALSE(
+      Json::parse(linkFileJson(CableSet(builtInCatalogue()), "[1,", path)).contains("link"));
+}
+
+constexpr const char* shelf = R"({"cables": [
+  {"name": "LMR-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
+   "attenuation": [{"mhz": 30, "dbPer100ft": 0.7}, {"mhz": 900, "dbPer100ft": 3.9},
+                   {"mhz": 6000, "dbPer100ft": 11.1}]},
+  {"name": "Shelf-RG58", "maxFrequencyMhz": 1000,
+   "attenuation": [{"mhz": 100, "dbPer100ft": 4.9}, {"mhz": 1000, "dbPer100ft": 17.5}]}]})";
+
+TEST(PageCatalogue, AGoodFileGivesItsCablesNumberedFrom26) {
+  const UserCatalogueReading reading = readUserCatalogue(shelf, "shelf.json", builtInCatalogue());
+  const Json answer = Json::parse(catalogueReadingJson(reading));
+  EXPECT_FALSE(answer.contains("problems"));
+  EXPECT_EQ(answer["source"], "shelf.json");
+  EXPECT_EQ(answer["cables"], Json::parse(R"([
+    {"cable": 26, "name": "LMR-400", "maxFrequency": 6000, "vswrGroup": 4},
+    {"cable": 27, "name": "Shelf-RG58", "maxFrequency": 1000, "vswrGroup": null}])"));
+}
+
+TEST(PageCatalogue, ABadFileGivesEveryProblemLineAsTheToolWritesIt) {
+  const testing_cli::TestFolder folder("quillons-page-catalogue");
+  const std::string text = R"({"cables": [
+    {"name": "SQ10P-50", "maxFrequencyMhz": 6000, "attenuation": [{"mhz": 30, "dbPer100ft": 1}]},
+    {"name": "Bad", "maxFrequencyMhz": -1, "vswrGroup": 99,
+     "attenuation": [{"mhz": 30, "dbPer100ft": 1}, {"mhz": 20, "dbPer100ft": 2}]}]})";
+  const std::string path = folder.write("bad\tname.json", text);
+  const Json answer =
+      Json::parse(catalogueReadingJson(readUserCatalogue(text, path, builtInCatalogue())));
+  EXPECT_FALSE(answer.contains("cables"));
+  const testing_cli::Outcome run = testing_cli::quillons({"cables", "--catalogue", path});
+  EXPECT_EQ(run.status, 2);
+  std::string expected;
+  for (const Json& problem : answer["problems"])
+    expected += "quillons: " + problem.get<std::string>() + "\n";
+  EXPECT_GE(answer["problems"].size(), 4u);
+  EXPECT_EQ(expected, run.err);
+}
+
+TEST(PageCatalogue, TheUsersCablesJoinTheTableTheDownloadsTheChartAndTheLink) {
+  const testing_cli::TestFolder folder("quillons-page-shelf");
+  const std::string path = folder.write("shelf.json", shelf);
+  const UserCatalogueReading reading = readUserCatalogue(shelf, path, builtInCatalogue());
+  ASSERT_TRUE(reading.problems.empty());
+  const CableSet cables(builtInCatalogue(), reading.catalogue);
+
+  const Json view = Json::parse(tableJson(cables, {il, "2400", "50", 1, 1}));
+  ASSERT_EQ(view["rows"].size(), 15u);
+  EXPECT_EQ(view["rows"][0]["source"], "built-in");
+  EXPECT_EQ(view["rows"][13]["name"], "LMR-400");
+  EXPECT_EQ(view["rows"][13]["source"], "user");
+  EXPECT_EQ(view["rows"][14]["status"], "frequency-too-high");
+  EXPECT_EQ(view["note"], "* your own cable, from " + path + ": not TAVRIN catalogue data");
+  EXPECT_EQ(Json::parse(tableJson(builtInCatalogue(), {il, "2400", "50", 1, 1}))["note"], "");
+
+  EXPECT_EQ(tableDownload(cables, {il, "900", "50", 1, 1}, Format::Csv),
+            quillons({"insertion-loss", "--frequency", "900", "--length", "50", "--connectors",
+                      "1,1", "--catalogue", path, "--format", "csv"}));
+  EXPECT_EQ(tableDownload(cables, {att, "900", "50", 1, 1}, Format::Json),
+            quillons({"attenuation", "--frequency", "900", "--length", "50", "--catalogue", path,
+                      "--format", "json"}));
+  EXPECT_EQ(budgetText(cables, {il, "900", "50", 1, 1}, "3", Format::Csv),
+            quillons({"budget", "--frequency", "900", "--max-loss", "3", "--connectors", "1,1",
+                      "--catalogue", path, "--format", "csv"}));
+
+  const Json chart = Json::parse(chartJson(cables, {att, "900", "50", 1, 1}, {27}, 161));
+  ASSERT_EQ(chart["lines"].size(), 1u);
+  EXPECT_EQ(chart["lines"][0]["source"], "user");
+  EXPECT_EQ(chart["lines"][0]["points"].back()[0], 1000);  // its own maximum frequency
+  EXPECT_EQ(Json::parse(chartJson(builtInCatalogue(), {att, "900", "50", 1, 1}, {27}, 161))["lines"]
+                .size(),
+            0u);
+
+  const Json choices = Json::parse(linkChoicesJson(cables));
+  ASSERT_EQ(choices["cables"].size(), 15u);
+  EXPECT_EQ(choices["cables"][13], Json::parse(R"({"cable": 26, "name": "LMR-400",
+                                                  "source": "user"})"));
+  EXPECT_EQ(choices["connectors"].size(), 7u);
+  const LinkArguments shelfLink{"900", {"LMR-400:100ft:N,N", "1:3ft:N,SMA"}, {}, ""};
+  EXPECT_EQ(linkDownload(cables, shelfLink, Format::Json),
+            quillons({"link", "--frequency", "900", "--segment", "LMR-400:100ft:N,N", "--segment",
+                      "1:3ft:N,SMA", "--catalogue", path, "--format", "json"}));
 }
 
 }  // namespace

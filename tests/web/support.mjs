@@ -103,6 +103,11 @@ export function toolRefusal(...args) {
   return run.stderr.trim().replace(/^quillons: /, '');
 }
 
+// The tool run in a folder of the test's, so that a file it names reads as the page names it.
+export function toolIn(folder, ...args) {
+  return spawnSync(toolPath, args, { cwd: folder, encoding: 'utf8' });
+}
+
 // Types into a field found by its label as a user would: selects what is there and types over it,
 // one key at a time, so that the page recomputes on every key.
 export async function typeInto(page, label, text) {

@@ -1,5 +1,6 @@
 // The job in the address: links, bookmarks and the back button. An address of the classic view
-// (#classic, #classic?usage ...) belongs to that view: it is never read as a job nor rewritten.
+// (#classic, #classic?usage ...) or of the Link view (#link?...) belongs to that view: it is never
+// read as a job nor rewritten.
 
 function isClassicAddress(hash = window.location.hash) {
   return hash.startsWith('#classic');
@@ -17,14 +18,15 @@ function fragmentOf(input) {
 function recordHistory(input, how) {
   const hash = fragmentOf(input);
   $('calculator-link').href = hash;  // the way back from the classic view keeps the job
-  if (how === 'none' || hash === window.location.hash || isClassicAddress()) return;
+  if (how === 'none' || hash === window.location.hash || isClassicAddress() || isLinkAddress()) return;
   if (how === 'replace') window.history.replaceState(null, '', hash);
   else window.history.pushState(null, '', hash);
 }
 
-// A page opened at the classic view starts the calculator with the default job.
+// A page opened at another view starts the calculator with the default job.
 function loadFromAddress() {
-  const params = new URLSearchParams(isClassicAddress() ? '' : window.location.hash.slice(1));
+  const other = isClassicAddress() || isLinkAddress();
+  const params = new URLSearchParams(other ? '' : window.location.hash.slice(1));
   const job = { ...DEFAULT_JOB };
   if (params.get('mode') === 'attenuation' || params.get('mode') === 'insertion-loss') job.mode = params.get('mode');
   if (params.has('frequency')) job.frequency = params.get('frequency');

@@ -20,7 +20,9 @@ function renderBudget(force) {
     let cells;
     if (row.status === 'frequency-too-high') cells = '<td class="message" colspan="2">FREQUENCY TOO HIGH</td>';
     else if (row.status === 'connector-not-available') cells = '<td class="message" colspan="2">CONNECTOR NOT AVAILABLE</td>';
+    else if (row.status === 'no-connector-data') cells = '<td class="message" colspan="2">NO CONNECTOR DATA</td>';
     else cells = `<td>${row.feet === undefined ? 'none' : row.feet.toFixed(1)}</td><td>${row.metres === undefined ? 'none' : row.metres.toFixed(1)}</td>`;
-    return `<tr data-cable="${row.cable}" data-status="${row.status}"><th scope="row">${escapeHtml(row.name)}</th>${cells}</tr>`;
+    const mark = row.source === 'user' ? '<span class="user-mark" title="your own cable">*</span>' : '';
+    return `<tr data-cable="${row.cable}" data-status="${row.status}"><th scope="row">${escapeHtml(row.name)}${mark}</th>${cells}</tr>`;
   }).join('');
 }

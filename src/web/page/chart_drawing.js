@@ -5,7 +5,7 @@ function chartData() {
   if (!accepted) return null;
   const { input } = accepted;
   const picks = [...state.picks[input.mode]].sort((a, b) => a - b);
-  const key = JSON.stringify([input.mode, input.length, input.connector1, input.connector2, picks]);
+  const key = JSON.stringify([input.mode, input.length, input.connector1, input.connector2, picks, state.catalogueVersion]);
   if (key !== state.chartKey) {
     state.chartData = JSON.parse(call('chart', input, picks, CHART_POINTS));
     state.chartKey = key;
@@ -119,7 +119,7 @@ function chartSvg(data, options) {
   for (const item of legend) {
     const ly = margin.top + plotHeight + margin.bottom + item.row * (fontSize + 8) + fontSize;
     parts.push(`<line x1="${item.x}" y1="${ly - fontSize * 0.35}" x2="${item.x + 22}" y2="${ly - fontSize * 0.35}" stroke="${lineColour(item.line.cable, theme)}" stroke-width="3"/>`);
-    parts.push(`<text x="${item.x + 28}" y="${ly}" font-size="${fontSize}" fill="${colours.text}">${escapeHtml(item.line.name)}</text>`);
+    parts.push(`<text x="${item.x + 28}" y="${ly}" font-size="${fontSize}" fill="${colours.text}">${escapeHtml(item.line.name)}${item.line.source === 'user' ? '*' : ''}</text>`);
   }
   if (!lines.length) {
     parts.push(`<text x="${margin.left + plotWidth / 2}" y="${margin.top + plotHeight / 2}" font-size="${fontSize + 1}" fill="${colours.muted}" text-anchor="middle">Tick cables in the table to draw them</text>`);

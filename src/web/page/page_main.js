@@ -111,7 +111,7 @@ function wire() {
   $('report-view').addEventListener('keydown', (event) => { if (event.key === 'Escape') closeReport(); });
   window.addEventListener('beforeprint', fillReport);
   const followAddress = () => {
-    if (isClassicAddress()) return;
+    if (isClassicAddress() || isLinkAddress()) return;
     state.typingIn = null;
     loadFromAddress();
     update('none');
@@ -137,7 +137,9 @@ createQuillons().then((core) => {
   state.core = core;
   loadFromAddress();
   wire();
+  wireOwnCables();
   update('none');
+  startLinkView();
   performance.mark('quillons-first-table');
   document.documentElement.dataset.ready = 'true';
 }, (error) => {

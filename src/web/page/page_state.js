@@ -8,6 +8,7 @@ const CHART_POINTS = 161;  // frequencies per line, spaced by equal ratios over 
 const LOWEST_MHZ = 0.5;
 const HIGHEST_MHZ = 20000;
 const DEFAULT_JOB = { mode: 'insertion-loss', frequency: '2400', length: '50', connector1: 1, connector2: 1 };
+const DEFAULT_LINK = { frequency: '2400', segments: [{ cable: 'SQ10P-50', length: '50ft', connector1: 1, connector2: 1 }], losses: [], power: '' };
 const FREQUENCY_UNIT = /\s*(ghz|mhz|g)$/i;
 const LENGTH_UNIT = /\s*(ft|m)$/i;
 const GROUP_NAMES = { 'high-temperature': 'high temperature', '75-ohm': '75 ohm' };
@@ -36,6 +37,12 @@ const state = {
   budgetKey: null,
   headKey: null,
   tableLayout: null,
+  userCatalogue: null,  // the user's cables in use: { source, cables }
+  catalogueVersion: 0,  // counts the changes of the cable set, for the caches
+  link: null,  // the Link view's fields, as the options of `quillons link`
+  linkAccepted: null,  // the last link that was computed without a refusal
+  linkChoices: null,
+  linkTypingIn: null,
 };
 
 const escapeHtml = (text) => String(text).replace(/[&<>"']/g,

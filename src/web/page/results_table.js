@@ -86,12 +86,13 @@ function renderTable() {
     const cells = row.status === 'ok'
       ? row.values.map((value) => `<td>${value}</td>`).join('')
       : `<td class="message" colspan="${columns - 1}">${escapeHtml(row.message)}</td>`;
-    return `<tr data-cable="${row.cable}" data-status="${row.status}"${startsGroup ? ' class="group-start"' : ''}><th scope="row"><span class="cell">${box}<span class="name">${escapeHtml(row.name)}</span></span>${group}</th>${cells}</tr>`;
+    return `<tr data-cable="${row.cable}" data-status="${row.status}"${startsGroup ? ' class="group-start"' : ''}><th scope="row"><span class="cell">${box}<span class="name">${escapeHtml(row.name)}</span>${row.source === 'user' ? '<span class="user-mark" title="your own cable">*</span>' : ''}</span>${group}</th>${cells}</tr>`;
   }).join('');
   body.innerHTML = html;
   renderJobLine(job);
-  $('results-legend').textContent = job.mode === 'attenuation'
+  const groups = job.mode === 'attenuation'
     ? 'Cables 17 to 21 are the high-temperature cables, 22 to 25 the 75-ohm cables.' : '';
+  $('results-legend').textContent = [groups, view.note].filter(Boolean).join(' ');
 }
 
 function renderJobLine(job) {

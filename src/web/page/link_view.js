@@ -1,0 +1,258 @@
+// The Link view: assemblies in a chain with fixed losses, computed and written by the core as
+// `quillons link` computes and writes them. The fields are kept as the tool's option values.
+
+// The link as the options of `quillons link`.
+function linkArguments(link) {
+  return {
+    frequency: link.frequency.trim(),
+    segments: link.segments.map((s) => `${s.cable}:${s.length.trim()}:${s.connector1},${s.connector2}`),
+    losses: link.losses.map((l) => `${l.db.trim()}:${l.label}`),
+    power: link.power.trim(),
+  };
+}
+
+function callLink(name, link, ...rest) {
+  const a = linkArguments(link);
+  return state.core[name](a.frequency, a.segments, a.losses, a.power, ...rest);
+}
+
+function refreshLinkChoices() {
+  state.linkChoices = JSON.parse(state.core.linkChoices());
+}
+
+// A cable named in any case is shown by its own name; one the set does not hold keeps its text,
+// for the core to refuse in the tool's words.
+function choiceOf(name) {
+  return state.linkChoices.cables.find((c) => c.name.toLowerCase() === String(name).toLowerCase());
+}
+
+function cableOptions(chosen) {
+  const choice = choiceOf(chosen);
+  const options = state.linkChoices.cables.map((c) => {
+    const selected = choice && choice.cable === c.cable ? ' selected' : '';
+    const mark = c.source === 'user' ? ' * (your own)' : '';
+    return `<option value="${escapeHtml(c.name)}"${selected}>${escapeHtml(c.name)}${mark}</option>`;
+  });
+  if (!choice) options.unshift(`<option value="${escapeHtml(chosen)}" selected>${escapeHtml(chosen)} (not in the catalogue)</option>`);
+  return options.join('');
+}
+
+function connectorOptions(chosen) {
+  return state.linkChoices.connectors.map((c) => `<option value="${c.number}"${c.number === chosen ? ' selected' : ''}>${escapeHtml(c.name)}</option>`).join('');
+}
+
+function partField(id, label, control, wide) {
+  return `<div class="field${wide ? ' wide' : ''}"><label for="${id}">${label}</label>${control}</div>`;
+}
+
+function hidden(text) {
+  return `<span class="sr-only">${text} </span>`;
+}
+
+function renderLinkForm() {
+  const { link } = state;
+  for (const segment of link.segments) {
+    const choice = choiceOf(segment.cable);
+    if (choice) segment.cable = choice.name;
+  }
+  const count = link.segments.length;
+  $('link-segments').innerHTML = link.segments.map((segment, i) => {
+    const n = i + 1;
+    const id = `segment-${n}`;
+    const data = (key) => `data-part="segments" data-index="${i}" data-key="${key}"`;
+    return `<li data-segment="${n}"><p class="part-name" aria-hidden="true">Segment ${n}</p>`
+      + partField(`${id}-cable`, `${hidden(`Segment ${n}`)}Cable`, `<select id="${id}-cable" ${data('cable')}>${cableOptions(segment.cable)}</select>`, true)
+      + partField(`${id}-length`, `${hidden(`Segment ${n}`)}Length`, `<input id="${id}-length" type="text" inputmode="decimal" spellcheck="false" ${data('length')} value="${escapeHtml(segment.length)}" placeholder="3ft or 30m">`)
+      + partField(`${id}-connector1`, `${hidden(`Segment ${n}`)}Connector 1`, `<select id="${id}-connector1" ${data('connector1')}>${connectorOptions(segment.connector1)}</select>`)
+      + partField(`${id}-connector2`, `${hidden(`Segment ${n}`)}Connector 2`, `<select id="${id}-connector2" ${data('connector2')}>${connectorOptions(segment.connector2)}</select>`)
+      + `<div class="actions" role="group" aria-label="Segment ${n}">`
+      + `<button type="button" data-action="up" data-index="${i}" aria-label="Move segment ${n} up"${i === 0 ? ' disabled' : ''}>Up</button>`
+      + `<button type="button" data-action="down" data-index="${i}" aria-label="Move segment ${n} down"${i === count - 1 ? ' disabled' : ''}>Down</button>`
+      + `<button type="button" data-action="remove-segment" data-index="${i}" aria-label="Remove segment ${n}"${count === 1 ? ' disabled' : ''}>Remove</button>`
+      + '</div></li>';
+  }).join('');
+  $('link-losses').innerHTML = link.losses.map((loss, i) => {
+    const n = i + 1;
+    const id = `loss-${n}`;
+    const data = (key) => `data-part="losses" data-index="${i}" data-key="${key}"`;
+    return `<li data-loss="${n}">`
+      + partField(`${id}-db`, `${hidden(`Loss ${n}`)}Loss dB`, `<input id="${id}-db" type="text" inputmode="decimal" spellcheck="false" ${data('db')} value="${escapeHtml(loss.db)}">`)
+      + partField(`${id}-label`, `${hidden(`Loss ${n}`)}Label`, `<input id="${id}-label" type="text" spellcheck="false" ${data('label')} value="${escapeHtml(loss.label)}" placeholder="splitter">`, true)
+      + `<div class="actions"><button type="button" data-action="remove-loss" data-index="${i}" aria-label="Remove loss ${n}">Remove</button></div></li>`;
+  }).join('');
+  $('link-frequency').value = link.frequency;
+  $('link-power').value = link.power;
+}
+
+function hundredthsShown(value) {
+  return value.toFixed(2);
+}
+
+// A fixed loss as the tool's text shows it: two decimals, or more where it has them.
+function lossShown(db) {
+  const text = String(db);
+  const point = text.indexOf('.');
+  return point >= 0 && text.length - point > 3 ? text : db.toFixed(2);
+}
+
+function renderLinkResult(result) {
+  const userMark = (segment) => (segment.source === 'user' ? '<span class="user-mark" title="your own cable">*</span>' : '');
+  const rows = result.segments.map((segment, i) => `<tr data-kind="segment" data-segment="${i + 1}"><th scope="row">${i + 1}</th>`
+    + `<td class="text"><span class="name">${escapeHtml(segment.cable)}</span>${userMark(segment)}</td><td class="text">${escapeHtml(segment.length)}</td>`
+    + `<td class="text">${escapeHtml(segment.connectors[0])} – ${escapeHtml(segment.connectors[1])}</td>`
+    + [segment.attenuationPer100, segment.totalAttenuation, segment.insertionLoss, segment.efficiency].map((v) => `<td>${hundredthsShown(v)}</td>`).join('')
+    + `<td>${segment.vswr[0].toFixed(2)}</td><td>${segment.vswr[1].toFixed(2)}</td></tr>`);
+  for (const [i, loss] of result.losses.entries()) {
+    rows.push(`<tr data-kind="loss" data-loss="${i + 1}"><th scope="row"></th><td class="text" colspan="5">${escapeHtml(loss.label)}</td><td>${lossShown(loss.db)}</td><td colspan="3"></td></tr>`);
+  }
+  $('link-body').innerHTML = rows.join('');
+  const { total } = result;
+  const items = [
+    ['insertionLoss', 'Total insertion loss', `${hundredthsShown(total.insertionLoss)} dB`],
+    ['efficiency', 'Total efficiency', `${hundredthsShown(total.efficiency)} %`],
+  ];
+  if (result.junctions.length) {
+    const junctions = result.junctions.length === 1 ? 'one junction' : `${result.junctions.length} junctions`;
+    items.push(['range', `With the mismatch at ${junctions}`, `${hundredthsShown(total.lowestLoss)} to ${hundredthsShown(total.highestLoss)} dB`]);
+  }
+  if (result.powerIn) {
+    items.push(['powerIn', 'Power in', `${result.powerIn.watts} W (${result.powerIn.dbm.toFixed(2)} dBm)`]);
+    items.push(['powerOut', 'Power out', `${total.powerOutWatts.toFixed(4)} W (${total.powerOutDbm.toFixed(2)} dBm)`]);
+    if (result.junctions.length) {
+      items.push(['powerOutRange', 'Power out with the mismatch', `${total.powerOutWattsLowest.toFixed(4)} to ${total.powerOutWattsHighest.toFixed(4)} W`]);
+    }
+  }
+  $('link-total').innerHTML = items.map(([key, name, value]) => `<dt>${name}</dt><dd data-field="${key}">${value}</dd>`).join('');
+  $('link-junctions-body').innerHTML = result.junctions.map((j) => `<tr data-junction="${j.segments[0]}"><th scope="row">${j.segments[0]}–${j.segments[1]}</th>`
+    + `<td>${j.vswr[0].toFixed(2)}</td><td>${j.reflection[0].toFixed(4)}</td><td>${j.vswr[1].toFixed(2)}</td><td>${j.reflection[1].toFixed(4)}</td>`
+    + `<td>−${j.lessDb.toFixed(2)}</td><td>+${j.moreDb.toFixed(2)}</td></tr>`).join('')
+    || '<tr><td class="message" colspan="7">A link of one segment has no junction.</td></tr>';
+  const user = result.segments.some((segment) => segment.source === 'user');
+  $('link-legend').textContent = user ? `* your own cable, from ${result.userCatalogue}: not TAVRIN catalogue data` : '';
+}
+
+// Computes the link; a refusal keeps the last accepted link on show, marked as such.
+function computeLinkView(how = 'none') {
+  if (!state.core) return false;
+  const result = JSON.parse(callLink('link', state.link));
+  const refusal = result.refusal || '';
+  $('link-refusal').textContent = refusal;
+  for (const item of $('link-segments').children) {
+    item.dataset.refused = String(Number(item.dataset.segment) === result.segment);
+  }
+  if (!refusal) {
+    state.linkAccepted = structuredClone(state.link);
+    renderLinkResult(result);
+    recordLinkHistory(how);
+  }
+  $('link-stale').hidden = !refusal || !state.linkAccepted;
+  for (const id of ['link-download-csv', 'link-download-json']) $(id).disabled = !state.linkAccepted;
+  return !refusal;
+}
+
+function onLinkEdit(event) {
+  const target = event.target;
+  const { link } = state;
+  if (target.id === 'link-frequency') link.frequency = target.value;
+  else if (target.id === 'link-power') link.power = target.value;
+  else if (target.dataset.part) {
+    const item = link[target.dataset.part][Number(target.dataset.index)];
+    const key = target.dataset.key;
+    item[key] = key.startsWith('connector') ? Number(target.value) : target.value;
+  } else return;
+  const typing = event.type === 'input' && target.tagName === 'INPUT';
+  const how = typing && state.linkTypingIn === target.id ? 'replace' : 'push';
+  if (computeLinkView(how)) state.linkTypingIn = typing ? target.id : null;
+}
+
+function onLinkAction(event) {
+  const button = event.target.closest('button[data-action]');
+  if (!button) return;
+  const { link } = state;
+  const i = Number(button.dataset.index);
+  const action = button.dataset.action;
+  let focus = null;
+  if (action === 'up' || action === 'down') {
+    const j = action === 'up' ? i - 1 : i + 1;
+    [link.segments[i], link.segments[j]] = [link.segments[j], link.segments[i]];
+    // The moved segment keeps the focus, on the other button once it reaches an end.
+    const stays = action === 'up' ? j > 0 : j < link.segments.length - 1;
+    focus = `[data-action="${stays ? action : (action === 'up' ? 'down' : 'up')}"][data-index="${j}"]`;
+  } else if (action === 'remove-segment') {
+    link.segments.splice(i, 1);
+    focus = `#segment-${Math.min(i + 1, link.segments.length)}-cable`;
+  } else if (action === 'remove-loss') {
+    link.losses.splice(i, 1);
+    focus = link.losses.length ? `#loss-${Math.min(i + 1, link.losses.length)}-db` : '#link-add-loss';
+  }
+  state.linkTypingIn = null;
+  renderLinkForm();
+  computeLinkView('push');
+  if (focus) document.querySelector(`#link-form ${focus}`)?.focus();
+}
+
+async function openLinkFile(file) {
+  const answer = JSON.parse(state.core.readLink(await file.text(), file.name));
+  $('link-file-refusal').textContent = answer.refusal || '';
+  $('link-file').value = '';
+  if (answer.refusal) return;
+  state.link = answer.link;
+  state.linkTypingIn = null;
+  renderLinkForm();
+  computeLinkView('push');
+}
+
+function linkFileStem() {
+  const clean = (text) => text.replace(/[^0-9A-Za-z.]+/g, '');
+  return `quillons-link-${clean(state.linkAccepted.frequency)}`;
+}
+
+function followLinkAddress() {
+  if (!isLinkAddress() || !state.core) return;
+  state.link = linkFromAddress();
+  state.linkTypingIn = null;
+  renderLinkForm();
+  computeLinkView('none');
+}
+
+function wireLinkView() {
+  const form = $('link-form');
+  form.addEventListener('submit', (event) => event.preventDefault());
+  form.addEventListener('input', onLinkEdit);
+  form.addEventListener('change', (event) => {
+    if (event.target.type === 'file') return;
+    if (event.target.tagName === 'SELECT') onLinkEdit(event);
+    else state.linkTypingIn = null;
+  });
+  form.addEventListener('click', onLinkAction);
+  $('link-add-segment').addEventListener('click', () => {
+    const last = state.link.segments[state.link.segments.length - 1];
+    state.link.segments.push(last ? { ...last } : structuredClone(DEFAULT_LINK.segments[0]));
+    renderLinkForm();
+    computeLinkView('push');
+    $(`segment-${state.link.segments.length}-cable`).focus();
+  });
+  $('link-add-loss').addEventListener('click', () => {
+    state.link.losses.push({ db: '', label: '' });
+    renderLinkForm();
+    computeLinkView('push');
+    $(`loss-${state.link.losses.length}-db`).focus();
+  });
+  $('link-file').addEventListener('change', () => {
+    const [file] = $('link-file').files;
+    if (file) openLinkFile(file);
+  });
+  $('link-download-csv').addEventListener('click', () => download(`${linkFileStem()}.csv`, callLink('downloadLink', state.linkAccepted, 'csv'), 'text/csv'));
+  $('link-download-json').addEventListener('click', () => download(`${linkFileStem()}.json`, callLink('downloadLink', state.linkAccepted, 'json'), 'application/json'));
+  window.addEventListener('popstate', followLinkAddress);
+  window.addEventListener('hashchange', followLinkAddress);
+}
+
+function startLinkView() {
+  refreshLinkChoices();
+  state.link = isLinkAddress() ? linkFromAddress() : structuredClone(DEFAULT_LINK);
+  renderLinkForm();
+  wireLinkView();
+  computeLinkView('none');
+  $('link-link').href = linkFragment(state.link);
+}

@@ -1,0 +1,127 @@
+// The page's Link view and the user's catalogue file, over the tool's own readers and writers.
+#include <fmt/format.h>
+
+#include <cctype>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "base/text_services.h"
+#include "cli/cable_source.h"
+#include "cli/link_file.h"
+#include "cli/link_output.h"
+#include "web/page_model.h"
+
+namespace quillons {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The segment a refusal names: "segment 2: ..." or "segment 2 (RA20P-50): ...".
+std::optional<int> segmentNamed(std::string_view refusal) {
+  constexpr std::string_view prefix = "segment ";
+  if (!refusal.starts_with(prefix)) return std::nullopt;
+  int number = 0;
+  std::size_t at = prefix.size();
+  for (; at < refusal.size() && std::isdigit(static_cast<unsigned char>(refusal[at])); ++at)
+    number = number * 10 + (refusal[at] - '0');
+  if (at == prefix.size() || at == refusal.size() || (refusal[at] != ':' && refusal[at] != ' '))
+    return std::nullopt;
+  return number;
+}
+
+Json refusalJson(const InputError& error) {
+  // One line, as the tool writes it: whatever the user typed, control characters shown escaped.
+  Json refusal = {{"refusal", escapeControlCharacters(error.what())}};
+  if (const std::optional<int> segment = segmentNamed(error.what())) refusal["segment"] = *segment;
+  return refusal;
+}
+
+std::string linkText(const CableSet& cables, const LinkArguments& arguments, Format format) {
+  std::ostringstream out;
+  writeLink(out, computeLink(cables, linkFromArguments(arguments, cables)), cables, format);
+  return out.str();
+}
+
+std::string frequencyField(const Frequency& frequency) {
+  return frequency.typed + (frequency.unit == FrequencyUnit::GHz ? "GHz" : "MHz");
+}
+
+}  // namespace
+
+std::string catalogueReadingJson(const UserCatalogueReading& reading) {
+  if (!reading.problems.empty()) {
+    Json problems = Json::array();
+    for (const std::string& problem : reading.problems)
+      problems.push_back(escapeControlCharacters(problem));
+    return Json{{"problems", std::move(problems)}}.dump();
+  }
+  Json cables = Json::array();
+  int number = CableCatalogue::cableCount;
+  for (const UserCable& cable : reading.catalogue.cables) {
+    Json group = cable.vswrGroup == 0 ? Json(nullptr) : Json(cable.vswrGroup);
+    cables.push_back({{"cable", ++number},
+                      {"name", cable.name},
+                      {"maxFrequency", jsonNumber(cable.maxFrequency)},
+                      {"vswrGroup", std::move(group)}});
+  }
+  return Json{{"source", reading.catalogue.source}, {"cables", std::move(cables)}}.dump();
+}
+
+std::string linkChoicesJson(const CableSet& cables) {
+  Json listed = Json::array();
+  for (int cable : cables.cablesOf(CalcMode::InsertionLossMode)) {
+    listed.push_back({{"cable", cable},
+                      {"name", cables.premiumName(cable)},
+                      {"source", sourceName(cables, cable)}});
+  }
+  Json connectors = Json::array();
+  for (int c = 1; c <= Catalogue::connectorCount; ++c) {
+    const ConnectorType& type = cables.catalogue().connectors[static_cast<std::size_t>(c)];
+    connectors.push_back({{"number", c}, {"name", type.name}});
+  }
+  return Json{{"cables", std::move(listed)}, {"connectors", std::move(connectors)}}.dump();
+}
+
+std::string linkJson(const CableSet& cables, const LinkArguments& arguments) {
+  try {
+    return linkText(cables, arguments, Format::Json);
+  } catch (const InputError& error) {
+    return refusalJson(error).dump();
+  }
+}
+
+std::string linkDownload(const CableSet& cables, const LinkArguments& arguments, Format format) {
+  try {
+    return linkText(cables, arguments, format);
+  } catch (const InputError&) {
+    return "";
+  }
+}
+
+std::string linkFileJson(const CableSet& cables, std::string_view text, std::string_view source) {
+  LinkSpec spec;
+  try {
+    spec = readLinkFile(text, source, cables);
+  } catch (const InputError& error) {
+    return Json{{"refusal", escapeControlCharacters(error.what())}}.dump();
+  }
+  Json segments = Json::array();
+  for (const LinkSegmentSpec& segment : spec.segments) {
+    segments.push_back({{"cable", cables.premiumName(segment.cable)},
+                        {"length", csvNumber(segment.length.value) +
+                                       std::string(lengthUnitName(segment.length.unit))},
+                        {"connector1", segment.connector1},
+                        {"connector2", segment.connector2}});
+  }
+  Json losses = Json::array();
+  for (const FixedLoss& loss : spec.losses)
+    losses.push_back({{"db", fmt::format("{}", loss.db)}, {"label", loss.label}});
+  return Json{{"link",
+               {{"frequency", frequencyField(spec.frequency)},
+                {"segments", std::move(segments)},
+                {"losses", std::move(losses)},
+                {"power", spec.powerText}}}}
+      .dump();
+}
+
+}  // namespace quillons
