@@ -17,6 +17,7 @@
 #include "cli/inputs.h"
 #include "cli/job_builder.h"
 #include "cli/link.h"
+#include "cli/link_arguments.h"
 #include "cli/link_file.h"
 #include "cli/link_output.h"
 #include "cli/ordered_chunks.h"
@@ -103,23 +104,8 @@ Selection selectionOf(const Options& options, const CableSet& cables) {
 LinkSpec linkSpecOf(const Options& options, const CableSet& cables) {
   if (!options.linkFile.empty())
     return readLinkFile(readWholeFile(options.linkFile), options.linkFile, cables);
-  if (options.frequency.empty()) throw InputError("link needs --frequency, or a --file");
-  if (options.segments.empty()) throw InputError("link needs a --segment for each assembly");
-  LinkSpec spec;
-  spec.frequency = parseFrequency(options.frequency);
-  for (std::size_t i = 0; i < options.segments.size(); ++i) {
-    try {
-      spec.segments.push_back(parseSegment(options.segments[i], cables));
-    } catch (const InputError& error) {
-      throw InputError(fmt::format("segment {}: {}", i + 1, error.what()));
-    }
-  }
-  for (const std::string& loss : options.losses) spec.losses.push_back(parseFixedLoss(loss));
-  if (!options.power.empty()) {
-    spec.powerText = options.power;
-    spec.powerWatts = parsePowerWatts(options.power);
-  }
-  return spec;
+  return linkFromArguments({options.frequency, options.segments, options.losses, options.power},
+                           cables);
 }
 
 FrequencySteps stepsOf(const Options& options, int defaultPoints) {

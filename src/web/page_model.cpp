@@ -10,6 +10,7 @@
 
 #include "base/fixed_texts.h"
 #include "base/number_format.h"
+#include "base/text_services.h"
 #include "calc/job_rules.h"
 #include "calc/loss.h"
 #include "cli/budget.h"
@@ -295,15 +296,11 @@ std::string budgetText(const CableSet& cables, const PageInput& input, const std
   const PageJob read = readPageJob(cables.catalogue(), input);
   if (!read.job) return refusalDocument(read.refusals);
   LossBudget budget;
-  // Read as the tool reads --max-loss: the whole text must be one number.
-  std::size_t used = 0;
+  // Read as the tool reads --max-loss, so that the page takes and refuses what the tool does.
   try {
-    budget.maxLossDb = std::stof(maxLoss, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used == 0 || used != maxLoss.size()) {
-    return Json{{"refusals", {{"budget", "unreadable number \"" + maxLoss + "\""}}}}.dump();
+    budget.maxLossDb = parseMaxLoss(maxLoss);
+  } catch (const InputError& error) {
+    return Json{{"refusals", {{"budget", escapeControlCharacters(error.what())}}}}.dump();
   }
   const Frequency frequency = parseFrequency(input.frequency);
   std::ostringstream out;

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "catalogue/load_catalogue.h"
-#include "cli/cli_test_support.h"
 #include "cli/commands.h"
+#include "testing/test_folder.h"
+#include "testing/tool_run.h"
 
 namespace quillons {
 namespace {
@@ -21,16 +22,11 @@ constexpr auto il = CalcMode::InsertionLossMode;
 constexpr auto att = CalcMode::AttenuationMode;
 
 // What the tool writes for the same arguments: stdout, or the refusal without the tool's name.
-std::string quillons(std::vector<std::string> arguments, bool refused = false) {
-  arguments.insert(arguments.begin(), "quillons");
-  std::vector<const char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  std::ostringstream out, err;
-  const int status = runQuillons(static_cast<int>(argv.size()), argv.data(), out, err);
-  EXPECT_EQ(status, refused ? 2 : 0) << err.str();
-  if (!refused) return out.str();
-  std::string line = err.str();
-  line = line.substr(std::string("quillons: ").size());
+std::string toolText(std::vector<std::string> arguments, bool refused = false) {
+  const Outcome run = quillons(std::move(arguments));
+  EXPECT_EQ(run.status, refused ? 2 : 0) << run.err;
+  if (!refused) return run.out;
+  const std::string line = run.err.substr(std::string("quillons: ").size());
   return line.substr(0, line.size() - 1);
 }
 
@@ -90,11 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PageRefusals, AreTheToolsOwnRefusals) {
   EXPECT_EQ(
       readPageJob(builtInCatalogue(), {il, "30000", "50", 1, 1}).refusals.frequency,
-      quillons({"insertion-loss", "--frequency", "30000", "--length", "50", "--connectors", "1,1"},
+      toolText({"insertion-loss", "--frequency", "30000", "--length", "50", "--connectors", "1,1"},
                true));
   EXPECT_EQ(
       readPageJob(builtInCatalogue(), {il, "2400", "50", 1, 7}).refusals.connector2,
-      quillons({"insertion-loss", "--frequency", "2400", "--length", "50", "--connectors", "1,7"},
+      toolText({"insertion-loss", "--frequency", "2400", "--length", "50", "--connectors", "1,7"},
                true));
 }
 
@@ -135,20 +131,27 @@ TEST(PageTable, RefusedJobHasNoRows) {
 TEST(PageDownloads, AreTheToolsBytes) {
   const Catalogue& catalogue = builtInCatalogue();
   EXPECT_EQ(tableDownload(catalogue, {il, "2.4G", "15m", 1, 3}, Format::Csv),
-            quillons({"insertion-loss", "--frequency", "2.4G", "--length", "15m", "--connectors",
+            toolText({"insertion-loss", "--frequency", "2.4G", "--length", "15m", "--connectors",
                       "1,3", "--format", "csv"}));
   EXPECT_EQ(
       tableDownload(catalogue, {att, "6000", "100", 1, 1}, Format::Json),
-      quillons({"attenuation", "--frequency", "6000", "--length", "100", "--format", "json"}));
+      toolText({"attenuation", "--frequency", "6000", "--length", "100", "--format", "json"}));
   EXPECT_EQ(tableDownload(catalogue, {att, "6000", "0", 1, 1}, Format::Json), "");
   EXPECT_EQ(budgetText(catalogue, {il, "2400", "50", 1, 1}, "3", Format::Json),
-            quillons({"budget", "--frequency", "2400", "--max-loss", "3", "--connectors", "1,1",
+            toolText({"budget", "--frequency", "2400", "--max-loss", "3", "--connectors", "1,1",
                       "--format", "json"}));
   EXPECT_EQ(budgetText(catalogue, {att, "900", "50", 1, 1}, "1.5", Format::Csv),
-            quillons({"budget", "--frequency", "900", "--max-loss", "1.5", "--format", "csv"}));
-  EXPECT_EQ(Json::parse(budgetText(catalogue, {il, "2400", "50", 1, 1}, "3 dB",
-                                   Format::Json))["refusals"]["budget"],
-            "unreadable number \"3 dB\"");
+            toolText({"budget", "--frequency", "900", "--max-loss", "1.5", "--format", "csv"}));
+  // The budget takes and refuses what --max-loss does, in the same words.
+  EXPECT_EQ(budgetText(catalogue, {il, "2400", "50", 1, 1}, "3 dB", Format::Csv),
+            toolText({"budget", "--frequency", "2400", "--max-loss", "3 dB", "--connectors", "1,1",
+                      "--format", "csv"}));
+  for (const std::string refused : {"lots", "-1", "inf", "1e3", "0", "100001"}) {
+    EXPECT_EQ(Json::parse(budgetText(catalogue, {il, "2400", "50", 1, 1}, refused,
+                                     Format::Json))["refusals"]["budget"],
+              toolText({"budget", "--frequency", "2400", "--max-loss", refused}, true))
+        << refused;
+  }
 }
 
 TEST(PageReport, IsThePrintersFirstReportOfARun) {
@@ -225,9 +228,9 @@ std::vector<std::string> withOptions(std::vector<std::string> options,
 TEST(PageLink, IsTheToolsLinkAndItsBytes) {
   const CableSet cables(builtInCatalogue());
   EXPECT_EQ(linkJson(cables, feedLine),
-            quillons(withOptions(optionsOf(feedLine), {"--format", "json"})));
+            toolText(withOptions(optionsOf(feedLine), {"--format", "json"})));
   EXPECT_EQ(linkDownload(cables, feedLine, Format::Csv),
-            quillons(withOptions(optionsOf(feedLine), {"--format", "csv"})));
+            toolText(withOptions(optionsOf(feedLine), {"--format", "csv"})));
   const Json link = Json::parse(linkJson(cables, feedLine));
   ASSERT_EQ(link["segments"].size(), 3u);
   EXPECT_EQ(link["junctions"].size(), 2u);
@@ -246,7 +249,7 @@ TEST_P(PageLinkRefusals, AreTheToolsRefusalsWithTheSegmentNamed) {
   const LinkRefusalCase& c = GetParam();
   const CableSet cables(builtInCatalogue());
   const Json refused = Json::parse(linkJson(cables, c.arguments));
-  EXPECT_EQ(refused["refusal"], quillons(optionsOf(c.arguments), true));
+  EXPECT_EQ(refused["refusal"], toolText(optionsOf(c.arguments), true));
   if (c.segment == 0)
     EXPECT_FALSE(refused.contains("segment"));
   else
@@ -309,7 +312,7 @@ TEST(PageLinkFile, RefusesAFileAsTheToolRefusesIt) {
   const std::string path = folder.write("typo.json", text);
   const Json read = Json::parse(linkFileJson(CableSet(builtInCatalogue()), text, path));
   EXPECT_FALSE(read.contains("link"));
-  EXPECT_EQ(read["refusal"], quillons({"link", "--file", path}, true));
+  EXPECT_EQ(read["refusal"], toolText({"link", "--file", path}, true));
   EXPECT_FALSE(
       Json::parse(linkFileJson(CableSet(builtInCatalogue()), "[1,", path)).contains("link"));
 }
@@ -341,7 +344,7 @@ TEST(PageCatalogue, ABadFileGivesEveryProblemLineAsTheToolWritesIt) {
   const Json answer =
       Json::parse(catalogueReadingJson(readUserCatalogue(text, path, builtInCatalogue())));
   EXPECT_FALSE(answer.contains("cables"));
-  const testing_cli::Outcome run = testing_cli::quillons({"cables", "--catalogue", path});
+  const Outcome run = quillons({"cables", "--catalogue", path});
   EXPECT_EQ(run.status, 2);
   std::string expected;
   for (const Json& problem : answer["problems"])
@@ -367,13 +370,13 @@ TEST(PageCatalogue, TheUsersCablesJoinTheTableTheDownloadsTheChartAndTheLink) {
   EXPECT_EQ(Json::parse(tableJson(builtInCatalogue(), {il, "2400", "50", 1, 1}))["note"], "");
 
   EXPECT_EQ(tableDownload(cables, {il, "900", "50", 1, 1}, Format::Csv),
-            quillons({"insertion-loss", "--frequency", "900", "--length", "50", "--connectors",
+            toolText({"insertion-loss", "--frequency", "900", "--length", "50", "--connectors",
                       "1,1", "--catalogue", path, "--format", "csv"}));
   EXPECT_EQ(tableDownload(cables, {att, "900", "50", 1, 1}, Format::Json),
-            quillons({"attenuation", "--frequency", "900", "--length", "50", "--catalogue", path,
+            toolText({"attenuation", "--frequency", "900", "--length", "50", "--catalogue", path,
                       "--format", "json"}));
   EXPECT_EQ(budgetText(cables, {il, "900", "50", 1, 1}, "3", Format::Csv),
-            quillons({"budget", "--frequency", "900", "--max-loss", "3", "--connectors", "1,1",
+            toolText({"budget", "--frequency", "900", "--max-loss", "3", "--connectors", "1,1",
                       "--catalogue", path, "--format", "csv"}));
 
   const Json chart = Json::parse(chartJson(cables, {att, "900", "50", 1, 1}, {27}, 161));
@@ -391,7 +394,7 @@ TEST(PageCatalogue, TheUsersCablesJoinTheTableTheDownloadsTheChartAndTheLink) {
   EXPECT_EQ(choices["connectors"].size(), 7u);
   const LinkArguments shelfLink{"900", {"LMR-400:100ft:N,N", "1:3ft:N,SMA"}, {}, ""};
   EXPECT_EQ(linkDownload(cables, shelfLink, Format::Json),
-            quillons({"link", "--frequency", "900", "--segment", "LMR-400:100ft:N,N", "--segment",
+            toolText({"link", "--frequency", "900", "--segment", "LMR-400:100ft:N,N", "--segment",
                       "1:3ft:N,SMA", "--catalogue", path, "--format", "json"}));
 }
 

@@ -57,8 +57,8 @@ test('the budget is the tool\'s, on the page and downloaded', async () => {
   const file = await downloadBytes(page, () => page.locator('#download-budget').click());
   assert.ok(tool(...args, '--format', 'csv').equals(file.bytes), 'the budget CSV differs from the tool\'s');
 
-  await typeInto(page, 'Most insertion loss allowed (dB)', '2.5 dB');
-  await page.locator('#budget-refusal').filter({ hasText: 'unreadable number' }).waitFor();
+  await typeInto(page, 'Most insertion loss allowed (dB)', 'lots');
+  await page.locator('#budget-refusal').filter({ hasText: 'unreadable loss budget "lots"' }).waitFor();
 });
 
 // quill_ex prints the same job through its file port in a real terminal.
