@@ -14,13 +14,6 @@ namespace {
 using namespace testing_cli;
 using Json = nlohmann::json;
 
-constexpr const char* shelf = R"({"cables": [
-  {"name": "LMR-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
-   "attenuation": [{"mhz": 30, "dbPer100ft": 0.7}, {"mhz": 900, "dbPer100ft": 3.9},
-                   {"mhz": 6000, "dbPer100ft": 11.1}]},
-  {"name": "Shelf-RG58", "maxFrequencyMhz": 1000,
-   "attenuation": [{"mhz": 100, "dbPer100ft": 4.9}, {"mhz": 1000, "dbPer100ft": 17.5}]}]})";
-
 // The built-in catalogue as `cables --format json` writes it, each cable renamed so that it can be
 // read back as a cable of the user's.
 std::string renamedBuiltInCatalogue() {

@@ -317,15 +317,9 @@ TEST(PageLinkFile, RefusesAFileAsTheToolRefusesIt) {
       Json::parse(linkFileJson(CableSet(builtInCatalogue()), "[1,", path)).contains("link"));
 }
 
-constexpr const char* shelf = R"({"cables": [
-  {"name": "LMR-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
-   "attenuation": [{"mhz": 30, "dbPer100ft": 0.7}, {"mhz": 900, "dbPer100ft": 3.9},
-                   {"mhz": 6000, "dbPer100ft": 11.1}]},
-  {"name": "Shelf-RG58", "maxFrequencyMhz": 1000,
-   "attenuation": [{"mhz": 100, "dbPer100ft": 4.9}, {"mhz": 1000, "dbPer100ft": 17.5}]}]})";
-
 TEST(PageCatalogue, AGoodFileGivesItsCablesNumberedFrom26) {
-  const UserCatalogueReading reading = readUserCatalogue(shelf, "shelf.json", builtInCatalogue());
+  const UserCatalogueReading reading =
+      readUserCatalogue(testing_cli::shelf, "shelf.json", builtInCatalogue());
   const Json answer = Json::parse(catalogueReadingJson(reading));
   EXPECT_FALSE(answer.contains("problems"));
   EXPECT_EQ(answer["source"], "shelf.json");
@@ -355,8 +349,9 @@ TEST(PageCatalogue, ABadFileGivesEveryProblemLineAsTheToolWritesIt) {
 
 TEST(PageCatalogue, TheUsersCablesJoinTheTableTheDownloadsTheChartAndTheLink) {
   const testing_cli::TestFolder folder("quillons-page-shelf");
-  const std::string path = folder.write("shelf.json", shelf);
-  const UserCatalogueReading reading = readUserCatalogue(shelf, path, builtInCatalogue());
+  const std::string path = folder.write("shelf.json", testing_cli::shelf);
+  const UserCatalogueReading reading =
+      readUserCatalogue(testing_cli::shelf, path, builtInCatalogue());
   ASSERT_TRUE(reading.problems.empty());
   const CableSet cables(builtInCatalogue(), reading.catalogue);
 
