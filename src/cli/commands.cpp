@@ -101,7 +101,7 @@ Selection selectionOf(const Options& options, const CableSet& cables) {
 }
 
 // The link of the command line, or of its --file.
-LinkSpec linkSpecOf(const Options& options, const CableSet& cables) {
+LinkRequest linkRequestOf(const Options& options, const CableSet& cables) {
   if (!options.linkFile.empty())
     return readLinkFile(readWholeFile(options.linkFile), options.linkFile, cables);
   return linkFromArguments({options.frequency, options.segments, options.losses, options.power},
@@ -325,7 +325,7 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
       writeBudgets(result, computeBudgets(cableSet, frequency.mhz, connectorsOf(options), limits),
                    frequency, limits, format, cableSet);
     } else if (link->parsed()) {
-      writeLink(result, computeLink(cableSet, linkSpecOf(options, cableSet)), cableSet, format);
+      writeLink(result, computeLink(cableSet, linkRequestOf(options, cableSet)), cableSet, format);
     } else if (cables->parsed()) {
       writeCables(result, cableSet, format);
     } else if (connectors->parsed()) {

@@ -36,13 +36,13 @@ PowerLevel levelAfter(double wattsIn, double lossDb) {
   return {wattsIn * std::pow(10.0, -lossDb / 10), 10 * std::log10(wattsIn * 1000) - lossDb};
 }
 
-LinkSegment computeSegment(const CableSet& cables, const LinkSpec& spec, std::size_t index) {
-  const LinkSegmentSpec& given = spec.segments[index];
+LinkSegment computeSegment(const CableSet& cables, const LinkRequest& request, std::size_t index) {
+  const SegmentRequest& given = request.segments[index];
   const std::string name(cables.premiumName(given.cable));
   const std::string who = fmt::format("segment {} ({})", index + 1, name);
   LinkSegment segment{given, {}, {}, 0, 0};
   try {
-    segment.job = checkedJob(cables.catalogue(), spec.frequency, given.length,
+    segment.job = checkedJob(cables.catalogue(), request.frequency, given.length,
                              std::pair(given.connector1, given.connector2));
   } catch (const InputError& error) {
     throw InputError(fmt::format("{}: {}", who, error.what()));
@@ -74,20 +74,20 @@ LinkSegment computeSegment(const CableSet& cables, const LinkSpec& spec, std::si
 
 }  // namespace
 
-LinkResult computeLink(const CableSet& cables, const LinkSpec& spec) {
-  checkFrequencyRange(spec.frequency.mhz);
-  if (spec.segments.empty()) throw InputError("a link needs at least one segment");
+LinkResult computeLink(const CableSet& cables, const LinkRequest& request) {
+  checkFrequencyRange(request.frequency.mhz);
+  if (request.segments.empty()) throw InputError("a link needs at least one segment");
   LinkResult link;
-  link.spec = spec;
-  for (std::size_t i = 0; i < spec.segments.size(); ++i)
-    link.segments.push_back(computeSegment(cables, spec, i));
+  link.request = request;
+  for (std::size_t i = 0; i < request.segments.size(); ++i)
+    link.segments.push_back(computeSegment(cables, request, i));
 
   // The sum of what the tables show: each segment's insertion loss to its hundredth.
   long long segmentHundredths = 0;
   for (const LinkSegment& segment : link.segments)
     segmentHundredths += segment.row.hundredths.insertionLoss;
   double total = static_cast<double>(segmentHundredths) / 100;
-  for (const FixedLoss& loss : spec.losses) total += static_cast<double>(loss.db);
+  for (const FixedLoss& loss : request.losses) total += static_cast<double>(loss.db);
   link.totalLoss = toHundredths(total);
   link.efficiency = efficiencyPercent(link.totalLoss);
 
@@ -109,11 +109,11 @@ LinkResult computeLink(const CableSet& cables, const LinkSpec& spec) {
   link.lowestLoss = toHundredths(static_cast<double>(link.totalLoss) - less);
   link.highestLoss = toHundredths(static_cast<double>(link.totalLoss) + more);
 
-  if (spec.powerWatts) {
-    link.powerIn = levelAfter(*spec.powerWatts, 0);
-    link.powerOut = levelAfter(*spec.powerWatts, link.totalLoss);
-    link.powerOutLowest = levelAfter(*spec.powerWatts, link.highestLoss);
-    link.powerOutHighest = levelAfter(*spec.powerWatts, link.lowestLoss);
+  if (request.powerWatts) {
+    link.powerIn = levelAfter(*request.powerWatts, 0);
+    link.powerOut = levelAfter(*request.powerWatts, link.totalLoss);
+    link.powerOutLowest = levelAfter(*request.powerWatts, link.highestLoss);
+    link.powerOutHighest = levelAfter(*request.powerWatts, link.lowestLoss);
   }
   return link;
 }
@@ -132,7 +132,7 @@ int parseCable(std::string_view text, const CableSet& cables) {
       fmt::format("unknown cable \"{}\" (a number 1-{} or a name)", item, cables.count()));
 }
 
-LinkSegmentSpec parseSegment(std::string_view text, const CableSet& cables) {
+SegmentRequest parseSegment(std::string_view text, const CableSet& cables) {
   // From the right: a user cable's name may hold a colon, a length or a connector never does.
   const auto last = text.rfind(':');
   const auto middle = last == std::string_view::npos || last == 0 ? std::string_view::npos
@@ -144,7 +144,7 @@ LinkSegmentSpec parseSegment(std::string_view text, const CableSet& cables) {
     throw InputError(
         fmt::format("\"{}\" is not CABLE:LENGTH:CONN1,CONN2 (for example 1:50ft:N,SMA)", text));
   }
-  LinkSegmentSpec segment;
+  SegmentRequest segment;
   segment.cable = parseCable(text.substr(0, middle), cables);
   segment.length = parseLength(text.substr(middle + 1, last - middle - 1));
   const auto [first, second] = parseConnectorPair(connectors);

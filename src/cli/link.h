@@ -13,7 +13,7 @@
 namespace quillons {
 
 // One assembly of a link, as given.
-struct LinkSegmentSpec {
+struct SegmentRequest {
   int cable = 0;
   Length length;
   int connector1 = 1;  // at the end that faces the segment before
@@ -27,9 +27,9 @@ struct FixedLoss {
 };
 
 // A chain of assemblies at one frequency, joined in order, the fixed losses added to their sum.
-struct LinkSpec {
+struct LinkRequest {
   Frequency frequency;
-  std::vector<LinkSegmentSpec> segments;
+  std::vector<SegmentRequest> segments;
   std::vector<FixedLoss> losses;
   std::optional<double> powerWatts;  // the power fed in, when asked for
   std::string powerText;             // as given, so that a written link reads back in its words
@@ -37,7 +37,7 @@ struct LinkSpec {
 
 // One segment computed exactly as the insertion-loss table computes its assembly.
 struct LinkSegment {
-  LinkSegmentSpec spec;
+  SegmentRequest request;
   JobSpec job;
   ResultRow row;
   // The VSWR of each end as the insertion loss used it: its connector, the cable's VSWR group,
@@ -63,7 +63,7 @@ struct PowerLevel {
 };
 
 struct LinkResult {
-  LinkSpec spec;
+  LinkRequest request;
   std::vector<LinkSegment> segments;
   std::vector<LinkJunction> junctions;
   // The sum of the segments' shown insertion losses and the fixed losses, to hundredths.
@@ -77,10 +77,10 @@ struct LinkResult {
 
 // Computes the link, or refuses it with InputError: a frequency outside the entry screen's range,
 // or a segment the insertion-loss table would refuse or leave without numbers, named by its number.
-LinkResult computeLink(const CableSet& cables, const LinkSpec& spec);
+LinkResult computeLink(const CableSet& cables, const LinkRequest& request);
 
 // "CABLE:LENGTH:CONN1,CONN2", the cable by number or name ("1:50ft:N,SMA", "RA20P-50:10m:N,DIN").
-LinkSegmentSpec parseSegment(std::string_view text, const CableSet& cables);
+SegmentRequest parseSegment(std::string_view text, const CableSet& cables);
 // "DB:LABEL" ("0.4:lightning arrester", "3.5dB:splitter"): a loss of 0 dB or more.
 FixedLoss parseFixedLoss(std::string_view text);
 // One cable by its number or a name.

@@ -18,6 +18,6 @@ struct LinkArguments {
 
 // The link these options give, or InputError in the tool's words: a segment that cannot be read
 // is named by its number.
-LinkSpec linkFromArguments(const LinkArguments& arguments, const CableSet& cables);
+LinkRequest linkFromArguments(const LinkArguments& arguments, const CableSet& cables);
 
 }  // namespace quillons

@@ -22,14 +22,14 @@ class LinkReader {
  public:
   LinkReader(std::string_view source, const CableSet& cables) : source_(source), cables_(cables) {}
 
-  LinkSpec read(std::string_view text) {
+  LinkRequest read(std::string_view text) {
     const Json document = Json::parse(text.begin(), text.end(), nullptr, false);
     if (document.is_discarded()) refuse("", "not readable as JSON");
     if (!document.is_object()) refuse("", "must be a JSON object with a frequency and segments");
     onlyFields(document, "", {"frequency", "segments", "losses", "power"},
                {"frequencyMhz", "userCatalogue", "powerIn", "junctions", "total"});
-    LinkSpec spec;
-    spec.frequency = within("frequency", [&] {
+    LinkRequest request;
+    request.frequency = within("frequency", [&] {
       return parseFrequency(numberOrText(required(document, "frequency", ""), "frequency"),
                             "the link");
     });
@@ -37,17 +37,17 @@ class LinkReader {
     if (!segments.is_array() || segments.empty())
       refuse("segments", "must be a list of at least one segment");
     for (std::size_t i = 0; i < segments.size(); ++i)
-      spec.segments.push_back(segment(segments[i], fmt::format("segment {}", i + 1)));
+      request.segments.push_back(segment(segments[i], fmt::format("segment {}", i + 1)));
     if (const auto losses = document.find("losses"); losses != document.end()) {
       if (!losses->is_array()) refuse("losses", "must be a list of {\"db\": ..., \"label\": ...}");
       for (std::size_t i = 0; i < losses->size(); ++i)
-        spec.losses.push_back(loss((*losses)[i], fmt::format("loss {}", i + 1)));
+        request.losses.push_back(loss((*losses)[i], fmt::format("loss {}", i + 1)));
     }
     if (const auto power = document.find("power"); power != document.end() && !power->is_null()) {
-      spec.powerText = numberOrText(*power, "power");
-      spec.powerWatts = within("power", [&] { return parsePowerWatts(spec.powerText); });
+      request.powerText = numberOrText(*power, "power");
+      request.powerWatts = within("power", [&] { return parsePowerWatts(request.powerText); });
     }
-    return spec;
+    return request;
   }
 
  private:
@@ -95,13 +95,13 @@ class LinkReader {
     refuse(where, "must be a text or a number (not " + value.dump() + ")");
   }
 
-  LinkSegmentSpec segment(const Json& given, const std::string& where) const {
+  SegmentRequest segment(const Json& given, const std::string& where) const {
     if (!given.is_object())
       refuse(where, "must be {\"cable\": ..., \"length\": ..., \"connectors\": [..., ...]}");
     onlyFields(given, where, {"cable", "length", "connectors"},
                {"cableNumber", "name", "source", "lengthClass", "vswr", "attenuationPer100",
                 "totalAttenuation", "insertionLoss", "efficiency"});
-    LinkSegmentSpec segment;
+    SegmentRequest segment;
     const Json& cable = required(given, "cable", where);
     if (cable.is_number() && !cable.is_number_integer()) refuse(where, "cable: must be whole");
     segment.cable = within(where, [&] { return parseCable(numberOrText(cable, where), cables_); });
@@ -146,7 +146,7 @@ class LinkReader {
 
 }  // namespace
 
-LinkSpec readLinkFile(std::string_view text, std::string_view source, const CableSet& cables) {
+LinkRequest readLinkFile(std::string_view text, std::string_view source, const CableSet& cables) {
   return LinkReader(source, cables).read(text);
 }
 

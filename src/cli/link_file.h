@@ -16,6 +16,6 @@ namespace quillons {
 // and the connectors one text "N,SMA". The results that writeLink writes beside them are not read;
 // any other field is refused, so that a misspelt one never leaves part of a link out. The first
 // problem refuses the file with InputError.
-LinkSpec readLinkFile(std::string_view text, std::string_view source, const CableSet& cables);
+LinkRequest readLinkFile(std::string_view text, std::string_view source, const CableSet& cables);
 
 }  // namespace quillons

@@ -55,11 +55,11 @@ std::string lossText(float db) {
 }
 
 void writeText(std::ostream& out, const LinkResult& link, const CableSet& cables) {
-  const LinkSpec& spec = link.spec;
-  out << fmt::format("Link at {}{}: {}", spec.frequency.typed, unitText(spec.frequency.unit),
+  const LinkRequest& request = link.request;
+  out << fmt::format("Link at {}{}: {}", request.frequency.typed, unitText(request.frequency.unit),
                      plural(link.segments.size(), "segment", "segments"));
-  if (!spec.losses.empty())
-    out << " and " << plural(spec.losses.size(), "fixed loss", "fixed losses");
+  if (!request.losses.empty())
+    out << " and " << plural(request.losses.size(), "fixed loss", "fixed losses");
   out << "\n\n";
   const auto row = [&](auto... fields) {
     out << fmt::format("{:>4} {:<16}{:>10}  {:<17}{:>7}{:>7}{:>8}{:>8}\n", fields...);
@@ -69,15 +69,15 @@ void writeText(std::ostream& out, const LinkResult& link, const CableSet& cables
   std::vector<int> listed;
   for (std::size_t i = 0; i < link.segments.size(); ++i) {
     const LinkSegment& segment = link.segments[i];
-    listed.push_back(segment.spec.cable);
-    row(i + 1, markedName(cables, segment.spec.cable, CalcMode::InsertionLossMode),
-        shownLength(segment.spec.length),
-        connectorName(cables, segment.spec.connector1) + "-" +
-            connectorName(cables, segment.spec.connector2),
+    listed.push_back(segment.request.cable);
+    row(i + 1, markedName(cables, segment.request.cable, CalcMode::InsertionLossMode),
+        shownLength(segment.request.length),
+        connectorName(cables, segment.request.connector1) + "-" +
+            connectorName(cables, segment.request.connector2),
         hundredthsText(segment.row.attenuationPer100), hundredthsText(segment.row.totalAttenuation),
         hundredthsText(segment.row.insertionLoss), hundredthsText(segment.row.efficiency));
   }
-  for (const FixedLoss& loss : spec.losses)
+  for (const FixedLoss& loss : request.losses)
     out << fmt::format("     {:<59}{:>8}\n", loss.label, lossText(loss.db));
   out << ' ' << std::string(79, '-') << '\n';
   out << fmt::format("     {:<59}{:>8} dB\n", "TOTAL INSERTION LOSS",
@@ -103,17 +103,17 @@ void writeText(std::ostream& out, const LinkResult& link, const CableSet& cables
     for (const LinkJunction& junction : link.junctions) {
       const LinkSegment& a = link.segments[static_cast<std::size_t>(junction.after - 1)];
       const LinkSegment& b = link.segments[static_cast<std::size_t>(junction.after)];
-      junctionRow(fmt::format("{}-{}", junction.after, junction.after + 1),
-                  connectorName(cables, a.spec.connector2), fmt::format("{:.2f}", junction.vswrA),
-                  fmt::format("{:.4f}", junction.reflectionA),
-                  connectorName(cables, b.spec.connector1), fmt::format("{:.2f}", junction.vswrB),
-                  fmt::format("{:.4f}", junction.reflectionB),
-                  fmt::format("-{:.2f}", junction.lessDb), fmt::format("+{:.2f}", junction.moreDb));
+      junctionRow(
+          fmt::format("{}-{}", junction.after, junction.after + 1),
+          connectorName(cables, a.request.connector2), fmt::format("{:.2f}", junction.vswrA),
+          fmt::format("{:.4f}", junction.reflectionA), connectorName(cables, b.request.connector1),
+          fmt::format("{:.2f}", junction.vswrB), fmt::format("{:.4f}", junction.reflectionB),
+          fmt::format("-{:.2f}", junction.lessDb), fmt::format("+{:.2f}", junction.moreDb));
     }
   }
   if (link.powerOut) {
     out << fmt::format("\nPOWER OUT for {} W in ({:.2f} dBm): {:.4f} W ({:.2f} dBm)\n",
-                       *spec.powerWatts, link.powerIn->dbm, link.powerOut->watts,
+                       *request.powerWatts, link.powerIn->dbm, link.powerOut->watts,
                        link.powerOut->dbm);
     if (!link.junctions.empty()) {
       out << fmt::format("   with the mismatch {:.4f} to {:.4f} W\n", link.powerOutLowest->watts,
@@ -126,7 +126,7 @@ void writeText(std::ostream& out, const LinkResult& link, const CableSet& cables
 
 void writeCsv(std::ostream& out, const LinkResult& link, const CableSet& cables) {
   const bool power = link.powerOut.has_value();
-  const std::string frequency = csvNumber(link.spec.frequency.mhz);
+  const std::string frequency = csvNumber(link.request.frequency.mhz);
   out << "frequencyMhz,kind,item,cable,name,source,length,lengthUnit,connector1,connector2,vswr1,"
          "vswr2,attenuationPer100,totalAttenuation,insertionLoss,efficiency,lowestLoss,"
          "highestLoss"
@@ -135,20 +135,21 @@ void writeCsv(std::ostream& out, const LinkResult& link, const CableSet& cables)
   const std::string noPower = power ? ",,,," : "";
   for (std::size_t i = 0; i < link.segments.size(); ++i) {
     const LinkSegment& segment = link.segments[i];
-    const int cable = segment.spec.cable;
+    const int cable = segment.request.cable;
     out << frequency << ",segment," << i + 1 << ',' << cable << ','
         << csvField(cables.premiumName(cable)) << ',' << sourceName(cables, cable) << ','
-        << csvNumber(segment.spec.length.value) << ',' << lengthUnitName(segment.spec.length.unit)
-        << ',' << csvField(connectorName(cables, segment.spec.connector1)) << ','
-        << csvField(connectorName(cables, segment.spec.connector2)) << ','
+        << csvNumber(segment.request.length.value) << ','
+        << lengthUnitName(segment.request.length.unit) << ','
+        << csvField(connectorName(cables, segment.request.connector1)) << ','
+        << csvField(connectorName(cables, segment.request.connector2)) << ','
         << csvNumber(segment.vswr1) << ',' << csvNumber(segment.vswr2) << ','
         << hundredthsText(segment.row.attenuationPer100) << ','
         << hundredthsText(segment.row.totalAttenuation) << ','
         << hundredthsText(segment.row.insertionLoss) << ','
         << hundredthsText(segment.row.efficiency) << ",," << noPower << "\r\n";
   }
-  for (std::size_t i = 0; i < link.spec.losses.size(); ++i) {
-    const FixedLoss& loss = link.spec.losses[i];
+  for (std::size_t i = 0; i < link.request.losses.size(); ++i) {
+    const FixedLoss& loss = link.request.losses[i];
     out << frequency << ",loss," << i + 1 << ",," << csvField(loss.label) << ",,,,,,,,,,"
         << csvNumber(loss.db) << ",,," << noPower << "\r\n";
   }
@@ -157,8 +158,8 @@ void writeCsv(std::ostream& out, const LinkResult& link, const CableSet& cables)
     const LinkSegment& a = link.segments[static_cast<std::size_t>(junction.after - 1)];
     const LinkSegment& b = link.segments[static_cast<std::size_t>(junction.after)];
     out << frequency << ",junction," << junction.after << ",,,,,,"
-        << csvField(connectorName(cables, a.spec.connector2)) << ','
-        << csvField(connectorName(cables, b.spec.connector1)) << ',' << csvNumber(junction.vswrA)
+        << csvField(connectorName(cables, a.request.connector2)) << ','
+        << csvField(connectorName(cables, b.request.connector1)) << ',' << csvNumber(junction.vswrA)
         << ',' << csvNumber(junction.vswrB) << ",,,,,"
         << fmt::format("-{:.2f},{:.2f}", junction.lessDb, junction.moreDb) << noPower << "\r\n";
   }
@@ -173,19 +174,19 @@ void writeCsv(std::ostream& out, const LinkResult& link, const CableSet& cables)
 }
 
 void writeJson(std::ostream& out, const LinkResult& link, const CableSet& cables) {
-  const LinkSpec& spec = link.spec;
+  const LinkRequest& request = link.request;
   Json document;
-  document["frequency"] = frequencyText(spec.frequency);
-  document["frequencyMhz"] = jsonFloat(spec.frequency.mhz);
+  document["frequency"] = frequencyText(request.frequency);
+  document["frequencyMhz"] = jsonFloat(request.frequency.mhz);
   if (cables.user()) document["userCatalogue"] = cables.user()->source;
   Json segments = Json::array();
   for (const LinkSegment& segment : link.segments) {
-    const int cable = segment.spec.cable;
+    const int cable = segment.request.cable;
     segments.push_back({{"cable", cables.premiumName(cable)},
-                        {"length", lengthText(segment.spec.length)},
+                        {"length", lengthText(segment.request.length)},
                         {"connectors",
-                         {connectorName(cables, segment.spec.connector1),
-                          connectorName(cables, segment.spec.connector2)}},
+                         {connectorName(cables, segment.request.connector1),
+                          connectorName(cables, segment.request.connector2)}},
                         {"cableNumber", cable},
                         {"source", sourceName(cables, cable)},
                         {"lengthClass", segment.job.lengthClass},
@@ -197,12 +198,12 @@ void writeJson(std::ostream& out, const LinkResult& link, const CableSet& cables
   }
   document["segments"] = std::move(segments);
   Json losses = Json::array();
-  for (const FixedLoss& loss : spec.losses)
+  for (const FixedLoss& loss : request.losses)
     losses.push_back({{"db", jsonFloat(loss.db)}, {"label", loss.label}});
   document["losses"] = std::move(losses);
-  if (spec.powerWatts) {
-    document["power"] = spec.powerText;
-    document["powerIn"] = {{"watts", *spec.powerWatts}, {"dbm", rounded(link.powerIn->dbm, 2)}};
+  if (request.powerWatts) {
+    document["power"] = request.powerText;
+    document["powerIn"] = {{"watts", *request.powerWatts}, {"dbm", rounded(link.powerIn->dbm, 2)}};
   }
   Json junctions = Json::array();
   for (const LinkJunction& junction : link.junctions) {

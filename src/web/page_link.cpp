@@ -99,14 +99,14 @@ std::string linkDownload(const CableSet& cables, const LinkArguments& arguments,
 }
 
 std::string linkFileJson(const CableSet& cables, std::string_view text, std::string_view source) {
-  LinkSpec spec;
+  LinkRequest request;
   try {
-    spec = readLinkFile(text, source, cables);
+    request = readLinkFile(text, source, cables);
   } catch (const InputError& error) {
     return Json{{"refusal", escapeControlCharacters(error.what())}}.dump();
   }
   Json segments = Json::array();
-  for (const LinkSegmentSpec& segment : spec.segments) {
+  for (const SegmentRequest& segment : request.segments) {
     segments.push_back({{"cable", cables.premiumName(segment.cable)},
                         {"length", csvNumber(segment.length.value) +
                                        std::string(lengthUnitName(segment.length.unit))},
@@ -114,13 +114,13 @@ std::string linkFileJson(const CableSet& cables, std::string_view text, std::str
                         {"connector2", segment.connector2}});
   }
   Json losses = Json::array();
-  for (const FixedLoss& loss : spec.losses)
+  for (const FixedLoss& loss : request.losses)
     losses.push_back({{"db", fmt::format("{}", loss.db)}, {"label", loss.label}});
   return Json{{"link",
-               {{"frequency", frequencyField(spec.frequency)},
+               {{"frequency", frequencyField(request.frequency)},
                 {"segments", std::move(segments)},
                 {"losses", std::move(losses)},
-                {"power", spec.powerText}}}}
+                {"power", request.powerText}}}}
       .dump();
 }
 
