@@ -19,6 +19,13 @@ std::string commandLineText(std::span<const std::string> arguments);
 // that shows what the user typed is one line and never drives the terminal.
 std::string escapeControlCharacters(std::string_view text);
 
+// The text without the blanks at either end.
+std::string trimBlanks(std::string_view text);
+// The text with a-z in capitals.
+std::string upperCase(std::string_view text);
+// Whether the two texts are the same but for the case of a-z: how names are compared.
+bool sameIgnoringCase(std::string_view a, std::string_view b);
+
 // The local date of the moment as "MM-DD-YYYY".
 std::string currentDate(std::time_t moment = std::time(nullptr));
 

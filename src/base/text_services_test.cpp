@@ -61,6 +61,22 @@ TEST(CommandLineText, JoinsUpperCasesAndKeepsTrailingBlanks) {
   EXPECT_EQ(commandLineText(std::vector<std::string>{"", "x"}), "X");
 }
 
+TEST(TrimBlanks, TakesOffTheBlanksAtBothEndsOnly) {
+  EXPECT_EQ(trimBlanks("  LMR 400  "), "LMR 400");
+  EXPECT_EQ(trimBlanks("CONNECTOR #1 NOT AVAILABLE      "), "CONNECTOR #1 NOT AVAILABLE");
+  EXPECT_EQ(trimBlanks("   "), "");
+  EXPECT_EQ(trimBlanks(""), "");
+  EXPECT_EQ(trimBlanks("\tx\t"), "\tx\t");  // only blanks
+}
+
+TEST(SameIgnoringCase, ComparesNamesWhateverTheirCase) {
+  EXPECT_TRUE(sameIgnoringCase("sq10p-50", "SQ10P-50"));
+  EXPECT_TRUE(sameIgnoringCase("", ""));
+  EXPECT_FALSE(sameIgnoringCase("SQ10P-50", "SQ10P-5"));
+  EXPECT_FALSE(sameIgnoringCase("SQ10P-50", "SQ10P-60"));
+  EXPECT_EQ(upperCase("7/16 din, Type n"), "7/16 DIN, TYPE N");
+}
+
 TEST(CurrentDate, IsMonthDayYear) {
   std::tm moment{};
   moment.tm_year = 126;

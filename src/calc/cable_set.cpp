@@ -1,25 +1,10 @@
 #include "calc/cable_set.h"
 
-#include <cctype>
-
+#include "base/text_services.h"
 #include "calc/job_rules.h"
 #include "calc/loss.h"
 
 namespace quillons {
-namespace {
-
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 CableCurve CableSet::curve(int cable) const {
   if (!isUser(cable)) {
     const CableRecord& record = catalogue_->cables.cable(cable);
@@ -42,7 +27,8 @@ CableCurve CableSet::curve(int cable) const {
 
 std::optional<int> CableSet::find(std::string_view name) const {
   for (int cable = 1; cable <= count(); ++cable) {
-    if (sameName(name, premiumName(cable)) || sameName(name, standardName(cable))) return cable;
+    if (sameIgnoringCase(name, premiumName(cable)) || sameIgnoringCase(name, standardName(cable)))
+      return cable;
   }
   return std::nullopt;
 }

@@ -11,18 +11,14 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "base/text_services.h"
+
 namespace quillons {
 namespace {
 
 using Json = nlohmann::json;
 
 constexpr std::string_view writtenOnly[] = {"cable", "premiumName", "standardName", "source"};
-
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return result;
-}
 
 bool wholeInteger(std::string_view text) {
   int value = 0;
@@ -193,13 +189,14 @@ class Checker {
     }
     for (int n = 1; n <= CableCatalogue::cableCount; ++n) {
       const CableRecord& record = builtIn_.cables.cable(n);
-      if (upper(text) == upper(record.premiumName) || upper(text) == upper(record.standardName)) {
+      if (sameIgnoringCase(text, record.premiumName) ||
+          sameIgnoringCase(text, record.standardName)) {
         problem(who, "name", fmt::format("\"{}\" is the name of built-in cable {}", text, n));
         return;
       }
     }
     for (std::size_t i = 0; i < names_.size(); ++i) {
-      if (upper(text) == upper(names_[i].first)) {
+      if (sameIgnoringCase(text, names_[i].first)) {
         problem(
             who, "name",
             fmt::format("\"{}\" is also the name of cable {} of the file", text, names_[i].second));

@@ -10,23 +10,12 @@
 #include <optional>
 #include <sstream>
 
+#include "base/text_services.h"
 #include "calc/job_rules.h"
 #include "cli/job_builder.h"
 
 namespace quillons {
 namespace {
-
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return result;
-}
-
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 // The whole text as a plain decimal number (digits with at most one point), or nothing.
 bool readDecimal(std::string_view text, double& value) {
@@ -52,13 +41,13 @@ struct Typed {
 };
 
 std::optional<Typed> readTyped(std::string_view text) {
-  std::string all = upper(trimmed(text));
+  std::string all = upperCase(trimBlanks(text));
   Typed typed;
   typed.negative = all.starts_with('-');
   if (typed.negative) all.erase(0, 1);
   const auto unitStart = all.find_first_not_of("0123456789.");
   typed.number = all.substr(0, unitStart);
-  if (unitStart != std::string::npos) typed.unit = trimmed(all.substr(unitStart));
+  if (unitStart != std::string::npos) typed.unit = trimBlanks(all.substr(unitStart));
   if (!readDecimal(typed.number, typed.value)) return std::nullopt;
   return typed;
 }
@@ -84,7 +73,7 @@ bool readsBack(double value) {
 float keptFloat(const Typed& typed, std::string_view option, std::string_view text) {
   if (significantDigits(typed.number) > keptDigits || !readsBack(typed.value)) {
     throw InputError(fmt::format("{} {} has more than the {} significant digits a value keeps",
-                                 option, trimmed(text), keptDigits));
+                                 option, trimBlanks(text), keptDigits));
   }
   return static_cast<float>(typed.value);
 }
@@ -112,7 +101,7 @@ Frequency parseFrequency(std::string_view text, std::string_view option) {
   const bool gigahertz = isGigahertz(typed->unit);
   // Far outside the range, and perhaps beyond a float: refused before it is stored.
   if (typed->negative || typed->value > (gigahertz ? 1e6 : 1e9))
-    throw InputError(frequencyRangeRefusal(trimmed(text)));
+    throw InputError(frequencyRangeRefusal(trimBlanks(text)));
   const float value = keptFloat(*typed, option, text);
   const FrequencyUnit unit = gigahertz ? FrequencyUnit::GHz : FrequencyUnit::MHz;
   return Frequency{megahertzOf(value, unit), typed->number, unit};
@@ -127,7 +116,7 @@ float parseFrequencyStep(std::string_view text) {
   const double mhz = typed->value * (isGigahertz(typed->unit) ? 1000 : 1);
   if (typed->negative || mhz <= 0 || mhz > highestFrequencyMhz) {
     throw InputError(
-        fmt::format("--step must be above 0 and at most 20000 MHz (not {})", trimmed(text)));
+        fmt::format("--step must be above 0 and at most 20000 MHz (not {})", trimBlanks(text)));
   }
   const float value = keptFloat(*typed, "--step", text);
   return megahertzOf(value, isGigahertz(typed->unit) ? FrequencyUnit::GHz : FrequencyUnit::MHz);
@@ -140,11 +129,11 @@ Length parseLength(std::string_view text) {
   }
   const LengthUnit unit = typed->unit == "M" ? LengthUnit::Metres : LengthUnit::Feet;
   if (typed->negative && typed->value != 0)
-    throw InputError(fmt::format("CABLE LENGTH MUST BE ABOVE 0 (not {})", trimmed(text)));
+    throw InputError(fmt::format("CABLE LENGTH MUST BE ABOVE 0 (not {})", trimBlanks(text)));
   if (typed->value > longestLength(unit)) {
     throw InputError(fmt::format(
         "a length must be at most {} {}, where every total keeps all its digits (not {})",
-        longestLength(unit), unit == LengthUnit::Metres ? "m" : "ft", trimmed(text)));
+        longestLength(unit), unit == LengthUnit::Metres ? "m" : "ft", trimBlanks(text)));
   }
   return Length{keptFloat(*typed, "--length", text), unit};
 }
@@ -156,7 +145,7 @@ int parseConnector(std::string_view text) {
       {"5", 5},   {"7/8", 5},  {"7/8 EIA", 5},  {"7/8\" EIA", 5}, {"6", 6},
       {"DIN", 6}, {"7/16", 6}, {"7/16 DIN", 6}, {"7", 7},         {"UHF", 7},
   };
-  std::string name = upper(trimmed(text));
+  std::string name = upperCase(trimBlanks(text));
   name.erase(
       std::unique(name.begin(), name.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
       name.end());
@@ -180,7 +169,7 @@ double parsePowerWatts(std::string_view text) {
   const std::optional<Typed> typed = readTyped(text);
   // Case tells milliwatts from megawatts, so "MW" is refused rather than guessed.
   const bool megawatts =
-      typed && typed->unit == "MW" && trimmed(text).find('M') != std::string::npos;
+      typed && typed->unit == "MW" && trimBlanks(text).find('M') != std::string::npos;
   const bool known = typed && !megawatts &&
                      (typed->unit == "" || typed->unit == "W" || typed->unit == "MW" ||
                       typed->unit == "KW" || typed->unit == "DBM");
@@ -200,7 +189,7 @@ double parsePowerWatts(std::string_view text) {
   const double value = typed->negative ? -typed->value : typed->value;
   if (!(value >= bounds.least && value < bounds.below)) {
     throw InputError(fmt::format(
-        "--power must be from 0.1mW (-10dBm) to below 100GW (140dBm) (not {})", trimmed(text)));
+        "--power must be from 0.1mW (-10dBm) to below 100GW (140dBm) (not {})", trimBlanks(text)));
   }
   keptFloat(*typed, "--power", text);
   if (typed->unit == "DBM") return std::pow(10.0, value / 10) / 1000;
@@ -216,7 +205,7 @@ float parseMaxLoss(std::string_view text) {
   if (typed->negative || typed->value <= 0 || typed->value > largestExactResult) {
     throw InputError(fmt::format(
         "--max-loss must be above 0 dB and at most {} dB, the most a loss can be (not {})",
-        largestExactResult, trimmed(text)));
+        largestExactResult, trimBlanks(text)));
   }
   return keptFloat(*typed, "--max-loss", text);
 }
@@ -226,7 +215,7 @@ float parseFixedLossDb(std::string_view text, std::string_view option) {
   if (!typed || (typed->unit != "" && typed->unit != "DB") ||
       (typed->negative && typed->value != 0) || typed->value > largestExactResult) {
     throw InputError(fmt::format("{} must be a loss from 0 to {} dB (not \"{}\")", option,
-                                 largestExactResult, trimmed(text)));
+                                 largestExactResult, trimBlanks(text)));
   }
   return keptFloat(*typed, option, text);
 }
@@ -239,13 +228,13 @@ float parseMinEfficiency(std::string_view text) {
   }
   if ((typed->negative && typed->value != 0) || typed->value > 100) {
     throw InputError(
-        fmt::format("--min-efficiency must be from 0 to 100 % (not {})", trimmed(text)));
+        fmt::format("--min-efficiency must be from 0 to 100 % (not {})", trimBlanks(text)));
   }
   return keptFloat(*typed, "--min-efficiency", text);
 }
 
 int parsePointCount(std::string_view text) {
-  const std::string given = trimmed(text);
+  const std::string given = trimBlanks(text);
   int points = 0;
   const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), points);
   if (given.empty() || error != std::errc() || end != given.data() + given.size() || points < 1 ||
@@ -256,6 +245,21 @@ int parsePointCount(std::string_view text) {
   return points;
 }
 
+int parseCable(std::string_view text, const CableSet& cables, std::string_view otherForms) {
+  const std::string item = trimBlanks(text);
+  const int count = cables.count();
+  int number = 0;
+  if (!item.empty() && std::from_chars(item.data(), item.data() + item.size(), number).ptr ==
+                           item.data() + item.size()) {
+    if (number < 1 || number > count)
+      throw InputError(fmt::format("there is no cable {} (1-{})", item, count));
+    return number;
+  }
+  if (const std::optional<int> found = cables.find(item)) return *found;
+  throw InputError(
+      fmt::format("unknown cable \"{}\" (a number 1-{}{} or a name)", item, count, otherForms));
+}
+
 std::vector<int> parseCableList(std::string_view text, const CableSet& cables) {
   std::vector<int> list;
   auto add = [&](int cable) {
@@ -264,7 +268,7 @@ std::vector<int> parseCableList(std::string_view text, const CableSet& cables) {
   const int count = cables.count();
   std::stringstream items{std::string(text)};
   for (std::string item; std::getline(items, item, ',');) {
-    item = trimmed(item);
+    item = trimBlanks(item);
     int first = 0, last = 0;
     const auto dash = item.find('-');
     const bool range =
@@ -276,19 +280,7 @@ std::vector<int> parseCableList(std::string_view text, const CableSet& cables) {
       for (int cable = first; cable <= last; ++cable) add(cable);
       continue;
     }
-    int number = 0;
-    if (!item.empty() && std::from_chars(item.data(), item.data() + item.size(), number).ptr ==
-                             item.data() + item.size()) {
-      if (number < 1 || number > count)
-        throw InputError("there is no cable " + item + " (1-" + std::to_string(count) + ")");
-      add(number);
-      continue;
-    }
-    const std::optional<int> found = cables.find(item);
-    if (!found)
-      throw InputError("unknown cable \"" + item + "\" (a number 1-" + std::to_string(count) +
-                       ", a range such as 3-5, or a name)");
-    add(*found);
+    add(parseCable(item, cables, ", a range such as 3-5,"));
   }
   if (list.empty()) throw InputError("--cables names no cable");
   return list;

@@ -66,6 +66,9 @@ float parseFixedLossDb(std::string_view text, std::string_view option);
 float parseMinEfficiency(std::string_view text);
 // A number of sweep points, 1 to 100000000.
 int parsePointCount(std::string_view text);
+// One cable by number or name (premium or standard, or a user cable's), in any case. The refusal
+// lists what a cable may be written as: a number, the caller's otherForms, or a name.
+int parseCable(std::string_view text, const CableSet& cables, std::string_view otherForms = "");
 // Cable numbers from "1,3-5,RA20P-50": numbers, ranges and names (premium or standard, or a user
 // cable's), in the order given, each once.
 std::vector<int> parseCableList(std::string_view text, const CableSet& cables);

@@ -7,22 +7,12 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/text_services.h"
 #include "calc/loss.h"
 #include "cli/job_builder.h"
 
 namespace quillons {
 namespace {
-
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-// The message of a row without numbers, without the blanks that fill its place on the screen.
-std::string shownMessage(std::string_view message) {
-  return trimmed(message);
-}
 
 float toHundredths(double value) {
   return static_cast<float>(std::floor(value * 100 + 0.5) / 100);
@@ -60,7 +50,7 @@ LinkSegment computeSegment(const CableSet& cables, const LinkRequest& request, s
                                    cables.maxFrequency(given.cable)));
     case RowStatus::ConnectorNotAvailable:
     case RowStatus::NoConnectorData:
-      throw InputError(fmt::format("{}: {}", who, shownMessage(segment.row.message)));
+      throw InputError(fmt::format("{}: {}", who, trimBlanks(segment.row.message)));
   }
   const CableCurve curve = cables.curve(given.cable);
   const auto endVswr = [&](int connector) {
@@ -118,20 +108,6 @@ LinkResult computeLink(const CableSet& cables, const LinkRequest& request) {
   return link;
 }
 
-int parseCable(std::string_view text, const CableSet& cables) {
-  const std::string item = trimmed(text);
-  int number = 0;
-  const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), number);
-  if (!item.empty() && end == item.data() + item.size()) {
-    if (error != std::errc() || number < 1 || number > cables.count())
-      throw InputError(fmt::format("there is no cable {} (1-{})", item, cables.count()));
-    return number;
-  }
-  if (const std::optional<int> found = cables.find(item)) return *found;
-  throw InputError(
-      fmt::format("unknown cable \"{}\" (a number 1-{} or a name)", item, cables.count()));
-}
-
 SegmentRequest parseSegment(std::string_view text, const CableSet& cables) {
   // From the right: a user cable's name may hold a colon, a length or a connector never does.
   const auto last = text.rfind(':');
@@ -160,7 +136,7 @@ FixedLoss parseFixedLoss(std::string_view text) {
       "example 0.4:lightning arrester)",
       text);
   if (colon == std::string_view::npos) throw InputError(refusal);
-  FixedLoss loss{0, trimmed(text.substr(colon + 1))};
+  FixedLoss loss{0, trimBlanks(text.substr(colon + 1))};
   // The label stands on a line of every output, so it may not break one.
   const bool printable = std::none_of(loss.label.begin(), loss.label.end(), [](char c) {
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;

@@ -83,7 +83,5 @@ LinkResult computeLink(const CableSet& cables, const LinkRequest& request);
 SegmentRequest parseSegment(std::string_view text, const CableSet& cables);
 // "DB:LABEL" ("0.4:lightning arrester", "3.5dB:splitter"): a loss of 0 dB or more.
 FixedLoss parseFixedLoss(std::string_view text);
-// One cable by its number or a name.
-int parseCable(std::string_view text, const CableSet& cables);
 
 }  // namespace quillons

@@ -8,14 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text_services.h"
+
 namespace quillons {
 namespace {
-
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return result;
-}
 
 // The unit words each option takes directly after its number.
 std::vector<std::string_view> unitsOf(std::string_view option) {
@@ -46,7 +42,7 @@ std::optional<std::string> unitHint(std::string_view word, int argc, const char*
     }
     const auto units = unitsOf(option);
     if (looksLikeNumber(number) &&
-        std::find(units.begin(), units.end(), upper(word)) != units.end()) {
+        std::find(units.begin(), units.end(), upperCase(word)) != units.end()) {
       return fmt::format("write the unit right after the number, without a blank: {} {}{}", option,
                          number, word);
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/text_services.h"
 #include "calc/job_rules.h"
 #include "calc/loss.h"
 #include "cli/job_builder.h"
@@ -14,10 +15,6 @@
 
 namespace quillons {
 namespace {
-
-std::string trimmed(std::string_view text) {
-  return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
-}
 
 // A correction table has a loss at every point. The top frequency is the first to lose it: a
 // cable's values end at its maximum frequency, and a connector without a VSWR in some band is
@@ -37,7 +34,7 @@ void checkCorrectionTable(const CableSet& cables, const JobSpec& job, const Sele
   }
   if (row.status == RowStatus::ConnectorNotAvailable || row.status == RowStatus::NoConnectorData) {
     throw InputError(fmt::format("--format correction: {} on cable {} ({}) at {} MHz",
-                                 trimmed(row.message), cable, row.name, frequencies.back()));
+                                 trimBlanks(row.message), cable, row.name, frequencies.back()));
   }
 }
 

@@ -46,12 +46,6 @@ double shortest(float value) {
   return std::stod(fmt::format("{}", value));
 }
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 // The group a row belongs to, as the page marks it: only attenuation lists the later groups.
 std::string_view groupName(CalcMode mode, int cable) {
   if (mode != CalcMode::AttenuationMode) return "";
@@ -192,7 +186,7 @@ std::string tableJson(const CableSet& cables, const PageInput& input) {
   Json header = {{"mode", modeName(input.mode)},
                  {"frequency", frequencyWithUnit(job)},
                  {"mhz", shortest(job.frequencyMhz)},
-                 {"length", trimmed(plainNumberText(job.lengthValue)) + " " +
+                 {"length", trimBlanks(plainNumberText(job.lengthValue)) + " " +
                                 std::string(shortUnitText(job.lengthUnit))},
                  {"lengthUnit", shortUnitText(job.lengthUnit)}};
   if (insertionLoss(input)) {
@@ -214,7 +208,7 @@ std::string tableJson(const CableSet& cables, const PageInput& input) {
     rows.push_back({{"cable", cable},
                     {"name", row.name},
                     {"status", statusName(row.status)},
-                    {"message", trimmed(row.message)},
+                    {"message", trimBlanks(row.message)},
                     {"values", std::move(values)},
                     {"group", groupName(input.mode, cable)},
                     {"source", sourceName(cables, cable)}});
