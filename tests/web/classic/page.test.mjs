@@ -99,8 +99,15 @@ test("blinking cells and the cursor blink unless the reader asks for less motion
   );
   assert.equal(await shown.jsonValue(), palette[15]);
   await page.waitForFunction((selector) => getComputedStyle(document.querySelector(selector)).color === "rgba(0, 0, 0, 0)", blinking);
-  await page.waitForFunction((selector) => getComputedStyle(document.querySelector(selector)).color !== "rgba(0, 0, 0, 0)", blinking);
-  assert.equal(await colourOf(blinking), palette[15]);
+  // Each colour is read in the frame that shows it: the blink may turn again before a second look.
+  const shownAgain = await page.waitForFunction(
+    (selector) => {
+      const colour = getComputedStyle(document.querySelector(selector)).color;
+      return colour !== "rgba(0, 0, 0, 0)" && colour;
+    },
+    blinking,
+  );
+  assert.equal(await shownAgain.jsonValue(), palette[15]);
   const notBlinking = "#classic-screen > :nth-child(4) span";
   assert.equal(await colourOf(notBlinking), palette[15]);
 
@@ -111,8 +118,11 @@ test("blinking cells and the cursor blink unless the reader asks for less motion
   await type(page, "2");
   const cursorShown = () => page.$eval(".classic-cursor", (cursor) => getComputedStyle(cursor).visibility);
   await page.waitForFunction(() => getComputedStyle(document.querySelector(".classic-cursor")).visibility === "hidden");
-  await page.waitForFunction(() => getComputedStyle(document.querySelector(".classic-cursor")).visibility === "visible");
-  assert.equal(await cursorShown(), "visible");
+  const cursorBack = await page.waitForFunction(() => {
+    const visibility = getComputedStyle(document.querySelector(".classic-cursor")).visibility;
+    return visibility !== "hidden" && visibility;
+  });
+  assert.equal(await cursorBack.jsonValue(), "visible");
 
   await page.emulateMedia({ reducedMotion: "reduce" });
   await page.waitForFunction(() => document.querySelector(".classic").dataset.blink === "steady");
