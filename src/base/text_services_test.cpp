@@ -62,7 +62,7 @@ TEST(CommandLineText, JoinsUpperCasesAndKeepsTrailingBlanks) {
 }
 
 TEST(TrimBlanks, TakesOffTheBlanksAtBothEndsOnly) {
-  EXPECT_EQ(trimBlanks("  LMR 400  "), "LMR 400");
+  EXPECT_EQ(trimBlanks("  WRN 400  "), "WRN 400");
   EXPECT_EQ(trimBlanks("CONNECTOR #1 NOT AVAILABLE      "), "CONNECTOR #1 NOT AVAILABLE");
   EXPECT_EQ(trimBlanks("   "), "");
   EXPECT_EQ(trimBlanks(""), "");

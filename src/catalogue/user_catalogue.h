@@ -33,7 +33,7 @@ struct UserCatalogueReading {
 };
 
 // Reads the text of a catalogue file (source names it in the problems):
-//   {"cables": [{"name": "LMR-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
+//   {"cables": [{"name": "WRN-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
 //                "attenuation": [{"mhz": 30, "dbPer100ft": 0.7}, ...]}, ...]}
 // vswrGroup is optional (a number 1-13, or null). The fields "cable", "premiumName",
 // "standardName" and "source", which the tool writes beside them, are not read; any other field

@@ -13,7 +13,7 @@ UserCatalogueReading read(const std::string& text) {
 
 TEST(UserCatalogue, ReadsEachCableWithTheOriginBeforeItsPoints) {
   const UserCatalogueReading reading = read(R"({"cables": [
-    {"name": "LMR-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
+    {"name": "WRN-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
      "attenuation": [{"mhz": 30, "dbPer100ft": 0.7}, {"mhz": 6000, "dbPer100ft": 11.5}]},
     {"name": "Shelf 2", "maxFrequencyMhz": 450.5, "vswrGroup": null,
      "attenuation": [{"mhz": 450.5, "dbPer100ft": 3}],
@@ -22,7 +22,7 @@ TEST(UserCatalogue, ReadsEachCableWithTheOriginBeforeItsPoints) {
   EXPECT_EQ(reading.catalogue.source, "mine.json");
   ASSERT_EQ(reading.catalogue.cables.size(), 2u);
   const UserCable& first = reading.catalogue.cables[0];
-  EXPECT_EQ(first.name, "LMR-400");
+  EXPECT_EQ(first.name, "WRN-400");
   EXPECT_EQ(first.maxFrequency, 6000);
   EXPECT_EQ(first.frequencies, (std::vector<float>{0, 30, 6000}));
   EXPECT_EQ(first.values, (std::vector<float>{0, 0.7f, 11.5f}));

@@ -15,7 +15,7 @@ namespace quillons {
 std::string_view sourceName(const CableSet& cables, int cable);
 // Whether the outputs carry the source field: when a catalogue of the user's was given.
 bool showsSource(const CableSet& cables);
-// The name as a text table shows it: a user cable's with the mark after it ("LMR-400*").
+// The name as a text table shows it: a user cable's with the mark after it ("WRN-400*").
 std::string markedName(const CableSet& cables, int cable, CalcMode mode);
 // The line under a text table that explains the mark, empty when no user cable is listed.
 std::string userCableNote(const CableSet& cables, const std::vector<int>& listed);

@@ -192,21 +192,21 @@ TEST(Link, TextShowsTheSegmentsTheTotalsAndTheJunctionsWithin80Columns) {
 TEST(Link, AUserCableSegmentIsItsTableRowAndIsMarked) {
   const TestFolder folder("quillons-link-user");
   const std::string file = folder.write("shelf.json", R"({"cables": [
-    {"name": "LMR-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
+    {"name": "WRN-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
      "attenuation": [{"mhz": 30, "dbPer100ft": 0.7}, {"mhz": 6000, "dbPer100ft": 11.1}]},
     {"name": "BARE", "maxFrequencyMhz": 6000, "attenuation": [{"mhz": 6000, "dbPer100ft": 9}]}]})");
-  const Outcome run = quillons({"link", "--frequency", "2400", "--segment", "lmr-400:3:N,SMA",
+  const Outcome run = quillons({"link", "--frequency", "2400", "--segment", "wrn-400:3:N,SMA",
                                 "--segment", "1:50:N,N", "--catalogue", file, "--format", "json"});
   ASSERT_EQ(run.status, 0) << run.err;
   const Json segment = Json::parse(run.out).at("segments").at(0);
   const Json row = tableRow("2400", "3", "N,SMA", 26, file);
   EXPECT_EQ(segment.at("source"), "user");
-  EXPECT_EQ(segment.at("cable"), "LMR-400");
+  EXPECT_EQ(segment.at("cable"), "WRN-400");
   for (const char* key : {"attenuationPer100", "totalAttenuation", "insertionLoss", "efficiency"})
     EXPECT_EQ(segment.at(key), row.at(key)) << key;
   const Outcome text =
       quillons({"link", "--frequency", "2400", "--segment", "26:3:N,SMA", "--catalogue", file});
-  EXPECT_NE(text.out.find("   1 LMR-400*"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("   1 WRN-400*"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("* your own cable, from " + file), std::string::npos);
   const Outcome bare = quillons({"link", "--frequency", "2400", "--segment", "1:5:N,N", "--segment",
                                  "BARE:5:N,N", "--catalogue", file});
@@ -258,8 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--frequency", "400", "--segment", "1:5:N"},
                 "segment 1: \"1:5:N\" is not CABLE:LENGTH:CONN1,CONN2 (for example 1:50ft:N,SMA)"},
         Refusal{"UnknownCable",
-                {"--frequency", "400", "--segment", "LMR-400:5:N,N"},
-                "segment 1: unknown cable \"LMR-400\" (a number 1-25 or a name)"},
+                {"--frequency", "400", "--segment", "WRN-400:5:N,N"},
+                "segment 1: unknown cable \"WRN-400\" (a number 1-25 or a name)"},
         Refusal{"NoSuchCable",
                 {"--frequency", "400", "--segment", "26:5:N,N"},
                 "segment 1: there is no cable 26 (1-25)"},
@@ -291,11 +291,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LinkFile, TheJsonOfALinkReadsBackAsTheSameLink) {
   const TestFolder folder("quillons-link-file");
   const std::string catalogue = folder.write("shelf.json", R"({"cables": [
-    {"name": "LMR-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
+    {"name": "WRN-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
      "attenuation": [{"mhz": 30, "dbPer100ft": 0.7}, {"mhz": 6000, "dbPer100ft": 11.1}]}]})");
   const std::vector<std::vector<std::string>> links = {
       with(threeSegments, {}),
-      {"link", "--frequency", "900.5", "--segment", "LMR-400:2.5m:N,TNC", "--segment",
+      {"link", "--frequency", "900.5", "--segment", "WRN-400:2.5m:N,TNC", "--segment",
        "4:.5:TNC,SMA", "--power", "37.5dBm", "--loss", "0.125:adapter", "--catalogue", catalogue},
       {"link", "--frequency", "12G", "--segment", "1:1:SMA,SMA"}};
   for (const std::vector<std::string>& link : links) {

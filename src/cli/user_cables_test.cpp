@@ -157,7 +157,7 @@ TEST(UserCables, AUserCableIsInterpolatedOnItsOwnPoints) {
   const Json rows = Json::parse(run.out).at("rows");
   ASSERT_EQ(rows.size(), 27u);
   // Half way from 4.9 dB at 100 MHz to 17.5 dB at 1000 MHz: 11.2 dB per 100 ft.
-  EXPECT_EQ(rows.at(26), Json::parse(R"({"cable": 27, "name": "Shelf-RG58", "source": "user",
+  EXPECT_EQ(rows.at(26), Json::parse(R"({"cable": 27, "name": "Shelf-QX58", "source": "user",
       "status": "ok", "attenuationPer100": 11.2, "totalAttenuation": 5.6, "efficiency": 27.54})"));
   // Below the first point the line runs from the origin: 0.7 dB at 30 MHz gives 0.35 at 15.
   const Json low = Json::parse(quillons({"attenuation", "--frequency", "15", "--length", "100",
@@ -180,17 +180,17 @@ TEST(UserCables, WithoutAGroupThereIsAttenuationButNoInsertionLoss) {
             "frequencyMhz,length,lengthUnit,cable,name,source,status,unavailable,"
             "attenuationPer100,totalAttenuation,insertionLoss,efficiency");
   EXPECT_EQ(table[1], "900,50,ft,1,SQ10P-50,built-in,ok,,5.66,2.83,2.90,51.29");
-  EXPECT_EQ(table[15], "900,50,ft,27,Shelf-RG58,user,no-connector-data,,,,,");
-  // LMR-400 shares cable 4's table: TYPE N at 50 ft, class 4, band 1, VSWR 1.2 at each end, so
+  EXPECT_EQ(table[15], "900,50,ft,27,Shelf-QX58,user,no-connector-data,,,,,");
+  // WRN-400 shares cable 4's table: TYPE N at 50 ft, class 4, band 1, VSWR 1.2 at each end, so
   // 1.95 dB + 0.0360 dB reflective + 0.0474 dB connector loss.
-  EXPECT_EQ(table[14], "900,50,ft,26,LMR-400,user,ok,,3.90,1.95,2.03,62.66");
+  EXPECT_EQ(table[14], "900,50,ft,26,WRN-400,user,ok,,3.90,1.95,2.03,62.66");
 
   const Outcome text = quillons({"insertion-loss", "--frequency", "900", "--length", "50",
                                  "--connectors", "N,N", "--catalogue", file});
   const std::vector<std::string> shown = lines(text.out);
   EXPECT_EQ(shown[18], "");  // the user's cables stand apart
-  EXPECT_EQ(shown[19], "   LMR-400*          3.90              1.95           2.03          62.66");
-  EXPECT_EQ(shown[20].substr(0, 56), "   Shelf-RG58*          NO CONNECTOR DATA FOR THIS CABLE");
+  EXPECT_EQ(shown[19], "   WRN-400*          3.90              1.95           2.03          62.66");
+  EXPECT_EQ(shown[20].substr(0, 56), "   Shelf-QX58*          NO CONNECTOR DATA FOR THIS CABLE");
   EXPECT_EQ(shown.back(), "* your own cable, from " + file + ": not TAVRIN catalogue data");
 }
 
@@ -199,7 +199,7 @@ TEST(UserCables, EveryOutputMarksTheUsersCables) {
   const std::string file = folder.write("shelf.json", shelf);
   const std::vector<std::string> sweep = {
       "sweep",    "--from", "100",      "--to",         "200",         "--points", "2",
-      "--length", "10",     "--cables", "1,lmr-400,27", "--catalogue", file};
+      "--length", "10",     "--cables", "1,wrn-400,27", "--catalogue", file};
   auto with = [](std::vector<std::string> arguments, std::vector<std::string> more) {
     arguments.insert(arguments.end(), more.begin(), more.end());
     return arguments;
@@ -209,10 +209,10 @@ TEST(UserCables, EveryOutputMarksTheUsersCables) {
             "frequencyMhz,length,lengthUnit,cable,name,source,status,attenuationPer100,"
             "totalAttenuation,efficiency");
   EXPECT_EQ(csv[1], "100,10,ft,1,SQ10-50,built-in,ok,1.81,0.18,95.94");
-  EXPECT_EQ(csv[3], "100,10,ft,27,Shelf-RG58,user,ok,4.90,0.49,89.33");
+  EXPECT_EQ(csv[3], "100,10,ft,27,Shelf-QX58,user,ok,4.90,0.49,89.33");
   const Json json = Json::parse(quillons(with(sweep, {"--format", "json"})).out);
   EXPECT_EQ(json.at("rows").at(1).at("source"), "user");
-  EXPECT_EQ(json.at("rows").at(1).at("name"), "LMR-400");
+  EXPECT_EQ(json.at("rows").at(1).at("name"), "WRN-400");
   EXPECT_EQ(json.at("userCatalogue"), file);
   const std::vector<std::string> ndjson = lines(quillons(with(sweep, {"--format", "ndjson"})).out);
   EXPECT_EQ(Json::parse(ndjson.at(2)).at("source"), "user");
@@ -235,18 +235,18 @@ TEST(UserCables, EveryOutputMarksTheUsersCables) {
                       "--catalogue", file})
                 .out);
   EXPECT_EQ(budgetText.back(), "* your own cable, from " + file + ": not TAVRIN catalogue data");
-  EXPECT_NE(std::find(budgetText.begin(), budgetText.end(), "   Shelf-RG58*  NO CONNECTOR DATA"),
+  EXPECT_NE(std::find(budgetText.begin(), budgetText.end(), "   Shelf-QX58*  NO CONNECTOR DATA"),
             budgetText.end());
 
   const std::vector<std::string> cables =
       lines(quillons({"cables", "--catalogue", file, "--format", "csv"}).out);
   EXPECT_EQ(cables[0], "cable,premiumName,standardName,maxFrequencyMhz,vswrGroup,source");
   EXPECT_EQ(cables[1], "1,SQ10P-50,SQ10-50,20000,1,built-in");
-  EXPECT_EQ(cables[26], "26,LMR-400,LMR-400,6000,4,user");
-  EXPECT_EQ(cables[27], "27,Shelf-RG58,Shelf-RG58,1000,,user");
+  EXPECT_EQ(cables[26], "26,WRN-400,WRN-400,6000,4,user");
+  EXPECT_EQ(cables[27], "27,Shelf-QX58,Shelf-QX58,1000,,user");
   const Json connectors =
       Json::parse(quillons({"connectors", "--catalogue", file, "--format", "json"}).out);
-  // LMR-400 is offered with what cable 4 is offered with: TYPE N, SMA, TNC and UHF.
+  // WRN-400 is offered with what cable 4 is offered with: TYPE N, SMA, TNC and UHF.
   EXPECT_EQ(connectors.at("connectors").at(1).at("offeredOnCables"), Json::parse("[1, 4, 26]"));
   EXPECT_EQ(connectors.at("connectors").at(4).at("offeredOnCables").back(), 13);
 }
@@ -333,7 +333,7 @@ TEST(UserCables, CableListsNameTheUsersCablesByNumberAndName) {
       names.push_back(fields(lines(run.out)[i])[3]);
     return names;
   };
-  EXPECT_EQ(cablesOf("SHELF-rg58,25-26"), (std::vector<std::string>{"27", "25", "26"}));
+  EXPECT_EQ(cablesOf("SHELF-qx58,25-26"), (std::vector<std::string>{"27", "25", "26"}));
   std::vector<std::string> tooFar = base;
   tooFar.push_back("28");
   EXPECT_EQ(quillons(tooFar).err, "quillons: there is no cable 28 (1-27)\n");
@@ -341,7 +341,7 @@ TEST(UserCables, CableListsNameTheUsersCablesByNumberAndName) {
   std::vector<std::string> insertionLoss = base;
   insertionLoss.insert(insertionLoss.end(), {"27", "--connectors", "N,N"});
   EXPECT_EQ(lines(quillons(insertionLoss).out).at(1),
-            "100,10,ft,27,Shelf-RG58,user,no-connector-data,,,,");
+            "100,10,ft,27,Shelf-QX58,user,no-connector-data,,,,");
 }
 
 }  // namespace

@@ -17,10 +17,10 @@ namespace quillons::testing_cli {
 // A catalogue file of two cables of the user's: one that shares cable 4's connector table, and one
 // without connector data.
 inline constexpr const char* shelf = R"({"cables": [
-  {"name": "LMR-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
+  {"name": "WRN-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
    "attenuation": [{"mhz": 30, "dbPer100ft": 0.7}, {"mhz": 900, "dbPer100ft": 3.9},
                    {"mhz": 6000, "dbPer100ft": 11.1}]},
-  {"name": "Shelf-RG58", "maxFrequencyMhz": 1000,
+  {"name": "Shelf-QX58", "maxFrequencyMhz": 1000,
    "attenuation": [{"mhz": 100, "dbPer100ft": 4.9}, {"mhz": 1000, "dbPer100ft": 17.5}]}]})";
 
 // The fields of a CSV line without quoted commas.

@@ -324,8 +324,8 @@ TEST(PageCatalogue, AGoodFileGivesItsCablesNumberedFrom26) {
   EXPECT_FALSE(answer.contains("problems"));
   EXPECT_EQ(answer["source"], "shelf.json");
   EXPECT_EQ(answer["cables"], Json::parse(R"([
-    {"cable": 26, "name": "LMR-400", "maxFrequency": 6000, "vswrGroup": 4},
-    {"cable": 27, "name": "Shelf-RG58", "maxFrequency": 1000, "vswrGroup": null}])"));
+    {"cable": 26, "name": "WRN-400", "maxFrequency": 6000, "vswrGroup": 4},
+    {"cable": 27, "name": "Shelf-QX58", "maxFrequency": 1000, "vswrGroup": null}])"));
 }
 
 TEST(PageCatalogue, ABadFileGivesEveryProblemLineAsTheToolWritesIt) {
@@ -358,7 +358,7 @@ TEST(PageCatalogue, TheUsersCablesJoinTheTableTheDownloadsTheChartAndTheLink) {
   const Json view = Json::parse(tableJson(cables, {il, "2400", "50", 1, 1}));
   ASSERT_EQ(view["rows"].size(), 15u);
   EXPECT_EQ(view["rows"][0]["source"], "built-in");
-  EXPECT_EQ(view["rows"][13]["name"], "LMR-400");
+  EXPECT_EQ(view["rows"][13]["name"], "WRN-400");
   EXPECT_EQ(view["rows"][13]["source"], "user");
   EXPECT_EQ(view["rows"][14]["status"], "frequency-too-high");
   EXPECT_EQ(view["note"], "* your own cable, from " + path + ": not TAVRIN catalogue data");
@@ -384,12 +384,12 @@ TEST(PageCatalogue, TheUsersCablesJoinTheTableTheDownloadsTheChartAndTheLink) {
 
   const Json choices = Json::parse(linkChoicesJson(cables));
   ASSERT_EQ(choices["cables"].size(), 15u);
-  EXPECT_EQ(choices["cables"][13], Json::parse(R"({"cable": 26, "name": "LMR-400",
+  EXPECT_EQ(choices["cables"][13], Json::parse(R"({"cable": 26, "name": "WRN-400",
                                                   "source": "user"})"));
   EXPECT_EQ(choices["connectors"].size(), 7u);
-  const LinkArguments shelfLink{"900", {"LMR-400:100ft:N,N", "1:3ft:N,SMA"}, {}, ""};
+  const LinkArguments shelfLink{"900", {"WRN-400:100ft:N,N", "1:3ft:N,SMA"}, {}, ""};
   EXPECT_EQ(linkDownload(cables, shelfLink, Format::Json),
-            toolText({"link", "--frequency", "900", "--segment", "LMR-400:100ft:N,N", "--segment",
+            toolText({"link", "--frequency", "900", "--segment", "WRN-400:100ft:N,N", "--segment",
                       "1:3ft:N,SMA", "--catalogue", path, "--format", "json"}));
 }
 

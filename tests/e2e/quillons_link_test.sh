@@ -11,14 +11,14 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
 cat > shelf.json <<'JSON'
 {"cables": [
-  {"name": "LMR-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
+  {"name": "WRN-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
    "attenuation": [{"mhz": 30, "dbPer100ft": 0.7}, {"mhz": 900, "dbPer100ft": 3.9},
                    {"mhz": 6000, "dbPer100ft": 11.1}]}]}
 JSON
 
 # A link of a jumper, a long run and a user cable; its JSON reads back as the same link.
 LINK=(link --frequency 2.4G --segment 1:3ft:N,N --segment RA20P-50:30m:N,DIN
-  --segment LMR-400:2m:N,SMA --loss "0.4:lightning arrester" --power 50dBm --catalogue shelf.json)
+  --segment WRN-400:2m:N,SMA --loss "0.4:lightning arrester" --power 50dBm --catalogue shelf.json)
 "$BIN" "${LINK[@]}" --format json > link.json 2> err
 [ ! -s err ] || fail "stderr for a link: $(cat err)"
 "$BIN" link --file link.json --catalogue shelf.json --format json > again.json
@@ -26,7 +26,7 @@ cmp -s link.json again.json || fail "the link's JSON does not read back as the s
 "$BIN" "${LINK[@]}" > text
 "$BIN" link --file link.json --catalogue shelf.json > again.txt
 cmp -s text again.txt || fail "the text of the file's link differs"
-grep -q '^   3 LMR-400\*' text || fail "the user cable is not marked in the link: $(cat text)"
+grep -q '^   3 WRN-400\*' text || fail "the user cable is not marked in the link: $(cat text)"
 grep -q 'WITH THE MISMATCH AT 2 JUNCTIONS' text || fail "no junction range"
 # The segment's numbers are the insertion-loss table's for the same assembly.
 row=$("$BIN" insertion-loss --frequency 2.4G --length 30m --connectors N,DIN --format csv |
@@ -57,7 +57,7 @@ grep -q '^quillons: bad.json: cable 1 "SQ10-50", attenuation point 2 mhz: ' err 
 # The user's cable in a plot is named as one.
 "$BIN" plot --from 100 --to 6000 --length 50 --cables 1,26 --catalogue shelf.json --output p.pdf > out
 [ "$(cat out)" = "wrote p.pdf with 2 lines" ] || fail "plot: $(cat out)"
-pdftotext p.pdf - | grep -q 'LMR-400 (user)' || fail "the plot does not mark the user's cable"
+pdftotext p.pdf - | grep -q 'WRN-400 (user)' || fail "the plot does not mark the user's cable"
 "$BIN" cables --catalogue shelf.json --format json | grep -q '"source": "user"' ||
   fail "cables --format json does not mark the user's cable"
 echo "quillons link: ok"

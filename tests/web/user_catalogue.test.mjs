@@ -12,9 +12,9 @@ let page;
 sharePage((opened) => { page = opened; });
 
 const shelf = JSON.stringify({ cables: [
-  { name: 'LMR-400', maxFrequencyMhz: 6000, vswrGroup: 4,
+  { name: 'WRN-400', maxFrequencyMhz: 6000, vswrGroup: 4,
     attenuation: [{ mhz: 30, dbPer100ft: 0.7 }, { mhz: 900, dbPer100ft: 3.9 }, { mhz: 6000, dbPer100ft: 11.1 }] },
-  { name: 'Shelf-RG58', maxFrequencyMhz: 1000,
+  { name: 'Shelf-QX58', maxFrequencyMhz: 1000,
     attenuation: [{ mhz: 100, dbPer100ft: 4.9 }, { mhz: 1000, dbPer100ft: 17.5 }] },
 ] }, null, 1);
 
@@ -86,10 +86,10 @@ test('a good file adds its cables, marked, to the table, the downloads and the L
   await assertRowsMatch(JSON.parse(toolWith('attenuation', '--frequency', '2.4G', '--length', '30m', '--catalogue', 'shelf.json', '--format', 'json')));
 
   // The Link view offers the user's cables and computes them as the tool does.
-  await page.evaluate(() => { window.location.hash = '#link?frequency=900&segment=LMR-400:100ft:1,1&segment=SQ10P-50:3ft:1,2'; });
-  const link = JSON.parse(toolWith('link', '--frequency', '900', '--segment', 'LMR-400:100ft:1,1', '--segment', 'SQ10P-50:3ft:1,2', '--catalogue', 'shelf.json', '--format', 'json'));
+  await page.evaluate(() => { window.location.hash = '#link?frequency=900&segment=WRN-400:100ft:1,1&segment=SQ10P-50:3ft:1,2'; });
+  const link = JSON.parse(toolWith('link', '--frequency', '900', '--segment', 'WRN-400:100ft:1,1', '--segment', 'SQ10P-50:3ft:1,2', '--catalogue', 'shelf.json', '--format', 'json'));
   await page.locator('#link-total [data-field="insertionLoss"]').filter({ hasText: `${link.total.insertionLoss.toFixed(2)} dB` }).waitFor();
-  assert.equal(await page.locator('#segment-1-cable').inputValue(), 'LMR-400');
+  assert.equal(await page.locator('#segment-1-cable').inputValue(), 'WRN-400');
   assert.equal(await page.locator('#link-body tr[data-segment="1"] .user-mark').count(), 1);
   const file = await downloadBytes(page, () => page.locator('#link-download-json').click());
   assert.equal(file.bytes.toString('utf8'), JSON.stringify(link, null, 2) + '\n');
