@@ -69,7 +69,7 @@ function comparators(op, partial) {
       return [isExact(partial) ? ['<=', partial] : ['<', pastPartial(partial)]];
     case '~':
     case '~>':
-      return [['>=', lowest(partial)], ['<', pastPartial({ parts: [major, minor ?? null] })]];
+      return [['>=', lowest(partial)], ['<', pastPartial(partial)]];
     case '^': {
       let past;
       if (major > 0 || minor === null) past = { parts: [major + 1, 0, 0], pre: [] };
