@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the purposes given (the Makefile names them for each target), and
 # for the browser tests and benchmarks their npm packages; says nothing when all are there.
-#   scripts/install-deps.sh build [web test bench fuzz man]
+#   scripts/install-deps.sh GROUP...     (build, web, test, bench, fuzz, man)
 # One line for each step; apt-get's and npm's own output goes to build/install-deps.log, whose path
 # and last lines a failure prints.
 set -euo pipefail
