@@ -1,4 +1,5 @@
-# The two everyday commands: `make run` and `make test`. Both install missing packages first.
+# The two everyday commands: `make run` and `make test`. Each target first installs the missing
+# packages of its own purposes, named here; scripts/install-deps.sh holds what each purpose needs.
 PREFIX ?= /usr/local
 MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
@@ -15,11 +16,25 @@ FUZZ_SECONDS ?= 60
 
 all: build
 
+deps_all := build
+deps_build := build
+deps_run := build
+deps_web := web
+deps_wasm-core := web
+deps_classic-module := web
+deps_test := build web test
+deps_install := build web man
+deps_bench := build web bench
+deps_fuzz := build fuzz
+deps_deps := build web test bench fuzz man
+# Once for all the targets asked for, so that no two installs run at once.
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh $(foreach goal,$(or $(MAKECMDGOALS),all),$(deps_$(goal)))
 
+# The release needs neither GoogleTest nor Google Benchmark; the benchmarks are built when `make
+# bench` has installed it.
 build: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DQUILLONS_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quill_ex quillons
 
 # The page: build/web/quillons.html, the core compiled with em++ and inlined with its script, and

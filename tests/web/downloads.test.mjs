@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import {
   artifact, chooseConnector, chooseMode, downloadBytes, quillExPath, sharePage, tool, toolJson,
   typeInto, waitForJob,
@@ -65,7 +65,7 @@ test('the budget is the tool\'s, on the page and downloaded', async () => {
 function printedByQuillEx(name, keys) {
   const out = artifact(name);
   spawnSync('rm', ['-f', out]);
-  const run = spawnSync('bash', [join(import.meta.dirname, 'printed_report.sh'), quillExPath, out, ...keys], { encoding: 'utf8', env: process.env });
+  const run = spawnSync('bash', [fileURLToPath(new URL('printed_report.sh', import.meta.url)), quillExPath, out, ...keys], { encoding: 'utf8', env: process.env });
   assert.equal(run.status, 0, run.stderr);
   return readFileSync(out);
 }

@@ -4,12 +4,13 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
-const root = resolve(import.meta.dirname, '../..');
+// import.meta.dirname is newer than Debian's node 18.
+const root = fileURLToPath(new URL('../..', import.meta.url));
 
 export const pagePath = resolve(process.env.QUILLONS_WEB_PAGE || join(root, 'build/web/quillons.html'));
 export const pageUrl = pathToFileURL(pagePath).href;
