@@ -15,8 +15,12 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/code_page.h"
+#include "base/step.h"
+#include "platform/size_notice.h"
 #include "platform/terminal_check.h"
 #include "platform/terminal_mapping.h"
 
@@ -26,6 +30,7 @@ namespace {
 constexpr short borderPair = 200;
 // Long enough for a sequence that a slow line splits, short enough that Escape feels immediate.
 constexpr std::chrono::milliseconds escapeDelay{40};
+constexpr std::string_view ctrlC = "\x03";
 
 short cellPair(int foreground, int background, bool manyColours) {
   return static_cast<short>(1 + (manyColours ? foreground : foreground & 7) * 8 + background);
@@ -220,9 +225,11 @@ bool Terminal::tooSmall() const {
 void Terminal::drawSizeMessage() {
   bkgdset(' ' | A_NORMAL);
   erase();
-  const std::string message = "QUILL_EX needs a terminal of at least 80 x 25; this one is " +
-                              std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
-  mvaddnstr(0, 0, message.c_str(), static_cast<int>(message.size()));
+  const std::vector<std::string> notice = sizeNotice(COLS, LINES);
+  for (int row = 0; row < LINES && row < static_cast<int>(notice.size()); ++row) {
+    const std::string& line = notice[static_cast<std::size_t>(row)];
+    mvaddnstr(row, 0, line.c_str(), static_cast<int>(line.size()));
+  }
   curs_set(0);
 }
 
@@ -310,8 +317,10 @@ Terminal::Input Terminal::waitForInput(int timeoutMs) {
 std::string Terminal::readKey(bool wait) {
   for (;;) {
     if (std::optional<std::string> key = decoder_.nextKey()) {
-      if (tooSmall()) continue;  // nothing typed counts while the screen cannot be seen
-      return *key;
+      if (!tooSmall()) return *key;
+      // Nothing typed counts while the screen cannot be seen, but the way out the notice names.
+      if (*key == "Q" || *key == "q" || *key == ctrlC) throw FarewellRequested();
+      continue;
     }
     int timeoutMs = wait ? -1 : 0;
     if (decoder_.waitingForMore()) {
