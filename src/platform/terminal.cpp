@@ -2,7 +2,9 @@
 
 #include <curses.h>
 #include <fcntl.h>
+#include <langinfo.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <term.h>
@@ -195,6 +197,9 @@ void Terminal::start() {
   if (auto refusal = terminalRefusal(std::getenv("TERM"))) throw NotATerminal(*refusal);
   savedTerminal.saved = tcgetattr(STDIN_FILENO, &savedTerminal.modes) == 0;
   resizeNotices_ = watchResizes();
+  // Where the locale cannot show Unicode, line pieces come from the terminal's alternate set.
+  const char* codeset = nl_langinfo(CODESET);
+  unicodeLocale_ = strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0;
   initscr();
   raw();
   noecho();
@@ -252,6 +257,11 @@ void Terminal::drawCanvas() {
       attr_t attributes = cell.blink ? A_BLINK : A_NORMAL;
       if (!manyColours_ && cell.foreground >= 8) attributes |= A_BOLD;
       const short pair = cellPair(cell.foreground, cell.background, manyColours_);
+      if (const auto letter = unicodeLocale_ ? std::nullopt : lineDrawingOf(cell.character)) {
+        mvaddch(top + row - 1, left + column - 1,
+                NCURSES_ACS(*letter) | attributes | COLOR_PAIR(pair));
+        continue;
+      }
       const wchar_t text[2] = {static_cast<wchar_t>(unicodeOf(cell.character)), L'\0'};
       cchar_t shown;
       setcchar(&shown, text, attributes, pair, nullptr);

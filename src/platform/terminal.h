@@ -77,6 +77,7 @@ class Terminal : public Keyboard {
   bool started_ = false;
   bool finished_ = false;
   bool manyColours_ = false;
+  bool unicodeLocale_ = true;
   int borderShown_ = -1;
   termios programModes_{};  // as they were when another program took the terminal
 };
