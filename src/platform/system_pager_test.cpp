@@ -109,7 +109,8 @@ TEST_F(SystemPagerTest, LessShowsTheFileInAProcessGroupOfItsOwnWithEverySignalAt
   std::string pid, group;
   ids >> pid >> group;
   EXPECT_EQ(pid, group) << "the pager leads a process group of its own";
-  EXPECT_EQ(ignored, "0000000000000000") << "no signal ignored";
+  // The standard signals, 1 to 31; the C library's own, above them, are not for a program to set.
+  EXPECT_EQ(std::stoull(ignored, nullptr, 16) & 0x7fffffffULL, 0u) << "ignored: " << ignored;
 }
 
 TEST_F(SystemPagerTest, MoreWhereThereIsNoLess) {
