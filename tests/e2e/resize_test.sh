@@ -65,6 +65,13 @@ echo exit=\$?
 stty -a > after.txt
 SCRIPT
 resize 80 24
+# The settings compared include the size: the terminal has the new one before the script starts.
+tty=$(tmux -L "$SERVER" display-message -p -t main '#{pane_tty}')
+deadline=$((SECONDS + E2E_DEADLINE))
+until stty -a -F "$tty" | grep -q 'rows 24; columns 80;'; do
+  [ $SECONDS -lt $deadline ] || fail "the terminal never took the size 80 x 24"
+  sleep 0.05
+done
 for key in Q q C-c; do
   type_line "clear; bash run.sh; echo done"
   wait_for '^QUILL_EX needs a terminal of at least 80 x 25; this one is 80 x 24\.$'
