@@ -2,12 +2,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/code_page.h"
-#include "platform/key_decoder.h"
 #include "console/keyboard.h"
 #include "fuzz/harness.h"
+#include "platform/key_decoder.h"
 
 namespace quillons {
 namespace {
@@ -115,11 +116,44 @@ std::string sequenceBody(Reader& in, bool csi) {
   return body + static_cast<char>(final);
 }
 
+constexpr std::string_view stringIntroducers = "]P_^X";  // OSC, DCS, APC, PM, SOS
+bool isStringIntroducer(unsigned char c) {
+  return stringIntroducers.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// OSC, DCS, APC, PM or SOS, any bytes but ESC and BEL, then ST or BEL: no key at all. After
+// another ESC it is one unlisted key; a string past the decoder's limit ends there as one
+// unlisted key, and its terminator is then a key of its own.
+Piece controlString(Reader& in) {
+  Piece piece;
+  const unsigned char form = in.next();
+  const bool altBefore = form & 1, endsWithBel = form & 2, pastTheLimit = (form & 0x1c) == 0x1c;
+  piece.bytes = altBefore ? "\x1b\x1b" : "\x1b";
+  piece.bytes += stringIntroducers[in.next() % stringIntroducers.size()];
+  if (pastTheLimit) {
+    piece.bytes += std::string(KeyDecoder::longestString + 1, 'x');
+  } else {
+    const int length = in.next() % 24;
+    for (int i = 0; i < length; ++i) {
+      unsigned char byte = in.next();
+      if (byte == 0x1b || byte == 0x07) byte = 'x';
+      piece.bytes += static_cast<char>(byte);
+    }
+  }
+  piece.bytes += endsWithBel ? "\x07" : "\x1b\\";
+  if (pastTheLimit) {
+    piece.keys = {keys::unlisted, endsWithBel ? "\x07" : keys::unlisted};
+  } else if (altBefore) {
+    piece.keys = {keys::unlisted};
+  }
+  return piece;
+}
+
 Piece nextPiece(Reader& in) {
   Piece piece;
   const unsigned char kind = in.next();
   piece.delayAfter = (kind & 0x80) != 0;
-  switch (kind % 12) {
+  switch (kind % 14) {
     case 0: {  // a printable character
       const char c = static_cast<char>(in.between(0x20, 0x7e));
       piece.bytes = std::string(1, c);
@@ -158,7 +192,7 @@ Piece nextPiece(Reader& in) {
       break;
     case 5: {  // Alt and a character or a control byte
       unsigned char c = in.next() & 0x7f;
-      if (c == '[' || c == 'O' || c == 0x1b) c = 'q';
+      if (c == '[' || c == 'O' || c == 0x1b || isStringIntroducer(c)) c = 'q';
       piece.bytes = std::string("\x1b") + static_cast<char>(c);
       piece.expect = Expect::OneScanKey;
       break;
@@ -188,8 +222,16 @@ Piece nextPiece(Reader& in) {
       piece.bytes = "\x1b\x1b[" + sequenceBody(in, true);
       piece.keys = {keys::unlisted};
       break;
-    default:  // a paste marker
+    case 11:  // a paste marker
       piece.bytes = in.next() & 1 ? "\x1b[200~" : "\x1b[201~";
+      break;
+    case 12:  // a control string, as a terminal answers a query
+      piece = controlString(in);
+      break;
+    default:  // Alt and an introducer alone: ESC ] and nothing more before the delay
+      piece.bytes = std::string("\x1b") + stringIntroducers[in.next() % stringIntroducers.size()];
+      piece.keys = {keys::unlisted};
+      piece.delayAfter = true;
       break;
   }
   return piece;

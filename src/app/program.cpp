@@ -40,6 +40,14 @@ Step runStep(App& app, Step step) {
   return Step::End;
 }
 
+Step runStepThroughFaultHandler(App& app, Step step) {
+  try {
+    return runStep(app, step);
+  } catch (const ProgramFault& fault) {
+    return handleRuntimeError(fault, {app.console, app.colours, app.printer, app.print}, app.end);
+  }
+}
+
 }  // namespace
 
 ProgramEnd runProgram(App& app) {
@@ -47,9 +55,9 @@ ProgramEnd runProgram(App& app) {
   while (step != Step::End) {
     app.step = step;
     try {
-      step = runStep(app, step);
-    } catch (const ProgramFault& fault) {
-      step = handleRuntimeError(fault, {app.console, app.colours, app.printer, app.print}, app.end);
+      step = runStepThroughFaultHandler(app, step);
+    } catch (const FarewellRequested&) {
+      step = Step::Farewell;  // from any screen, the fault handler's boxes among them
     }
   }
   return app.end;

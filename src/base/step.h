@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 namespace quillons {
@@ -16,6 +17,13 @@ enum class Step {
   Print,
   Farewell,
   End,
+};
+
+// Raised by a keyboard where the user asks to end the program and no screen reads the key (Q on a
+// terminal's notice that its window is too small): the program loop goes on at the farewell.
+class FarewellRequested : public std::runtime_error {
+ public:
+  FarewellRequested() : std::runtime_error("the user asked to end the program") {}
 };
 
 // How the program ends: its exit status, whether what is on the screen stays visible above the

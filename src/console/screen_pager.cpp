@@ -136,11 +136,16 @@ void pageRows(Console console, const std::vector<std::string>& rows, std::string
   screen.setColours(foreground, background);
 }
 
+bool fileCanBeRead(const std::string& file) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(file, error) &&
+         std::ifstream(file, std::ios::binary).is_open();
+}
+
 void ScreenPager::show(const std::string& file) {
   const std::string name = std::filesystem::path(file).filename().string();
-  std::error_code error;
   std::ifstream in;
-  if (std::filesystem::is_regular_file(file, error)) in.open(file, std::ios::binary);
+  if (fileCanBeRead(file)) in.open(file, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in.is_open() || in.bad()) {
     pageRows(console_, {name + ": the file cannot be read."}, name);

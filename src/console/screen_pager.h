@@ -24,6 +24,9 @@ class ScreenPager : public Pager {
   Console console_;
 };
 
+// Whether a pager can show the file: a regular file that opens for reading.
+bool fileCanBeRead(const std::string& file);
+
 // The rows of a text as the screen shows them, in code page 437: UTF-8 decoded, tabs to every
 // eighth column, a line longer than 80 columns carried on to the next row, a line end of CR LF
 // taken as one, and a character that the code page lacks or a control character shown as "?".

@@ -9,6 +9,7 @@ namespace quillons {
 namespace {
 
 constexpr unsigned char esc = 0x1b;
+constexpr unsigned char bel = 0x07;
 constexpr std::size_t longestHeld = 8;  // longer than any sequence below
 
 struct KnownSequence {
@@ -80,6 +81,10 @@ bool isIntermediateOrParameter(unsigned char byte) {
 bool isFinal(unsigned char byte) {
   return (byte >= 0x40 && byte <= 0x7e) || byte == '$';
 }
+// The second byte of OSC, DCS, APC, PM and SOS: a control string follows, up to ST or BEL.
+bool introducesString(unsigned char byte) {
+  return byte == ']' || byte == 'P' || byte == '_' || byte == '^' || byte == 'X';
+}
 
 }  // namespace
 
@@ -96,6 +101,9 @@ void KeyDecoder::feed(unsigned char byte) {
       if (byte == '[' || byte == 'O') {
         held_ += static_cast<char>(byte);
         state_ = byte == '[' ? State::Csi : State::Ss3;
+      } else if (introducesString(byte)) {
+        state_ = State::String;
+        stringLength_ = 0;
       } else if (byte == esc && !prefixed_) {
         held_ += static_cast<char>(byte);  // ESC ESC: Alt on the key that follows
         prefixed_ = true;
@@ -136,6 +144,16 @@ void KeyDecoder::feed(unsigned char byte) {
       return;
     case State::Utf8:
       utf8(byte);
+      return;
+    case State::String:
+      controlString(byte);
+      return;
+    case State::StringEscape:
+      if (byte == '\\') return finishString();
+      emit(keys::unlisted);  // the string was cut short; this ESC starts the next key
+      reset();
+      ground(esc);
+      feed(byte);
       return;
   }
 }
@@ -210,6 +228,23 @@ void KeyDecoder::utf8(unsigned char byte) {
   reset();
 }
 
+void KeyDecoder::controlString(unsigned char byte) {
+  if (byte == bel) return finishString();
+  if (byte == esc) {
+    state_ = State::StringEscape;
+    return;
+  }
+  if (++stringLength_ > longestString) {
+    emit(keys::unlisted);
+    reset();
+  }
+}
+
+void KeyDecoder::finishString() {
+  if (prefixed_) emit(keys::unlisted);  // an ESC before the string: Escape and a reply at once
+  reset();
+}
+
 void KeyDecoder::finishSequence() {
   if (prefixed_ || overlong_) {
     emit(keys::unlisted);
@@ -250,6 +285,7 @@ void KeyDecoder::reset() {
   prefixed_ = false;
   bytesLeft_ = 0;
   character_ = 0;
+  stringLength_ = 0;
 }
 
 }  // namespace quillons

@@ -250,6 +250,46 @@ const KeyCase cutCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(CutShort, WholeKeys, testing::ValuesIn(cutCases), caseName);
 
+// What a terminal answers to a query, never typed: a whole control string gives no key, and the
+// keys around it are as typed. A string cut short by an ESC that starts no ST is one unlisted key.
+const KeyCase controlStringCases[] = {
+    {"Osc_BackgroundColourEndedBySt", "\x1b]11;rgb:1e1e/1e1e/1e1e\x1b\\", {}},
+    {"Osc_BackgroundColourEndedByBel", "\x1b]11;rgb:1e1e/1e1e/1e1e\x07", {}},
+    {"Osc_Empty", "\x1b]\x07", {}},
+    {"Osc_TitleReport", "\x1b]lQUILL_EX 2.10\x1b\\", {}},
+    {"Osc_TitleInUtf8", "\x1b]2;caf\xc3\xa9 \xe2\x96\x91\x07", {}},
+    {"Dcs_SettingReport", "\x1bP1$r0;1m\x1b\\", {}},
+    {"Dcs_CapabilityReport", "\x1bP1+r636f6c6f7273=323536\x1b\\", {}},
+    {"Dcs_ControlBytesInside", "\x1bP\r\n\x03\x7fq\x1b\\", {}},
+    {"Apc_GraphicsReply", "\x1b_Gi=31;OK\x1b\\", {}},
+    {"Pm_Private", "\x1b^note 42\x1b\\", {}},
+    {"Sos_AnyText", "\x1bXstart 1 of [string]\x1b\\", {}},
+    {"TwoRepliesInOneRead", "\x1b]10;rgb:ffff/ffff/ffff\x1b\\\x1b]11;rgb:0/0/0\x07", {}},
+    {"BetweenTypedKeys", "2\x1b]11;rgb:1e1e/1e1e/1e1e\x1b\\4\r", {"2", "4", keys::enter}},
+    {"BeforeACursorKey", "\x1bP1$r0m\x1b\\\x1b[A", {up}},
+    {"CutShortByACursorKey", "\x1b]11;rgb:1e1e\x1b[A", {unlisted, up}},
+    {"CutShortByAltKey", "\x1b]0;title\x1bq", {unlisted, unlisted}},
+    {"CutShortByEscapeEscape", "\x1b_G\x1b\x1b[B", {unlisted, unlisted}},
+    {"AfterAnotherEscape", "\x1b\x1b]11;rgb:0/0/0\x1b\\", {unlisted}},
+};
+INSTANTIATE_TEST_SUITE_P(ControlStrings, WholeKeys, testing::ValuesIn(controlStringCases),
+                         caseName);
+
+TEST(KeyDecoder, AControlStringUpToTheLimitIsTakenWhole) {
+  KeyDecoder decoder;
+  const std::string body(KeyDecoder::longestString, '1');
+  EXPECT_EQ(decode(decoder, {"\x1b]" + body + "\x1b\\" + "2"}), Keys{"2"});
+  EXPECT_EQ(decode(decoder, {"\x1bP" + body + "\x07" + "3"}), Keys{"3"});
+  EXPECT_FALSE(decoder.waitingForMore());
+}
+
+TEST(KeyDecoder, AControlStringPastTheLimitEndsThereAndTheRestIsTyped) {
+  KeyDecoder decoder;
+  const std::string body(KeyDecoder::longestString + 1, '1');
+  EXPECT_EQ(decode(decoder, {"\x1b]" + body + "24"}), (Keys{unlisted, "2", "4"}));
+  EXPECT_FALSE(decoder.waitingForMore());
+}
+
 TEST(KeyDecoder, LoneEscapeIsEscapeOnceTheDelayExpires) {
   KeyDecoder decoder;
   decoder.feed("\x1b");
@@ -280,13 +320,31 @@ TEST(KeyDecoder, ASequenceSplitAcrossReadsIsStillOneKey) {
 }
 
 TEST(KeyDecoder, WhatTheDelayCutsShortIsOneUnlistedKey) {
-  for (std::string_view start : {"\x1b[", "\x1bO", "\x1b[1;5", "\x1b[[", "\x1b[M !", "\xc3",
-                                 "\xf0\x9f\x98", "\x1b\xc3", "\x1b\x1b"}) {
+  // Alt+], Alt+P, Alt+_, Alt+^ and Alt+X are the introducers of control strings alone.
+  for (std::string_view start :
+       {"\x1b[", "\x1bO", "\x1b[1;5", "\x1b[[", "\x1b[M !", "\xc3", "\xf0\x9f\x98", "\x1b\xc3",
+        "\x1b\x1b", "\x1b]", "\x1bP", "\x1b_", "\x1b^", "\x1bX", "\x1b\x1b]", "\x1b]11;rgb:1e",
+        "\x1bP1$r", "\x1b]0;title\x1b"}) {
     KeyDecoder decoder;
     EXPECT_EQ(decode(decoder, {start, ""}), Keys{unlisted}) << testing::PrintToString(start);
     EXPECT_FALSE(decoder.waitingForMore());
     EXPECT_EQ(decode(decoder, {"4"}), Keys{"4"});
   }
+}
+
+TEST(KeyDecoder, AltOnAStringIntroducerIsOneKeyAndWhatFollowsLaterIsTyped) {
+  KeyDecoder decoder;
+  EXPECT_EQ(decode(decoder, {"\x1b]", "24"}), (Keys{unlisted, "2", "4"}));
+  EXPECT_EQ(decode(decoder, {"\x1bX", "\x1b\\"}), (Keys{unlisted, unlisted}));
+}
+
+TEST(KeyDecoder, AControlStringSplitAcrossReadsIsStillNoKey) {
+  KeyDecoder decoder;
+  for (std::string_view piece : {"\x1b", "]", "11;rgb:1e1e", "/1e1e/1e1e", "\x1b", "\\"}) {
+    decoder.feed(piece);
+    EXPECT_EQ(decoder.nextKey(), std::nullopt);
+  }
+  EXPECT_FALSE(decoder.waitingForMore());
 }
 
 TEST(KeyDecoder, TheDelayChangesNothingBetweenWholeKeys) {

@@ -7,8 +7,9 @@ namespace quillons {
 
 // "less -e -K FILE" where less is installed (the last page stays on the screen until the next
 // forward key, and Ctrl+C ends it), otherwise "more FILE", started from an argument list without a
-// shell; with neither on the PATH, the fallback pager. The terminal leaves program mode while an
-// outside pager runs and the program ignores SIGINT meanwhile, so Ctrl+C ends only the pager.
+// shell as the terminal's foreground job, so that Ctrl+C, Ctrl+\ and Ctrl+Z end or stop only the
+// pager. With neither on the PATH, and for a file that cannot be read, the fallback pager, which
+// says so on the program's own screen and waits for a key.
 class SystemPager : public Pager {
  public:
   SystemPager(Terminal& terminal, Pager& fallback) : terminal_(terminal), fallback_(fallback) {}

@@ -2,7 +2,9 @@
 
 #include <curses.h>
 #include <fcntl.h>
+#include <langinfo.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <term.h>
@@ -13,9 +15,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/code_page.h"
+#include "base/step.h"
+#include "platform/size_notice.h"
 #include "platform/terminal_check.h"
 #include "platform/terminal_mapping.h"
 
@@ -25,6 +32,7 @@ namespace {
 constexpr short borderPair = 200;
 // Long enough for a sequence that a slow line splits, short enough that Escape feels immediate.
 constexpr std::chrono::milliseconds escapeDelay{40};
+constexpr std::string_view ctrlC = "\x03";
 
 short cellPair(int foreground, int background, bool manyColours) {
   return static_cast<short>(1 + (manyColours ? foreground : foreground & 7) * 8 + background);
@@ -34,7 +42,8 @@ short cellPair(int foreground, int background, bool manyColours) {
 // Only async-signal-safe calls may touch it, so it is plain data.
 struct SavedTerminal {
   bool saved = false;
-  volatile pid_t child = 0;  // a program that has the terminal meanwhile, such as the pager
+  volatile pid_t job = 0;       // the process group of a program that has the terminal meanwhile
+  volatile pid_t ownGroup = 0;  // the group to give the terminal back to, while another has it
   termios modes{};
   char restore[256] = {};
   std::size_t restoreLength = 0;
@@ -68,12 +77,41 @@ void appendCapability(const char* name) {
   savedTerminal.restoreLength += length;
 }
 
+// Whether the job has ended within so many steps of 10 ms. Async-signal-safe.
+bool reapedWithin(pid_t job, int steps) {
+  const timespec step{0, 10'000'000};
+  for (int i = 0; i < steps; ++i) {
+    const pid_t reaped = waitpid(job, nullptr, WNOHANG);
+    if (reaped == job || (reaped < 0 && errno != EINTR)) return true;
+    nanosleep(&step, nullptr);
+  }
+  return false;
+}
+
+// A program that has the terminal ends first, so that it gives back its own modes before ours are
+// set; a stopped one is continued so that it can. Within a second, whatever it does.
+void endForegroundJob() {
+  const pid_t job = savedTerminal.job;
+  if (job <= 0) return;
+  killpg(job, SIGTERM);
+  killpg(job, SIGCONT);
+  if (!reapedWithin(job, 50)) {
+    killpg(job, SIGKILL);
+    reapedWithin(job, 30);
+  }
+  savedTerminal.job = 0;
+}
+
 // Only async-signal-safe calls: it runs in signal handlers.
 void restoreTerminal() {
-  // A program that has the terminal ends first, so that it gives back its own modes before ours.
-  if (const pid_t child = savedTerminal.child; child > 0) {
-    kill(child, SIGTERM);
-    waitpid(child, nullptr, 0);
+  endForegroundJob();
+  if (const pid_t ownGroup = savedTerminal.ownGroup; ownGroup > 0) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGTTOU, &ignore, nullptr);  // the terminal is taken back from outside its group
+    tcsetpgrp(STDIN_FILENO, ownGroup);
+    savedTerminal.ownGroup = 0;
   }
   if (savedTerminal.saved) {
     if (write(STDOUT_FILENO, savedTerminal.restore, savedTerminal.restoreLength) < 0) {
@@ -148,8 +186,9 @@ Terminal::~Terminal() {
   finish(false);
 }
 
-void Terminal::setForegroundChild(pid_t child) {
-  savedTerminal.child = child;
+void Terminal::noteForegroundJob(pid_t job, pid_t ownGroup) {
+  savedTerminal.job = job;
+  savedTerminal.ownGroup = ownGroup;
 }
 
 void Terminal::start() {
@@ -158,6 +197,9 @@ void Terminal::start() {
   if (auto refusal = terminalRefusal(std::getenv("TERM"))) throw NotATerminal(*refusal);
   savedTerminal.saved = tcgetattr(STDIN_FILENO, &savedTerminal.modes) == 0;
   resizeNotices_ = watchResizes();
+  // Where the locale cannot show Unicode, line pieces come from the terminal's alternate set.
+  const char* codeset = nl_langinfo(CODESET);
+  unicodeLocale_ = strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0;
   initscr();
   raw();
   noecho();
@@ -188,9 +230,11 @@ bool Terminal::tooSmall() const {
 void Terminal::drawSizeMessage() {
   bkgdset(' ' | A_NORMAL);
   erase();
-  const std::string message = "QUILL_EX needs a terminal of at least 80 x 25; this one is " +
-                              std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
-  mvaddnstr(0, 0, message.c_str(), static_cast<int>(message.size()));
+  const std::vector<std::string> notice = sizeNotice(COLS, LINES);
+  for (int row = 0; row < LINES && row < static_cast<int>(notice.size()); ++row) {
+    const std::string& line = notice[static_cast<std::size_t>(row)];
+    mvaddnstr(row, 0, line.c_str(), static_cast<int>(line.size()));
+  }
   curs_set(0);
 }
 
@@ -212,10 +256,15 @@ void Terminal::drawCanvas() {
       const Cell& cell = screen_.cell(row, column);
       attr_t attributes = cell.blink ? A_BLINK : A_NORMAL;
       if (!manyColours_ && cell.foreground >= 8) attributes |= A_BOLD;
+      const short pair = cellPair(cell.foreground, cell.background, manyColours_);
+      if (const auto letter = unicodeLocale_ ? std::nullopt : lineDrawingOf(cell.character)) {
+        mvaddch(top + row - 1, left + column - 1,
+                NCURSES_ACS(*letter) | attributes | COLOR_PAIR(pair));
+        continue;
+      }
       const wchar_t text[2] = {static_cast<wchar_t>(unicodeOf(cell.character)), L'\0'};
       cchar_t shown;
-      setcchar(&shown, text, attributes, cellPair(cell.foreground, cell.background, manyColours_),
-               nullptr);
+      setcchar(&shown, text, attributes, pair, nullptr);
       mvadd_wch(top + row - 1, left + column - 1, &shown);
     }
   }
@@ -278,8 +327,10 @@ Terminal::Input Terminal::waitForInput(int timeoutMs) {
 std::string Terminal::readKey(bool wait) {
   for (;;) {
     if (std::optional<std::string> key = decoder_.nextKey()) {
-      if (tooSmall()) continue;  // nothing typed counts while the screen cannot be seen
-      return *key;
+      if (!tooSmall()) return *key;
+      // Nothing typed counts while the screen cannot be seen, but the way out the notice names.
+      if (*key == "Q" || *key == "q" || *key == ctrlC) throw FarewellRequested();
+      continue;
     }
     int timeoutMs = wait ? -1 : 0;
     if (decoder_.waitingForMore()) {
@@ -323,11 +374,15 @@ void Terminal::pause(std::chrono::milliseconds duration) {
 }
 
 void Terminal::suspend() {
-  if (started_) endwin();
+  if (!started_) return;
+  tcgetattr(STDIN_FILENO, &programModes_);
+  endwin();
 }
 
 void Terminal::resume() {
   if (!started_) return;
+  // The other program may have been killed or stopped in its own modes.
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &programModes_);
   refresh();
   updateSize();  // the other program may have seen the window change
   present();

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <chrono>
 #include <stdexcept>
 #include <string>
 
-#include "platform/key_decoder.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "platform/key_decoder.h"
 
 namespace quillons {
 
@@ -47,12 +48,14 @@ class Terminal : public Keyboard {
   // Gives the terminal back in its normal mode. With leaveText, the screen's rows down to the
   // cursor are left on the cleared terminal, above the shell prompt.
   void finish(bool leaveText);
-  // Leaves program mode for another program that uses the terminal; resume comes back.
+  // Leaves program mode for another program that uses the terminal; resume comes back in the
+  // program's own modes, whatever the other program left, and draws the screen again.
   void suspend();
   void resume();
-  // The program that has the terminal while suspended (0 for none): a signal that ends this
-  // program ends it first.
-  static void setForegroundChild(pid_t child);
+  // The process group that has the terminal meanwhile (0 for none), and the program's own group,
+  // to which the terminal goes back (0 when it has it already): a signal that ends this program
+  // ends that job first, without waiting for it long, and takes the terminal back.
+  static void noteForegroundJob(pid_t job, pid_t ownGroup);
 
  private:
   enum class Input { Nothing, Bytes, Resized };
@@ -74,7 +77,9 @@ class Terminal : public Keyboard {
   bool started_ = false;
   bool finished_ = false;
   bool manyColours_ = false;
+  bool unicodeLocale_ = true;
   int borderShown_ = -1;
+  termios programModes_{};  // as they were when another program took the terminal
 };
 
 }  // namespace quillons

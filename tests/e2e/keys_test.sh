@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Keys arrive whole: with TERM=xterm-256color the terminal database lists neither tmux's Home and
 # End nor rxvt's F1 nor the paste markers, and Alt+key is ESC and the key; none of them may act as
-# the characters inside them.
+# the characters inside them. Nor may the replies a terminal sends to queries (OSC, DCS, APC, PM
+# strings), which are no keys at all.
 source "$(dirname "$0")/lib.sh"
 
 raw() { tmux -L "$SERVER" send-keys -t main -H "$@"; }
@@ -48,6 +49,24 @@ raw $(hex $'\e[F\e[8~\eOF')
 press 1
 wait_for 'ENTER 1-7 FOR CONNECTOR #2:'
 screen | grep -Eq 'CONNECTOR #1: +TYPE N' || fail "connector 1 is not TYPE N"
+
+press q
+wait_for 'Press Choice'
+
+# Replies in an empty frequency field change nothing (whole, they once typed "11" and more);
+# then 2400 is taken as typed.
+press 2
+wait_for 'ENTER FREQUENCY BETWEEN'
+wait_idle
+before=$(screen)
+raw $(hex $'\e]11;rgb:1e1e/1e1e/1e1e\e\\')
+raw $(hex $'\e]10;rgb:ffff/ffff/ffff\a\eP1$r0;1m\e\\\e_Gi=31;OK\e\\\e^42\e\\')
+raw $(hex $'\e]lQUILL_EX 2.10\e\\\eP1+r636f=3136\e\\')
+wait_idle
+[ "$(screen)" = "$before" ] || fail "a terminal's reply changed the empty frequency field"
+tmux -L "$SERVER" send-keys -t main -l 2400
+press Enter
+wait_for 'FREQUENCY: +2400 MHz'
 
 press q
 wait_for 'Press Choice'

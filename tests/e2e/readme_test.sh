@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # README.DOC through the pager from the instructions page: the notice, less to the end of the file
 # and back on the next forward key; Ctrl+C ends only the pager; an installed program finds its
-# installed copy; with no pager on the PATH the program shows the file itself.
+# installed copy; with no pager on the PATH the program shows the file itself; a README.DOC that is
+# missing or cannot be read is said on the program's own screen, which waits, with less or without.
 source "$(dirname "$0")/lib.sh"
 README="$(dirname "$0")/../../README.DOC"
 
@@ -107,4 +108,28 @@ screen | grep -q '  QUILLONS is a program designed to calculate the attenuation 
 press q q
 wait_for '^exit=0$'
 screen | grep -q 'fatal error' && fail "no pager ended the program with a fatal error"
+
+# Missing (in a folder without one, and none installed beside the program) or a folder: the one
+# sentence on the program's own screen, which waits for a key that leaves it, with less and
+# without a pager alike; then the instructions.
+mkdir -p "$WORK/missing" "$WORK/folder/README.DOC"
+for place in missing folder; do
+  for path in "$PATH" "$WORK/no-pager"; do
+    type_line "clear; cd '$WORK/$place' && PATH='$path' '$BIN'; echo exit=\$?"
+    wait_for 'Press ENTER to continue'
+    press Enter 1 m
+    wait_for 'Press RETURN to continue'
+    press Enter
+    wait_for '^README\.DOC: the file cannot be read\.$'
+    expect_row 25 " README.DOC -- End --   Space: back to QUILLONS   B: page before"
+    press x b Up 2
+    wait_idle
+    screen | grep -q '^README\.DOC: the file cannot be read\.$' ||
+      fail "$place README.DOC with PATH=$path: the sentence did not wait for a key"
+    press Space
+    wait_for '\(Q\)uit  -  \(M\)ore'
+    press q q
+    wait_for '^exit=0$'
+  done
+done
 echo "readme: ok"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # A terminal smaller than 80 x 25 shows the size it needs; once resized the title screen appears.
+# From that notice Q, q or Ctrl+C end the program with the farewell and the terminal as it was.
 source "$(dirname "$0")/lib.sh"
 cp "$(dirname "$0")/../../README.DOC" "$WORK/README.DOC"
 
@@ -53,4 +54,50 @@ press q
 wait_for 'Press Choice'
 press 4
 wait_for '^exit=0$'
+
+# At 80 x 24, the size of many terminals: the notice says how to end, other keys do nothing, and
+# Q, q or Ctrl+C end the program with the farewell above the prompt and the terminal restored.
+# (A script compares the settings: an interactive shell would mend them itself.)
+cat > "$WORK/run.sh" <<SCRIPT
+stty -a > before.txt
+'$BIN'
+echo exit=\$?
+stty -a > after.txt
+SCRIPT
+resize 80 24
+# The settings compared include the size: the terminal has the new one before the script starts.
+tty=$(tmux -L "$SERVER" display-message -p -t main '#{pane_tty}')
+deadline=$((SECONDS + E2E_DEADLINE))
+until stty -a -F "$tty" | grep -q 'rows 24; columns 80;'; do
+  [ $SECONDS -lt $deadline ] || fail "the terminal never took the size 80 x 24"
+  sleep 0.05
+done
+for key in Q q C-c; do
+  type_line "clear; bash run.sh; echo done"
+  wait_for '^QUILL_EX needs a terminal of at least 80 x 25; this one is 80 x 24\.$'
+  expect_row 2 "Make the window larger to go on, or press Q to end the program."
+  press Escape x Enter 4 C-z
+  wait_idle
+  screen | grep -q 'this one is 80 x 24' || fail "a key other than $key left the notice"
+  press "$key"
+  wait_for '^done$'
+  expect_row 1 "Thank you for using Ostrel Corporation products."
+  screen | grep -q '^exit=0$' || fail "$key on the notice: the exit status is not 0"
+  diff "$WORK/before.txt" "$WORK/after.txt" || fail "$key on the notice: terminal settings changed"
+done
+
+# Grown back and shrunk again on a later screen: Q on the notice ends from there too.
+type_line "clear; bash run.sh; echo done"
+wait_for 'this one is 80 x 24'
+resize 80 25
+wait_for 'Press ENTER to continue'
+press Enter 2
+wait_for 'ENTER FREQUENCY BETWEEN'
+press 2 4
+resize 80 24
+wait_for 'this one is 80 x 24'
+press q
+wait_for '^done$'
+expect_row 1 "Thank you for using Ostrel Corporation products."
+diff "$WORK/before.txt" "$WORK/after.txt" || fail "q on the notice at job entry: terminal settings changed"
 echo "resize: ok"
