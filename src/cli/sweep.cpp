@@ -59,10 +59,12 @@ FrequencyList::FrequencyList(const FrequencySteps& steps) : steps_(steps) {
 float FrequencyList::operator[](std::size_t index) const {
   const double from = steps_.fromMhz, to = steps_.toMhz;
   if (decimal_) return decimal_->at(static_cast<long long>(index));
+  // A single point is the first frequency, and the last of several is the last asked for.
+  if (index == 0) return steps_.fromMhz;
   if (index == count_ - 1) return steps_.toMhz;
   const double share = static_cast<double>(index) / static_cast<double>(count_ - 1);
-  return static_cast<float>(steps_.logarithmic ? from * std::pow(to / from, share)
-                                               : from + (to - from) * share);
+  return keptDigitsFrequency(steps_.logarithmic ? from * std::pow(to / from, share)
+                                                : from + (to - from) * share);
 }
 
 std::vector<float> sweepFrequencies(const FrequencySteps& steps) {

@@ -26,7 +26,9 @@ struct FrequencySteps {
 };
 
 // The frequencies in order, each in the entry screen's range, computed one at a time so that a
-// sweep of any length holds none of them. Refuses a sweep with no point.
+// sweep of any length holds none of them. A sweep by points starts at --from (one point is --from
+// alone), ends at --to, and keeps 7 significant digits in the points between. Refuses a sweep with
+// no point.
 class FrequencyList {
  public:
   explicit FrequencyList(const FrequencySteps& steps);

@@ -27,7 +27,22 @@ int digitCount(long long units) {
   return digits;
 }
 
+// Powers of ten, each exact in a float up to 10^10.
+constexpr float powersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
 }  // namespace
+
+float keptDigitsFrequency(double mhz) {
+  // The decimals that leave keptDigits significant digits: 7 below 1 MHz, 2 from 10000 MHz.
+  int decimals = keptDigits - 1;
+  for (double power = 1; mhz >= power * 10 && decimals > 0; power *= 10) --decimals;
+  for (double power = 1; mhz < power && decimals < 10; power /= 10) ++decimals;
+  const float scale = powersOfTen[decimals];
+  // Both operands are exact (the units are at most 10^7), so the float quotient is the float
+  // nearest the decimal.
+  const auto units = static_cast<float>(std::llround(mhz * static_cast<double>(scale)));
+  return units / scale;
+}
 
 float DecimalSteps::at(long long index) const {
   return static_cast<float>(static_cast<double>(first + index * stride) / std::pow(10.0, places));
