@@ -9,6 +9,7 @@
 
 #include "base/text_services.h"
 #include "calc/loss.h"
+#include "cli/connector_offers.h"
 #include "cli/job_builder.h"
 
 namespace quillons {
@@ -49,6 +50,9 @@ LinkSegment computeSegment(const CableSet& cables, const LinkRequest& request, s
       throw InputError(fmt::format("{}: FREQUENCY TOO HIGH: the cable is rated to {} MHz", who,
                                    cables.maxFrequency(given.cable)));
     case RowStatus::ConnectorNotAvailable:
+      throw InputError(
+          fmt::format("{}: {}", who,
+                      unavailableConnectorsText(cables, segment.job, segment.row, "this cable")));
     case RowStatus::NoConnectorData:
       throw InputError(fmt::format("{}: {}", who, trimBlanks(segment.row.message)));
   }

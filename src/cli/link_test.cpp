@@ -243,10 +243,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "THIS CONNECTOR IS 475 MHz"},
         Refusal{"ConnectorNotOffered",
                 {"--frequency", "2400", "--segment", "1:5:N,N", "--segment", "2:5:N,SMA"},
-                "segment 2 (SQ15P-50): CONNECTOR #2 NOT AVAILABLE"},
+                "segment 2 (SQ15P-50): connector #2 (SMA) is not offered on this cable"},
         Refusal{"NeitherConnectorOffered",
                 {"--frequency", "450", "--segment", "10:5:UHF,SMA"},
-                "segment 1 (RA25P-50): CONNECTOR #1 AND #2 NOT AVAILABLE"},
+                "segment 1 (RA25P-50): connectors #1 (UHF) and #2 (SMA) are not offered on this "
+                "cable"},
         Refusal{"CableWithoutVswrData",
                 {"--frequency", "400", "--segment", "17:5:N,N"},
                 "segment 1 (WE10-50): cable 17 has no VSWR data: insertion loss covers cables 1 "

@@ -8,6 +8,7 @@
 #include "base/text_services.h"
 #include "calc/job_rules.h"
 #include "calc/loss.h"
+#include "cli/connector_offers.h"
 #include "cli/job_builder.h"
 #include "cli/ordered_chunks.h"
 #include "cli/sweep_rows.h"
@@ -32,7 +33,14 @@ void checkCorrectionTable(const CableSet& cables, const JobSpec& job, const Sele
         "--format correction: cable {} ({}) has no loss above its maximum frequency, {} MHz", cable,
         row.name, cables.maxFrequency(cable)));
   }
-  if (row.status == RowStatus::ConnectorNotAvailable || row.status == RowStatus::NoConnectorData) {
+  if (row.status == RowStatus::ConnectorNotAvailable) {
+    JobSpec atTop = job;
+    atTop.frequencyMhz = frequencies.back();
+    throw InputError("--format correction: " +
+                     unavailableConnectorsText(cables, atTop, row,
+                                               fmt::format("cable {} ({})", cable, row.name)));
+  }
+  if (row.status == RowStatus::NoConnectorData) {
     throw InputError(fmt::format("--format correction: {} on cable {} ({}) at {} MHz",
                                  trimBlanks(row.message), cable, row.name, frequencies.back()));
   }

@@ -416,7 +416,11 @@ TEST(CorrectionTable, IsRefusedWithoutExactlyOneCableWithLossesAtEveryPoint) {
       {{"--cable", "16"},
        "--format correction: cable 16 (RA60-50) has no loss above its maximum frequency, 960 MHz"},
       {{"--cable", "2", "--connectors", "SMA,SMA"},
-       "--format correction: CONNECTOR #1 AND #2 NOT AVAILABLE on cable 2 (SQ15P-50) at 2400 MHz"},
+       "--format correction: connectors #1 and #2 (SMA) are not offered on cable 2 (SQ15P-50)"},
+      {{"--cable", "SQ15P-50", "--connectors", "N,SMA"},
+       "--format correction: connector #2 (SMA) is not offered on cable 2 (SQ15P-50)"},
+      {{"--cable", "3", "--connectors", "TNC,N"},
+       "--format correction: connector #1 (TNC) is not offered on cable 3 (SQ20P-50)"},
       {{"--cable", "99"}, ""},
   };
   for (const Case& c : cases) {
