@@ -1,5 +1,10 @@
 #include "cli/command_options.h"
 
+#include <initializer_list>
+#include <string_view>
+
+#include "cli/column_units.h"
+
 namespace quillons {
 namespace {
 
@@ -8,15 +13,14 @@ constexpr const char* powerHelp =
 constexpr const char* frequencyHelp = "Frequency (2400, 2.4G, 2.4GHz)";
 constexpr const char* lengthHelp = "Assembly length (50, 50ft, 30m)";
 
-void addFormat(CLI::App& command, CommandOptions& options, bool withText) {
+// --format of a command whose text is laid out like the results screen, with the units of the
+// columns of its CSV, which are also the fields of its JSON.
+void addFormat(CLI::App& command, CommandOptions& options,
+               std::initializer_list<std::string_view> columns) {
   command
       .add_option("--format", options.format,
-                  withText ? "text (the default), csv or json"
-                           : "csv (the default), json, ndjson (one JSON object a line), or "
-                             "correction (an instrument's correction table, Hz,dB, for one "
-                             "--cable)")
-      ->check(withText ? CLI::IsMember({"text", "csv", "json"})
-                       : CLI::IsMember({"csv", "json", "ndjson", "correction"}));
+                  formatHelp("text (the default), csv or json", columns))
+      ->check(CLI::IsMember({"text", "csv", "json"}));
 }
 
 void addCatalogue(CLI::App& command, CommandOptions& options) {
@@ -51,7 +55,9 @@ void addInsertionLossOptions(CLI::App& command, CommandOptions& options) {
       ->required();
   command.add_option("--power", options.power, powerHelp);
   addCatalogue(command, options);
-  addFormat(command, options, true);
+  addFormat(command, options,
+            {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation", "insertionLoss",
+             "efficiency", "powerOutWatts", "powerOutDbm"});
 }
 
 void addAttenuationOptions(CLI::App& command, CommandOptions& options) {
@@ -59,12 +65,20 @@ void addAttenuationOptions(CLI::App& command, CommandOptions& options) {
   command.add_option("--length", options.length, lengthHelp)->required();
   command.add_option("--power", options.power, powerHelp);
   addCatalogue(command, options);
-  addFormat(command, options, true);
+  addFormat(command, options,
+            {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation", "efficiency",
+             "powerOutWatts", "powerOutDbm"});
 }
 
 void addSweepOptions(CLI::App& command, CommandOptions& options) {
   addSelection(command, options);
-  addFormat(command, options, false);
+  command
+      .add_option("--format", options.format,
+                  formatHelp("csv (the default), json, ndjson (one JSON object a line), or "
+                             "correction (an instrument's correction table of one --cable, Hz,dB)",
+                             {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation",
+                              "insertionLoss", "efficiency"}))
+      ->check(CLI::IsMember({"csv", "json", "ndjson", "correction"}));
   command.add_option("--cable", options.cable, "The one cable of a correction table");
   command
       .add_option("--jobs", options.jobs,
@@ -98,7 +112,7 @@ void addBudgetOptions(CLI::App& command, CommandOptions& options) {
   command.add_option("--connectors", options.connectors,
                      "Connectors at both ends, A,B: insertion loss");
   addCatalogue(command, options);
-  addFormat(command, options, true);
+  addFormat(command, options, {"feet", "metres"});
 }
 
 void addLinkOptions(CLI::App& command, CommandOptions& options) {
@@ -118,12 +132,15 @@ void addLinkOptions(CLI::App& command, CommandOptions& options) {
       ->excludes(loss)
       ->excludes(power);
   addCatalogue(command, options);
-  addFormat(command, options, true);
+  addFormat(command, options,
+            {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation", "insertionLoss",
+             "efficiency", "lowestChange", "highestChange", "lowestLoss", "highestLoss",
+             "powerOutWatts", "powerOutDbm", "powerOutWattsLowest", "powerOutWattsHighest"});
 }
 
 void addCatalogueListOptions(CLI::App& command, CommandOptions& options) {
   addCatalogue(command, options);
-  addFormat(command, options, true);
+  addFormat(command, options, {"maxFrequencyMhz"});
 }
 
 }  // namespace quillons

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cli/column_units.h"
 #include "testing/tool_run.h"
 
 namespace quillons {
@@ -97,6 +100,80 @@ TEST(CommandTable, TheRefusalsOfAMissingOrUnknownCommandListEveryCommand) {
         run.err.substr(c.before.size(), run.err.size() - c.before.size() - c.after.size());
     EXPECT_EQ(listedNames(list), helpNames) << run.err;
   }
+}
+
+// The help of a command with every run of blanks and line ends as one blank.
+std::string helpText(const std::string& command) {
+  const Outcome help = quillons({command, "--help"});
+  EXPECT_EQ(help.status, 0) << help.err;
+  return std::regex_replace(help.out, std::regex("\\s+"), " ");
+}
+
+// Every column of a command's CSV that holds a measure says its unit in the command's --help;
+// the others name or count things, or are ratios.
+TEST(CommandTable, EachCommandsHelpGivesTheUnitOfEveryMeasuredColumn) {
+  const std::set<std::string> withoutUnit = {"lengthUnit",
+                                             "cable",
+                                             "name",
+                                             "source",
+                                             "status",
+                                             "unavailable",
+                                             "kind",
+                                             "item",
+                                             "connector1",
+                                             "connector2",
+                                             "vswr1",
+                                             "vswr2",
+                                             "premiumName",
+                                             "standardName",
+                                             "vswrGroup",
+                                             "connector",
+                                             "catalogueRatingText"};
+  const std::vector<std::vector<std::string>> runs = {
+      {"insertion-loss", "--frequency", "2400", "--length", "5", "--connectors", "N,N", "--power",
+       "1W", "--format", "csv"},
+      {"attenuation", "--frequency", "2400", "--length", "5", "--power", "1W", "--format", "csv"},
+      {"sweep", "--from", "1", "--to", "2", "--points", "2", "--length", "5", "--connectors",
+       "N,N"},
+      {"budget", "--frequency", "2400", "--max-loss", "3", "--format", "csv"},
+      {"link", "--frequency", "2400", "--segment", "1:5:N,N", "--segment", "2:5:N,N", "--loss",
+       "1:arrester", "--power", "1W", "--format", "csv"},
+      {"cables", "--format", "csv"},
+      {"connectors", "--format", "csv"},
+  };
+  for (const std::vector<std::string>& run : runs) {
+    const Outcome csv = quillons(run);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const std::string help = helpText(run[0]);
+    std::istringstream header(lines(csv.out).at(0));
+    for (std::string column; std::getline(header, column, ',');) {
+      if (withoutUnit.contains(column) || std::regex_match(column, std::regex("cable[0-9]+")))
+        continue;
+      const auto unit = std::find_if(columnUnits().begin(), columnUnits().end(),
+                                     [&](const ColumnUnit& c) { return c.column == column; });
+      ASSERT_NE(unit, columnUnits().end()) << run[0] << " writes " << column << " without a unit";
+      EXPECT_NE(help.find(" " + column + " in " + std::string(unit->unit)), std::string::npos)
+          << run[0] << " --help: " << help;
+    }
+  }
+}
+
+TEST(CommandTable, TheUnitsAreTheOnesTheOutputsUse) {
+  const std::pair<const char*, const char*> said[] = {
+      {"insertion-loss", "insertionLoss in dB"},
+      {"insertion-loss", "efficiency in %"},
+      {"insertion-loss", "powerOutDbm in dBm"},
+      {"attenuation", "attenuationPer100 in dB per 100 lengthUnit"},
+      {"attenuation", "length in lengthUnit (ft or m)"},
+      {"sweep", "frequencyMhz in MHz"},
+      {"budget", "feet in ft, metres in m"},
+      {"link", "highestChange in dB"},
+      {"link", "powerOutWattsLowest in W"},
+      {"cables", "maxFrequencyMhz in MHz"},
+      {"connectors", "maxFrequencyMhz in MHz"},
+  };
+  for (const auto& [command, text] : said)
+    EXPECT_NE(helpText(command).find(text), std::string::npos) << command << ": " << text;
 }
 
 TEST(CommandTable, NamesTheCommandsAsASentence) {
