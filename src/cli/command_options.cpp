@@ -23,6 +23,13 @@ void addFormat(CLI::App& command, CommandOptions& options,
       ->check(CLI::IsMember({"text", "csv", "json"}));
 }
 
+// For the commands that can take long.
+void addQuiet(CLI::App& command, CommandOptions& options) {
+  command.add_flag("--quiet", options.quiet,
+                   "No progress line on standard error, which a terminal there shows when the "
+                   "command runs longer than a second");
+}
+
 void addCatalogue(CLI::App& command, CommandOptions& options) {
   command.add_option("--catalogue", options.catalogueFile,
                      "A JSON file of your own cables, added after the built-in 25");
@@ -85,6 +92,7 @@ void addSweepOptions(CLI::App& command, CommandOptions& options) {
                   "Threads that compute the rows (by default one per processor); the output is "
                   "the same")
       ->check(CLI::Range(1, 1024));
+  addQuiet(command, options);
 }
 
 void addPlotOptions(CLI::App& command, CommandOptions& options) {
@@ -100,6 +108,7 @@ void addPlotOptions(CLI::App& command, CommandOptions& options) {
   command.add_flag("--linear", options.linear,
                    "A linear frequency axis instead of a logarithmic one");
   command.add_flag("--log-y", options.logarithmicLoss, "A logarithmic loss axis");
+  addQuiet(command, options);
 }
 
 void addBudgetOptions(CLI::App& command, CommandOptions& options) {
@@ -136,6 +145,7 @@ void addLinkOptions(CLI::App& command, CommandOptions& options) {
             {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation", "insertionLoss",
              "efficiency", "lowestChange", "highestChange", "lowestLoss", "highestLoss",
              "powerOutWatts", "powerOutDbm", "powerOutWattsLowest", "powerOutWattsHighest"});
+  addQuiet(command, options);
 }
 
 void addCatalogueListOptions(CLI::App& command, CommandOptions& options) {

@@ -20,6 +20,7 @@ struct CommandOptions {
   bool logarithmic = false;
   bool linear = false;
   bool logarithmicLoss = false;
+  bool quiet = false;  // no progress line
 };
 
 // The options each command takes, with their help, added to its subcommand.

@@ -70,7 +70,7 @@ void runSweep(const CommandRun& run) {
   selectCorrectionCable(selection, options.cable, run.format, run.cables);
   // A sweep can be large: it is checked before its first row and then written as it goes.
   writeSweep(run.out, run.cables, selection, FrequencyList(stepsOf(options, 0)), run.format,
-             options.jobs.value_or(availableProcessors()));
+             options.jobs.value_or(availableProcessors()), run.progress);
 }
 
 void runPlot(const CommandRun& run) {
@@ -80,12 +80,13 @@ void runPlot(const CommandRun& run) {
   const Selection selection = selectionOf(options, run.cables);
   const std::vector<float> frequencies = sweepFrequencies(stepsOf(options, 200));
   if (options.output == "-") {
-    writePlot(run.cables, selection, frequencies, plotOptions, run.result, "standard output");
+    writePlot(run.cables, selection, frequencies, plotOptions, run.result, "standard output",
+              run.progress);
     return;
   }
   AtomicOutputFile file(options.output);
-  const int lines =
-      writePlot(run.cables, selection, frequencies, plotOptions, file.stream(), options.output);
+  const int lines = writePlot(run.cables, selection, frequencies, plotOptions, file.stream(),
+                              options.output, run.progress);
   file.commit();
   run.result << "wrote " << options.output << " with " << lines
              << (lines == 1 ? " line\n" : " lines\n");
@@ -112,7 +113,12 @@ void runLink(const CommandRun& run) {
           ? linkFromArguments({options.frequency, options.segments, options.losses, options.power},
                               run.cables)
           : readLinkFile(readWholeFile(options.linkFile), options.linkFile, run.cables);
-  writeLink(run.result, computeLink(run.cables, request), run.cables, run.format);
+  LinkResult link;
+  {
+    ProgressMeter meter(run.progress, request.segments.size(), "segments");
+    link = computeLink(run.cables, request, [&](std::size_t done) { meter.update(done); });
+  }
+  writeLink(run.result, link, run.cables, run.format);
 }
 
 void runCables(const CommandRun& run) {

@@ -9,6 +9,7 @@
 
 #include "calc/cable_set.h"
 #include "cli/command_options.h"
+#include "cli/progress.h"
 #include "cli/table_output.h"
 
 namespace quillons {
@@ -23,6 +24,7 @@ struct CommandRun {
   // Everything else, which reaches standard output only once the command is done, so that a
   // refusal leaves nothing there.
   std::ostream& result;
+  const ProgressDisplay& progress;  // none with --quiet
 };
 
 // One command of the tool.

@@ -57,7 +57,8 @@ Catalogue loadedCatalogue() {
 
 }  // namespace
 
-int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                const ProgressDisplay& progress) {
   CLI::App app{"Attenuation, insertion loss and efficiency of TAVRIN coaxial cable assemblies.",
                "quillons"};
   app.set_version_flag("--version", std::string("quillons 2.10"));
@@ -103,7 +104,8 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
     const auto power = options.power.empty()
                            ? std::nullopt
                            : std::optional<double>(parsePowerWatts(options.power));
-    command.run({options, cableSet, format, power, out, result});
+    const ProgressDisplay none;
+    command.run({options, cableSet, format, power, out, result, options.quiet ? none : progress});
   } catch (const InputProblems& problems) {
     for (const std::string& problem : problems.problems())
       err << oneLine("quillons: " + problem) << '\n';

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -109,7 +110,8 @@ void selectCorrectionCable(Selection& selection, const std::vector<std::string>&
 }
 
 void writeSweep(std::ostream& out, const CableSet& set, const Selection& selection,
-                const FrequencyList& frequencies, Format format, int jobs) {
+                const FrequencyList& frequencies, Format format, int jobs,
+                const ProgressDisplay& progress) {
   const Catalogue& catalogue = set.catalogue();
   const std::vector<int> cables = selectedCables(selection, set);
   if (selection.connectors) {
@@ -126,8 +128,14 @@ void writeSweep(std::ostream& out, const CableSet& set, const Selection& selecti
   if (format == Format::Correction) checkCorrectionTable(set, job, selection, frequencies);
   const std::size_t perChunk = frequenciesPerChunk(cables.size(), jobs);
   const SweepJob sweep{set, selection.mode, cables, job, frequencies, perChunk};
-  writeChunksInOrder(out, (frequencies.size() + perChunk - 1) / perChunk, jobs,
-                     [&] { return newSweepWorker(sweep, format); });
+  const ProgressDisplay display = progress.besideRowsOnOutput();
+  ProgressMeter meter(display, frequencies.size() * cables.size(), "rows");
+  writeChunksInOrder(
+      out, (frequencies.size() + perChunk - 1) / perChunk, jobs,
+      [&] { return newSweepWorker(sweep, format); },
+      [&](std::size_t chunks) {
+        meter.update(std::min(frequencies.size(), chunks * perChunk) * cables.size());
+      });
 }
 
 }  // namespace quillons

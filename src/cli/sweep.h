@@ -11,6 +11,7 @@
 #include "calc/calc_mode.h"
 #include "catalogue/catalogue.h"
 #include "cli/inputs.h"
+#include "cli/progress.h"
 #include "cli/sweep_steps.h"
 #include "cli/table_output.h"
 
@@ -66,7 +67,10 @@ void selectCorrectionCable(Selection& selection, const std::vector<std::string>&
 // table, written as it is computed, so that a sweep of any length takes the same memory. Chunks
 // of frequencies are computed on up to jobs threads and written in order: the bytes do not depend
 // on jobs. Everything is checked before the first byte; a write that fails throws OutputError.
+// A sweep that takes long shows the rows written on the progress display, unless its rows go to
+// that terminal themselves.
 void writeSweep(std::ostream& out, const CableSet& cables, const Selection& selection,
-                const FrequencyList& frequencies, Format format, int jobs);
+                const FrequencyList& frequencies, Format format, int jobs,
+                const ProgressDisplay& progress = {});
 
 }  // namespace quillons
