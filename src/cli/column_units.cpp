@@ -45,7 +45,8 @@ std::string wrapped(std::string_view text) {
       result += line + '\n';
       line.clear();
     }
-    line += (line.empty() ? "" : " ") + std::string(word);
+    if (!line.empty()) line += ' ';
+    line += word;
     start = blank + 1;
   }
   return result + line;
