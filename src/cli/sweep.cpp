@@ -12,6 +12,7 @@
 #include "cli/connector_offers.h"
 #include "cli/job_builder.h"
 #include "cli/ordered_chunks.h"
+#include "cli/sweep_points.h"
 #include "cli/sweep_rows.h"
 #include "cli/sweep_steps.h"
 
@@ -66,14 +67,8 @@ FrequencyList::FrequencyList(const FrequencySteps& steps) : steps_(steps) {
 }
 
 float FrequencyList::operator[](std::size_t index) const {
-  const double from = steps_.fromMhz, to = steps_.toMhz;
   if (decimal_) return decimal_->at(static_cast<long long>(index));
-  // A single point is the first frequency, and the last of several is the last asked for.
-  if (index == 0) return steps_.fromMhz;
-  if (index == count_ - 1) return steps_.toMhz;
-  const double share = static_cast<double>(index) / static_cast<double>(count_ - 1);
-  return keptDigitsFrequency(steps_.logarithmic ? from * std::pow(to / from, share)
-                                                : from + (to - from) * share);
+  return sweepPoint(steps_.fromMhz, steps_.toMhz, index, count_, steps_.logarithmic);
 }
 
 std::vector<float> sweepFrequencies(const FrequencySteps& steps) {

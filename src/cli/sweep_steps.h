@@ -17,9 +17,4 @@ struct DecimalSteps {
 // Refuses steps whose frequencies would need more significant digits than a value keeps.
 DecimalSteps decimalSteps(float fromMhz, float stepMhz, float toMhz);
 
-// A frequency of a sweep by points, rounded to the keptDigits significant digits that every
-// output writes: the float nearest that decimal, so that the row computed at it is the row of the
-// frequency written, and a table asked for at that frequency gives the same row.
-float keptDigitsFrequency(double mhz);
-
 }  // namespace quillons
