@@ -20,6 +20,7 @@
 #include "cli/commands.h"
 #include "cli/inputs.h"
 #include "cli/row_buffer.h"
+#include "cli/sweep_points.h"
 #include "cli/table_output.h"
 #include "testing/test_folder.h"
 #include "testing/tool_run.h"
@@ -274,6 +275,27 @@ TEST(SweepFrequencies, KeepSevenDigitsAndEachRowIsTheTableOfTheFrequencyWritten)
       tableByCable.insert(fmt::format("{}", fmt::join(parts, ",")));
     }
     for (const std::string& row : rows) EXPECT_TRUE(tableByCable.contains(row)) << row;
+  }
+}
+
+// Any value of the range becomes the float of its 7-digit decimal: its shortest form has at most 7
+// significant digits and lies within half a unit of the 7th digit of the value.
+TEST(SweepFrequencies, RoundToTheFloatOfTheirSevenDigitDecimal) {
+  struct Case {
+    double mhz;
+    const char* written;
+  };
+  const Case cases[] = {{0.5, "0.5"},         {0.123456789, "0.1234568"}, {9.99999949, "9.999999"},
+                        {9.9999996, "10"},    {1234.56749, "1234.567"},   {1234.56751, "1234.568"},
+                        {19999.995, "20000"}, {20000, "20000"},           {2.4e3, "2400"}};
+  for (const Case& c : cases) EXPECT_EQ(fmt::format("{}", keptDigitsFrequency(c.mhz)), c.written);
+  std::mt19937 random(20000);
+  for (int i = 0; i < 200000; ++i) {
+    const double mhz = 0.5 * std::pow(40000.0, std::uniform_real_distribution(0.0, 1.0)(random));
+    const std::string written = fmt::format("{}", keptDigitsFrequency(mhz));
+    ASSERT_LE(significantDigits(written), 7) << mhz;
+    const double unit = std::pow(10.0, std::floor(std::log10(mhz)) - 6);
+    ASSERT_LE(std::fabs(std::stod(written) - mhz), unit / 2 * (1 + 1e-9)) << mhz;
   }
 }
 
