@@ -26,8 +26,7 @@ void addFormat(CLI::App& command, CommandOptions& options,
 // For the commands that can take long.
 void addQuiet(CLI::App& command, CommandOptions& options) {
   command.add_flag("--quiet", options.quiet,
-                   "No progress line on standard error, which a terminal there shows when the "
-                   "command runs longer than a second");
+                   "No progress line, which a terminal on stderr shows after a second");
 }
 
 void addCatalogue(CLI::App& command, CommandOptions& options) {
