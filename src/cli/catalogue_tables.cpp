@@ -7,6 +7,7 @@
 
 #include "cli/cable_source.h"
 #include "cli/catalogue_json.h"
+#include "cli/connector_offers.h"
 
 namespace quillons {
 namespace {
@@ -32,16 +33,6 @@ std::size_t nameWidth(const CableSet& cables, std::size_t builtIn) {
 }
 
 }  // namespace
-
-bool offered(const Catalogue& catalogue, int group, int connector) {
-  for (const auto& bands : catalogue.vswrGroups[static_cast<std::size_t>(group)]
-                               .vswr[static_cast<std::size_t>(connector)]) {
-    for (float value : bands) {
-      if (value != 0) return true;
-    }
-  }
-  return false;
-}
 
 void writeCables(std::ostream& out, const CableSet& cables, Format format) {
   const auto groupText = [&](int cable) {

@@ -15,7 +15,4 @@ void writeCables(std::ostream& out, const CableSet& cables, Format format);
 // group on what its group offers.
 void writeConnectors(std::ostream& out, const CableSet& cables, Format format);
 
-// Whether connector c is offered on cable (VSWR group) g at all.
-bool offered(const Catalogue& catalogue, int group, int connector);
-
 }  // namespace quillons

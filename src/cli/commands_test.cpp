@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/command_table.h"
 #include "testing/tool_run.h"
 
 #include <fmt/format.h>
@@ -234,9 +235,8 @@ TEST(QuillonsRefusals, OneLineOnStderrNothingOnStdoutStatus2) {
       {{"budget", "--frequency", "100"}, "budget needs --max-loss or --min-efficiency"},
       {{"plot", "--from", "1", "--to", "10", "--length", "5", "--output", "plot.gif"},
        "--output must end in"},
-      {{},
-       "give a command: insertion-loss, attenuation, sweep, plot, budget, cables or connectors"},
-      {{"frobnicate"}, "unknown command \"frobnicate\""},
+      {{}, "give a command: " + commandNamesText()},
+      {{"frobnicate"}, "unknown command \"frobnicate\" (" + commandNamesText() + ")"},
   };
   for (const Refusal& refusal : refusals) {
     const Outcome run = quillons(refusal.arguments);
@@ -251,10 +251,9 @@ TEST(QuillonsRefusals, OneLineOnStderrNothingOnStdoutStatus2) {
 TEST(QuillonsHelp, HelpAndVersion) {
   const Outcome help = quillons({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* command :
-       {"insertion-loss", "attenuation", "sweep", "plot", "budget", "cables", "connectors"}) {
-    EXPECT_NE(help.out.find(command), std::string::npos) << command;
-  }
+  for (const ToolCommand& command : toolCommands())
+    EXPECT_NE(help.out.find("  " + std::string(command.name) + " "), std::string::npos)
+        << command.name;
   const Outcome sweepHelp = quillons({"sweep", "--help"});
   EXPECT_EQ(sweepHelp.status, 0);
   EXPECT_NE(sweepHelp.out.find("--points"), std::string::npos);

@@ -9,6 +9,7 @@
 
 #include "base/text_services.h"
 #include "calc/loss.h"
+#include "cli/connector_offers.h"
 #include "cli/job_builder.h"
 
 namespace quillons {
@@ -49,6 +50,9 @@ LinkSegment computeSegment(const CableSet& cables, const LinkRequest& request, s
       throw InputError(fmt::format("{}: FREQUENCY TOO HIGH: the cable is rated to {} MHz", who,
                                    cables.maxFrequency(given.cable)));
     case RowStatus::ConnectorNotAvailable:
+      throw InputError(
+          fmt::format("{}: {}", who,
+                      unavailableConnectorsText(cables, segment.job, segment.row, "this cable")));
     case RowStatus::NoConnectorData:
       throw InputError(fmt::format("{}: {}", who, trimBlanks(segment.row.message)));
   }
@@ -64,13 +68,16 @@ LinkSegment computeSegment(const CableSet& cables, const LinkRequest& request, s
 
 }  // namespace
 
-LinkResult computeLink(const CableSet& cables, const LinkRequest& request) {
+LinkResult computeLink(const CableSet& cables, const LinkRequest& request,
+                       const std::function<void(std::size_t segments)>& computed) {
   checkFrequencyRange(request.frequency.mhz);
   if (request.segments.empty()) throw InputError("a link needs at least one segment");
   LinkResult link;
   link.request = request;
-  for (std::size_t i = 0; i < request.segments.size(); ++i)
+  for (std::size_t i = 0; i < request.segments.size(); ++i) {
     link.segments.push_back(computeSegment(cables, request, i));
+    if (computed) computed(i + 1);
+  }
 
   // The sum of what the tables show: each segment's insertion loss to its hundredth.
   long long segmentHundredths = 0;

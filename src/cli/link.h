@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,7 +79,9 @@ struct LinkResult {
 
 // Computes the link, or refuses it with InputError: a frequency outside the entry screen's range,
 // or a segment the insertion-loss table would refuse or leave without numbers, named by its number.
-LinkResult computeLink(const CableSet& cables, const LinkRequest& request);
+// After each segment, computed is told how many are.
+LinkResult computeLink(const CableSet& cables, const LinkRequest& request,
+                       const std::function<void(std::size_t segments)>& computed = {});
 
 // "CABLE:LENGTH:CONN1,CONN2", the cable by number or name ("1:50ft:N,SMA", "RA20P-50:10m:N,DIN").
 SegmentRequest parseSegment(std::string_view text, const CableSet& cables);

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
 
 #include "base/number_format.h"
 #include "cli/cable_source.h"
@@ -124,53 +127,99 @@ void writeText(std::ostream& out, const LinkResult& link, const CableSet& cables
     out << '\n' << note << '\n';
 }
 
+// One line of the link's CSV, its fields set by column name and empty where they do not apply.
+class CsvLine {
+ public:
+  explicit CsvLine(const std::vector<std::string_view>& columns)
+      : columns_(columns), fields_(columns.size()) {}
+  CsvLine& set(std::string_view column, std::string value) {
+    const auto at = std::find(columns_.begin(), columns_.end(), column);
+    fields_.at(static_cast<std::size_t>(at - columns_.begin())) = std::move(value);
+    return *this;
+  }
+  void writeTo(std::ostream& out) const {
+    for (std::size_t i = 0; i < fields_.size(); ++i) out << (i == 0 ? "" : ",") << fields_[i];
+    out << "\r\n";
+  }
+
+ private:
+  const std::vector<std::string_view>& columns_;
+  std::vector<std::string> fields_;
+};
+
+// A column means one thing on every line: a junction's lowestChange and highestChange are how far
+// it can move the total down and up, the total's lowestLoss and highestLoss the range of the total
+// itself.
 void writeCsv(std::ostream& out, const LinkResult& link, const CableSet& cables) {
-  const bool power = link.powerOut.has_value();
+  // clang-format off
+  std::vector<std::string_view> columns = {
+      "frequencyMhz", "kind", "item", "cable", "name", "source", "length", "lengthUnit",
+      "connector1", "connector2", "vswr1", "vswr2", "attenuationPer100", "totalAttenuation",
+      "insertionLoss", "efficiency", "lowestChange", "highestChange", "lowestLoss", "highestLoss"};
+  // clang-format on
+  if (link.powerOut) {
+    columns.insert(columns.end(),
+                   {"powerOutWatts", "powerOutDbm", "powerOutWattsLowest", "powerOutWattsHighest"});
+  }
+  for (std::size_t i = 0; i < columns.size(); ++i) out << (i == 0 ? "" : ",") << columns[i];
+  out << "\r\n";
   const std::string frequency = csvNumber(link.request.frequency.mhz);
-  out << "frequencyMhz,kind,item,cable,name,source,length,lengthUnit,connector1,connector2,vswr1,"
-         "vswr2,attenuationPer100,totalAttenuation,insertionLoss,efficiency,lowestLoss,"
-         "highestLoss"
-      << (power ? ",powerOutWatts,powerOutDbm,powerOutWattsLowest,powerOutWattsHighest" : "")
-      << "\r\n";
-  const std::string noPower = power ? ",,,," : "";
+  const auto line = [&](std::string_view kind, std::size_t item) {
+    CsvLine csv(columns);
+    csv.set("frequencyMhz", frequency).set("kind", std::string(kind));
+    if (item != 0) csv.set("item", std::to_string(item));
+    return csv;
+  };
   for (std::size_t i = 0; i < link.segments.size(); ++i) {
     const LinkSegment& segment = link.segments[i];
     const int cable = segment.request.cable;
-    out << frequency << ",segment," << i + 1 << ',' << cable << ','
-        << csvField(cables.premiumName(cable)) << ',' << sourceName(cables, cable) << ','
-        << csvNumber(segment.request.length.value) << ','
-        << lengthUnitName(segment.request.length.unit) << ','
-        << csvField(connectorName(cables, segment.request.connector1)) << ','
-        << csvField(connectorName(cables, segment.request.connector2)) << ','
-        << csvNumber(segment.vswr1) << ',' << csvNumber(segment.vswr2) << ','
-        << hundredthsText(segment.row.attenuationPer100) << ','
-        << hundredthsText(segment.row.totalAttenuation) << ','
-        << hundredthsText(segment.row.insertionLoss) << ','
-        << hundredthsText(segment.row.efficiency) << ",," << noPower << "\r\n";
+    line("segment", i + 1)
+        .set("cable", std::to_string(cable))
+        .set("name", csvField(cables.premiumName(cable)))
+        .set("source", std::string(sourceName(cables, cable)))
+        .set("length", csvNumber(segment.request.length.value))
+        .set("lengthUnit", std::string(lengthUnitName(segment.request.length.unit)))
+        .set("connector1", csvField(connectorName(cables, segment.request.connector1)))
+        .set("connector2", csvField(connectorName(cables, segment.request.connector2)))
+        .set("vswr1", csvNumber(segment.vswr1))
+        .set("vswr2", csvNumber(segment.vswr2))
+        .set("attenuationPer100", hundredthsText(segment.row.attenuationPer100))
+        .set("totalAttenuation", hundredthsText(segment.row.totalAttenuation))
+        .set("insertionLoss", hundredthsText(segment.row.insertionLoss))
+        .set("efficiency", hundredthsText(segment.row.efficiency))
+        .writeTo(out);
   }
   for (std::size_t i = 0; i < link.request.losses.size(); ++i) {
     const FixedLoss& loss = link.request.losses[i];
-    out << frequency << ",loss," << i + 1 << ",," << csvField(loss.label) << ",,,,,,,,,,"
-        << csvNumber(loss.db) << ",,," << noPower << "\r\n";
+    line("loss", i + 1)
+        .set("name", csvField(loss.label))
+        .set("insertionLoss", csvNumber(loss.db))
+        .writeTo(out);
   }
-  // A junction's lowestLoss and highestLoss are how far it can move the total down and up.
   for (const LinkJunction& junction : link.junctions) {
     const LinkSegment& a = link.segments[static_cast<std::size_t>(junction.after - 1)];
     const LinkSegment& b = link.segments[static_cast<std::size_t>(junction.after)];
-    out << frequency << ",junction," << junction.after << ",,,,,,"
-        << csvField(connectorName(cables, a.request.connector2)) << ','
-        << csvField(connectorName(cables, b.request.connector1)) << ',' << csvNumber(junction.vswrA)
-        << ',' << csvNumber(junction.vswrB) << ",,,,,"
-        << fmt::format("-{:.2f},{:.2f}", junction.lessDb, junction.moreDb) << noPower << "\r\n";
+    line("junction", static_cast<std::size_t>(junction.after))
+        .set("connector1", csvField(connectorName(cables, a.request.connector2)))
+        .set("connector2", csvField(connectorName(cables, b.request.connector1)))
+        .set("vswr1", csvNumber(junction.vswrA))
+        .set("vswr2", csvNumber(junction.vswrB))
+        .set("lowestChange", fmt::format("-{:.2f}", junction.lessDb))
+        .set("highestChange", fmt::format("{:.2f}", junction.moreDb))
+        .writeTo(out);
   }
-  out << frequency << ",total,,,,,,,,,,,,," << hundredthsText(link.totalLoss) << ','
-      << hundredthsText(link.efficiency) << ',' << hundredthsText(link.lowestLoss) << ','
-      << hundredthsText(link.highestLoss);
-  if (power) {
-    out << fmt::format(",{:.4f},{:.2f},{:.4f},{:.4f}", link.powerOut->watts, link.powerOut->dbm,
-                       link.powerOutLowest->watts, link.powerOutHighest->watts);
+  CsvLine total = line("total", 0);
+  total.set("insertionLoss", hundredthsText(link.totalLoss))
+      .set("efficiency", hundredthsText(link.efficiency))
+      .set("lowestLoss", hundredthsText(link.lowestLoss))
+      .set("highestLoss", hundredthsText(link.highestLoss));
+  if (link.powerOut) {
+    total.set("powerOutWatts", fmt::format("{:.4f}", link.powerOut->watts))
+        .set("powerOutDbm", fmt::format("{:.2f}", link.powerOut->dbm))
+        .set("powerOutWattsLowest", fmt::format("{:.4f}", link.powerOutLowest->watts))
+        .set("powerOutWattsHighest", fmt::format("{:.4f}", link.powerOutHighest->watts));
   }
-  out << "\r\n";
+  total.writeTo(out);
 }
 
 void writeJson(std::ostream& out, const LinkResult& link, const CableSet& cables) {

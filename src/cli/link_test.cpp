@@ -142,27 +142,74 @@ TEST(Link, CsvHasALineForEverySegmentLossJunctionAndTheTotal) {
   ASSERT_EQ(csv.size(), 1u + 3 + 2 + 2 + 1);
   EXPECT_EQ(csv[0],
             "frequencyMhz,kind,item,cable,name,source,length,lengthUnit,connector1,connector2,"
-            "vswr1,vswr2,attenuationPer100,totalAttenuation,insertionLoss,efficiency,lowestLoss,"
-            "highestLoss,powerOutWatts,powerOutDbm,powerOutWattsLowest,powerOutWattsHighest");
+            "vswr1,vswr2,attenuationPer100,totalAttenuation,insertionLoss,efficiency,lowestChange,"
+            "highestChange,lowestLoss,highestLoss,powerOutWatts,powerOutDbm,powerOutWattsLowest,"
+            "powerOutWattsHighest");
   const Json table = tableRow("2.4G", "50ft", "N,N", 1);
   EXPECT_EQ(csv[1],
             "2400,segment,1,1,SQ10P-50,built-in,50,ft,TYPE N,TYPE N,1.15,1.15,9.64,4.82,"
-            "4.92,32.21,,,,,,");
+            "4.92,32.21,,,,,,,,");
   EXPECT_EQ(csv[3].substr(0, 47), "2400,segment,3,6,MV30P-50,built-in,120,ft,7/16 ");
-  EXPECT_EQ(csv[4], "2400,loss,1,,lightning arrester,,,,,,,,,,0.4,,,,,,,");
-  EXPECT_EQ(csv[5], "2400,loss,2,,splitter,,,,,,,,,,3.5,,,,,,,");
+  EXPECT_EQ(csv[4], "2400,loss,1,,lightning arrester,,,,,,,,,,0.4,,,,,,,,,");
+  EXPECT_EQ(csv[5], "2400,loss,2,,splitter,,,,,,,,,,3.5,,,,,,,,,");
   EXPECT_EQ(csv[6].substr(0, 47), "2400,junction,1,,,,,,TYPE N,TYPE N,1.15,1.35,,,");
   EXPECT_TRUE(csv[7].starts_with("2400,junction,2,,,,,,7/16 DIN,7/16 DIN,1.2,1.15,,,,,-0."))
       << csv[7];
   const Json totals =
       Json::parse(quillons(with(threeSegments, {"--format", "json"})).out).at("total");
   const std::vector<std::string> total = fields(csv[8]);
-  ASSERT_EQ(total.size(), 22u);
+  ASSERT_EQ(total.size(), 24u);
   EXPECT_EQ(total[1], "total");
   EXPECT_EQ(std::stod(total[14]), totals.at("insertionLoss").get<double>());
-  EXPECT_EQ(std::stod(total[16]), totals.at("lowestLoss").get<double>());
-  EXPECT_EQ(std::stod(total[17]), totals.at("highestLoss").get<double>());
-  EXPECT_EQ(std::stod(total[18]), totals.at("powerOutWatts").get<double>());
+  EXPECT_EQ(std::stod(total[18]), totals.at("lowestLoss").get<double>());
+  EXPECT_EQ(std::stod(total[19]), totals.at("highestLoss").get<double>());
+  EXPECT_EQ(std::stod(total[20]), totals.at("powerOutWatts").get<double>());
+}
+
+// Each column of the CSV means one thing: a junction's change of the total, or the total's range,
+// each empty on every other line.
+TEST(Link, CsvColumnsMeanOneThingOnEveryLine) {
+  struct Kind {
+    std::string kind;
+    bool changes, range;  // lowestChange and highestChange, lowestLoss and highestLoss
+  };
+  const Kind kinds[] = {{"segment", false, false},
+                        {"loss", false, false},
+                        {"junction", true, false},
+                        {"total", false, true}};
+  const std::vector<std::string> csv =
+      lines(quillons(with(threeSegments, {"--format", "csv"})).out);
+  const Json json = Json::parse(quillons(with(threeSegments, {"--format", "json"})).out);
+  const std::vector<std::string> names = fields(csv.at(0));
+  const auto column = [&](const std::vector<std::string>& line, const std::string& name) {
+    const auto at = std::find(names.begin(), names.end(), name);
+    EXPECT_NE(at, names.end()) << name;
+    return line.at(static_cast<std::size_t>(at - names.begin()));
+  };
+  std::size_t junctions = 0;
+  for (std::size_t i = 1; i < csv.size(); ++i) {
+    const std::vector<std::string> line = fields(csv[i]);
+    ASSERT_EQ(line.size(), names.size()) << csv[i];
+    const auto kind = std::find_if(std::begin(kinds), std::end(kinds),
+                                   [&](const Kind& k) { return k.kind == line[1]; });
+    ASSERT_NE(kind, std::end(kinds)) << csv[i];
+    for (const char* name : {"lowestChange", "highestChange"})
+      EXPECT_EQ(column(line, name).empty(), !kind->changes) << name << ": " << csv[i];
+    for (const char* name : {"lowestLoss", "highestLoss"})
+      EXPECT_EQ(column(line, name).empty(), !kind->range) << name << ": " << csv[i];
+    if (kind->changes) {
+      const Json& junction = json.at("junctions").at(junctions++);
+      EXPECT_EQ(std::stod(column(line, "lowestChange")), -junction.at("lessDb").get<double>());
+      EXPECT_EQ(std::stod(column(line, "highestChange")), junction.at("moreDb").get<double>());
+    }
+    if (kind->range) {
+      EXPECT_EQ(std::stod(column(line, "lowestLoss")),
+                json.at("total").at("lowestLoss").get<double>());
+      EXPECT_EQ(std::stod(column(line, "highestLoss")),
+                json.at("total").at("highestLoss").get<double>());
+    }
+  }
+  EXPECT_EQ(junctions, 2u);
 }
 
 TEST(Link, TextShowsTheSegmentsTheTotalsAndTheJunctionsWithin80Columns) {
@@ -243,10 +290,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "THIS CONNECTOR IS 475 MHz"},
         Refusal{"ConnectorNotOffered",
                 {"--frequency", "2400", "--segment", "1:5:N,N", "--segment", "2:5:N,SMA"},
-                "segment 2 (SQ15P-50): CONNECTOR #2 NOT AVAILABLE"},
+                "segment 2 (SQ15P-50): connector #2 (SMA) is not offered on this cable"},
         Refusal{"NeitherConnectorOffered",
                 {"--frequency", "450", "--segment", "10:5:UHF,SMA"},
-                "segment 1 (RA25P-50): CONNECTOR #1 AND #2 NOT AVAILABLE"},
+                "segment 1 (RA25P-50): connectors #1 (UHF) and #2 (SMA) are not offered on this "
+                "cable"},
         Refusal{"CableWithoutVswrData",
                 {"--frequency", "400", "--segment", "17:5:N,N"},
                 "segment 1 (WE10-50): cable 17 has no VSWR data: insertion loss covers cables 1 "

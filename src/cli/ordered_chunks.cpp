@@ -137,7 +137,8 @@ class Workers {
 }  // namespace
 
 void writeChunksInOrder(std::ostream& out, std::size_t count, int jobs,
-                        const std::function<std::unique_ptr<ChunkWorker>()>& newWorker) {
+                        const std::function<std::unique_ptr<ChunkWorker>()>& newWorker,
+                        const std::function<void(std::size_t chunks)>& written) {
   const std::size_t threads = std::min(count, static_cast<std::size_t>(std::max(jobs, 1)));
   if (threads <= 1) {
     const std::unique_ptr<ChunkWorker> worker = newWorker();
@@ -146,6 +147,7 @@ void writeChunksInOrder(std::ostream& out, std::size_t count, int jobs,
       buffer.clear();
       worker->format(chunk, buffer);
       writeChunk(out, buffer);
+      if (written) written(chunk + 1);
     }
     return;
   }
@@ -157,6 +159,7 @@ void writeChunksInOrder(std::ostream& out, std::size_t count, int jobs,
       if (!queue.awaitFormatted(chunk)) break;
       writeChunk(out, queue.slot(chunk));
       queue.written(chunk);
+      if (written) written(chunk + 1);
     }
   }
   if (const std::exception_ptr failure = queue.failure()) std::rethrow_exception(failure);

@@ -19,9 +19,11 @@ class ChunkWorker {
 // Formats chunks 0 to count - 1 on up to jobs threads, each with a worker of its own, and writes
 // them to out in order as each is ready: the bytes are those of one worker formatting every chunk
 // in turn. At most two chunks a thread are held at once, so the memory does not grow with the
-// output. A write that fails throws OutputError once every thread has stopped.
+// output. After each chunk written, written is told how many are. A write that fails throws
+// OutputError once every thread has stopped.
 void writeChunksInOrder(std::ostream& out, std::size_t count, int jobs,
-                        const std::function<std::unique_ptr<ChunkWorker>()>& newWorker);
+                        const std::function<std::unique_ptr<ChunkWorker>()>& newWorker,
+                        const std::function<void(std::size_t chunks)>& written = {});
 
 // The processors this process may run on (as taskset limits them), at least 1.
 int availableProcessors();

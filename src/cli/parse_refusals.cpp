@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/text_services.h"
+#include "cli/command_table.h"
 
 namespace quillons {
 namespace {
@@ -85,8 +86,12 @@ std::string choicesText(std::string choices) {
 }  // namespace
 
 std::string missingCommandRefusal() {
-  return "give a command: insertion-loss, attenuation, sweep, plot, budget, cables or connectors "
-         "(quillons --help tells what each does)";
+  return fmt::format("give a command: {} (quillons --help tells what each does)",
+                     commandNamesText());
+}
+
+std::string unknownCommandRefusal(std::string_view given) {
+  return fmt::format("unknown command \"{}\" ({})", given, commandNamesText());
 }
 
 std::string parseRefusal(const CLI::ParseError& error, const CLI::App& app, int argc,

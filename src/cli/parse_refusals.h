@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <string>
+#include <string_view>
 
 namespace quillons {
 
@@ -11,7 +12,9 @@ namespace quillons {
 std::string parseRefusal(const CLI::ParseError& error, const CLI::App& app, int argc,
                          const char* const* argv);
 
-// The sentence for a command line without a command.
+// The sentence for a command line without a command, and for one whose first word is no command:
+// both list every command.
 std::string missingCommandRefusal();
+std::string unknownCommandRefusal(std::string_view given);
 
 }  // namespace quillons

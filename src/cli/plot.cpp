@@ -16,7 +16,8 @@ namespace {
 
 // On a logarithmic loss axis a loss of 0.00 dB has no place: such points are left out.
 std::vector<PlotLine> computeSeries(const CableSet& set, const Selection& selection,
-                                    std::vector<float> frequencies, bool logarithmicLoss) {
+                                    std::vector<float> frequencies, bool logarithmicLoss,
+                                    const ProgressDisplay& progress) {
   const Catalogue& catalogue = set.catalogue();
   const std::vector<int> cables = selectedCables(selection, set);
   // Every line ends at its cable's maximum frequency, so that point is drawn when it is in range.
@@ -30,10 +31,13 @@ std::vector<PlotLine> computeSeries(const CableSet& set, const Selection& select
   JobSpec job = checkedJob(catalogue, Frequency{frequencies.front(), "", FrequencyUnit::MHz},
                            selection.length, selection.connectors);
   std::vector<PlotLine> series;
+  ProgressMeter meter(progress, cables.size() * frequencies.size(), "points");
+  std::uint64_t computed = 0;
   for (int cable : cables) {
     PlotLine line;
     line.name = std::string(set.name(cable, selection.mode)) + (set.isUser(cable) ? " (user)" : "");
     for (float mhz : frequencies) {
+      if (++computed % 1024 == 0) meter.update(computed);
       changeFrequency(catalogue, job, mhz);
       const ResultRow row = set.row(job, selection.mode, cable);
       if (row.status == RowStatus::Values && (!logarithmicLoss || row.insertionLoss > 0))
@@ -77,7 +81,7 @@ PlotFormat plotFormatOf(const std::string& output, const std::string& format) {
 
 int writePlot(const CableSet& cables, const Selection& selection,
               const std::vector<float>& frequencies, const PlotOptions& options, std::ostream& out,
-              const std::string& what) {
+              const std::string& what, const ProgressDisplay& progress) {
   const Catalogue& catalogue = cables.catalogue();
   if (selection.connectors) {
     for (float mhz : frequencies) {
@@ -86,7 +90,7 @@ int writePlot(const CableSet& cables, const Selection& selection,
     }
   }
   PlotPicture picture;
-  picture.lines = computeSeries(cables, selection, frequencies, options.logarithmicLoss);
+  picture.lines = computeSeries(cables, selection, frequencies, options.logarithmicLoss, progress);
   picture.title = titleOf(catalogue, selection);
   picture.lossName =
       selection.mode == CalcMode::InsertionLossMode ? "Insertion loss" : "Attenuation";

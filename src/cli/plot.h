@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue.h"
 #include "cli/plot_drawing.h"
+#include "cli/progress.h"
 #include "cli/sweep.h"
 
 namespace quillons {
@@ -24,9 +25,9 @@ struct PlotOptions {
 // values in the range, each ending at its cable's maximum frequency, written to out. Returns how
 // many lines it drew. A write that fails throws OutputError for what ("standard output" or the
 // file's name), as does a plot module that cannot be loaded. A user cable's line is named with
-// " (user)" after it.
+// " (user)" after it. A plot that takes long shows the points computed on the progress display.
 int writePlot(const CableSet& cables, const Selection& selection,
               const std::vector<float>& frequencies, const PlotOptions& options, std::ostream& out,
-              const std::string& what);
+              const std::string& what, const ProgressDisplay& progress = {});
 
 }  // namespace quillons

@@ -10,6 +10,7 @@
 #include "calc/loss.h"
 #include "testing/tool_run.h"
 #include "catalogue/load_catalogue.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "cli/inputs.h"
 #include "cli/job_builder.h"
@@ -27,16 +28,15 @@ std::vector<std::string> words(const std::string& line) {
 struct Refusal {
   const char* name;
   const char* arguments;  // split at blanks
-  const char* message;    // the whole of stderr, without its line end
+  std::string message;    // the whole of stderr, without its line end
 };
 
+const std::string noCommand =
+    "quillons: give a command: " + commandNamesText() + " (quillons --help tells what each does)";
+
 const Refusal refusals[] = {
-    {"NoCommand", "",
-     "quillons: give a command: insertion-loss, attenuation, sweep, plot, budget, cables or "
-     "connectors (quillons --help tells what each does)"},
-    {"OptionsWithoutCommand", "--format json",
-     "quillons: give a command: insertion-loss, attenuation, sweep, plot, budget, cables or "
-     "connectors (quillons --help tells what each does)"},
+    {"NoCommand", "", noCommand},
+    {"OptionsWithoutCommand", "--format json", noCommand},
     {"FrequencyUnitAsAWord", "attenuation --frequency 2.4 GHz --length 5",
      "quillons: write the unit right after the number, without a blank: --frequency 2.4GHz"},
     {"LengthUnitAsAWord", "attenuation --frequency 100 --length 50 ft",
@@ -157,7 +157,7 @@ TEST_P(QuillonsRefuses, WithOneSentenceOnStderrAndStatus2) {
   const Outcome run = quillons(words(refusal.arguments));
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, std::string(refusal.message) + "\n");
+  EXPECT_EQ(run.err, refusal.message + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, QuillonsRefuses, testing::ValuesIn(refusals),

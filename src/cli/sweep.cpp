@@ -2,14 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "base/text_services.h"
 #include "calc/job_rules.h"
 #include "calc/loss.h"
+#include "cli/connector_offers.h"
 #include "cli/job_builder.h"
 #include "cli/ordered_chunks.h"
+#include "cli/sweep_points.h"
 #include "cli/sweep_rows.h"
 #include "cli/sweep_steps.h"
 
@@ -32,7 +35,14 @@ void checkCorrectionTable(const CableSet& cables, const JobSpec& job, const Sele
         "--format correction: cable {} ({}) has no loss above its maximum frequency, {} MHz", cable,
         row.name, cables.maxFrequency(cable)));
   }
-  if (row.status == RowStatus::ConnectorNotAvailable || row.status == RowStatus::NoConnectorData) {
+  if (row.status == RowStatus::ConnectorNotAvailable) {
+    JobSpec atTop = job;
+    atTop.frequencyMhz = frequencies.back();
+    throw InputError("--format correction: " +
+                     unavailableConnectorsText(cables, atTop, row,
+                                               fmt::format("cable {} ({})", cable, row.name)));
+  }
+  if (row.status == RowStatus::NoConnectorData) {
     throw InputError(fmt::format("--format correction: {} on cable {} ({}) at {} MHz",
                                  trimBlanks(row.message), cable, row.name, frequencies.back()));
   }
@@ -57,12 +67,8 @@ FrequencyList::FrequencyList(const FrequencySteps& steps) : steps_(steps) {
 }
 
 float FrequencyList::operator[](std::size_t index) const {
-  const double from = steps_.fromMhz, to = steps_.toMhz;
   if (decimal_) return decimal_->at(static_cast<long long>(index));
-  if (index == count_ - 1) return steps_.toMhz;
-  const double share = static_cast<double>(index) / static_cast<double>(count_ - 1);
-  return static_cast<float>(steps_.logarithmic ? from * std::pow(to / from, share)
-                                               : from + (to - from) * share);
+  return sweepPoint(steps_.fromMhz, steps_.toMhz, index, count_, steps_.logarithmic);
 }
 
 std::vector<float> sweepFrequencies(const FrequencySteps& steps) {
@@ -99,7 +105,8 @@ void selectCorrectionCable(Selection& selection, const std::vector<std::string>&
 }
 
 void writeSweep(std::ostream& out, const CableSet& set, const Selection& selection,
-                const FrequencyList& frequencies, Format format, int jobs) {
+                const FrequencyList& frequencies, Format format, int jobs,
+                const ProgressDisplay& progress) {
   const Catalogue& catalogue = set.catalogue();
   const std::vector<int> cables = selectedCables(selection, set);
   if (selection.connectors) {
@@ -116,8 +123,14 @@ void writeSweep(std::ostream& out, const CableSet& set, const Selection& selecti
   if (format == Format::Correction) checkCorrectionTable(set, job, selection, frequencies);
   const std::size_t perChunk = frequenciesPerChunk(cables.size(), jobs);
   const SweepJob sweep{set, selection.mode, cables, job, frequencies, perChunk};
-  writeChunksInOrder(out, (frequencies.size() + perChunk - 1) / perChunk, jobs,
-                     [&] { return newSweepWorker(sweep, format); });
+  const ProgressDisplay display = progress.besideRowsOnOutput();
+  ProgressMeter meter(display, frequencies.size() * cables.size(), "rows");
+  writeChunksInOrder(
+      out, (frequencies.size() + perChunk - 1) / perChunk, jobs,
+      [&] { return newSweepWorker(sweep, format); },
+      [&](std::size_t chunks) {
+        meter.update(std::min(frequencies.size(), chunks * perChunk) * cables.size());
+      });
 }
 
 }  // namespace quillons

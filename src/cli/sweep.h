@@ -11,6 +11,7 @@
 #include "calc/calc_mode.h"
 #include "catalogue/catalogue.h"
 #include "cli/inputs.h"
+#include "cli/progress.h"
 #include "cli/sweep_steps.h"
 #include "cli/table_output.h"
 
@@ -26,7 +27,9 @@ struct FrequencySteps {
 };
 
 // The frequencies in order, each in the entry screen's range, computed one at a time so that a
-// sweep of any length holds none of them. Refuses a sweep with no point.
+// sweep of any length holds none of them. A sweep by points starts at --from (one point is --from
+// alone), ends at --to, and keeps 7 significant digits in the points between. Refuses a sweep with
+// no point.
 class FrequencyList {
  public:
   explicit FrequencyList(const FrequencySteps& steps);
@@ -64,7 +67,10 @@ void selectCorrectionCable(Selection& selection, const std::vector<std::string>&
 // table, written as it is computed, so that a sweep of any length takes the same memory. Chunks
 // of frequencies are computed on up to jobs threads and written in order: the bytes do not depend
 // on jobs. Everything is checked before the first byte; a write that fails throws OutputError.
+// A sweep that takes long shows the rows written on the progress display, unless its rows go to
+// that terminal themselves.
 void writeSweep(std::ostream& out, const CableSet& cables, const Selection& selection,
-                const FrequencyList& frequencies, Format format, int jobs);
+                const FrequencyList& frequencies, Format format, int jobs,
+                const ProgressDisplay& progress = {});
 
 }  // namespace quillons

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,13 +20,16 @@
 #include "cli/commands.h"
 #include "cli/inputs.h"
 #include "cli/row_buffer.h"
+#include "cli/sweep_points.h"
 #include "cli/table_output.h"
+#include "testing/test_folder.h"
 #include "testing/tool_run.h"
 
 namespace quillons {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using testing_cli::fields;
 
 // One sweep as a user could ask for it, with what the straightforward CSV needs to know.
 struct SweepCase {
@@ -186,6 +190,115 @@ TEST(SweepRows, ManyThreadsWriteTheBytesOfOne) {
   EXPECT_EQ(Json::parse(json.out).at("rows").size(), 2001u * 13);
 }
 
+// The frequencies a sweep by points writes, as the CSV gives them.
+std::vector<std::string> writtenFrequencies(const std::vector<std::string>& sweep) {
+  const Outcome run = quillons(with(sweep, {"--cables", "1"}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> frequencies;
+  const std::vector<std::string> csv = lines(run.out);
+  for (std::size_t i = 1; i < csv.size(); ++i) frequencies.push_back(fields(csv[i]).at(0));
+  return frequencies;
+}
+
+TEST(SweepFrequencies, PointsStartAtFromAndEndAtTo) {
+  struct Case {
+    std::vector<std::string> sweep;
+    std::vector<std::string> written;
+  };
+  const std::vector<std::string> oneToSix = {"sweep", "--from",   "1G", "--to",
+                                             "6G",    "--length", "5"};
+  const Case cases[] = {
+      {with(oneToSix, {"--points", "1"}), {"1000"}},
+      {with(oneToSix, {"--points", "1", "--log"}), {"1000"}},
+      {with(oneToSix, {"--points", "2"}), {"1000", "6000"}},
+      {with(oneToSix, {"--points", "2", "--log"}), {"1000", "6000"}},
+      {with(oneToSix, {"--points", "6"}), {"1000", "2000", "3000", "4000", "5000", "6000"}},
+      {{"sweep", "--from", "1", "--to", "10000", "--points", "5", "--log", "--length", "5"},
+       {"1", "10", "100", "1000", "10000"}},
+      // Thirds keep their 7 digits, the last point is --to itself.
+      {{"sweep", "--from", "1", "--to", "2", "--points", "4", "--length", "5"},
+       {"1", "1.333333", "1.666667", "2"}},
+      {{"sweep", "--from", "0.5", "--to", "0.5", "--points", "3", "--length", "5"},
+       {"0.5", "0.5", "0.5"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(writtenFrequencies(c.sweep), c.written) << fmt::format("{}", fmt::join(c.sweep, " "));
+}
+
+int significantDigits(std::string text) {
+  std::erase(text, '.');
+  const auto first = text.find_first_not_of('0');
+  const auto last = text.find_last_not_of('0');
+  return first == std::string::npos ? 0 : static_cast<int>(last - first + 1);
+}
+
+// Every frequency of a sweep by points has at most 7 significant digits, and each of its rows is
+// the row that a table asked for at the frequency written gives.
+TEST(SweepFrequencies, KeepSevenDigitsAndEachRowIsTheTableOfTheFrequencyWritten) {
+  const std::vector<std::vector<std::string>> sweeps = {
+      {"sweep", "--from", "0.5", "--to", "20000", "--points", "97", "--log", "--length", "75"},
+      {"sweep", "--from", "1", "--to", "6G", "--points", "61", "--log", "--length", "12m",
+       "--connectors", "N,SMA", "--cables", "1,4,2"},
+      {"sweep", "--from", "3", "--to", "17.7G", "--points", "43", "--length", "3.3ft",
+       "--connectors", "N,N"},
+  };
+  for (const std::vector<std::string>& sweep : sweeps) {
+    const Outcome run = quillons(sweep);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const bool insertionLoss = std::find(sweep.begin(), sweep.end(), "--connectors") != sweep.end();
+    std::vector<std::string> rows = lines(run.out);
+    rows.erase(rows.begin());
+    std::set<std::string> frequencies;
+    for (const std::string& row : rows) frequencies.insert(fields(row).at(0));
+    EXPECT_GT(frequencies.size(), 40u);
+    std::vector<std::string> tableRows;
+    for (const std::string& frequency : frequencies) {
+      EXPECT_LE(significantDigits(frequency), 7) << frequency;
+      const std::size_t length = std::find(sweep.begin(), sweep.end(), "--length") - sweep.begin();
+      std::vector<std::string> table = {insertionLoss ? "insertion-loss" : "attenuation",
+                                        "--frequency",
+                                        frequency,
+                                        "--length",
+                                        sweep[length + 1],
+                                        "--format",
+                                        "csv"};
+      if (insertionLoss) table = with(table, {"--connectors", sweep[length + 3]});
+      const Outcome asked = quillons(table);
+      ASSERT_EQ(asked.status, 0) << asked.err;
+      for (const std::string& line : lines(asked.out)) tableRows.push_back(line);
+    }
+    // The table's rows without the field that only they have (unavailable, after the status).
+    std::set<std::string> tableByCable;
+    for (const std::string& line : tableRows) {
+      std::vector<std::string> parts = fields(line);
+      if (insertionLoss) parts.erase(parts.begin() + 6);
+      tableByCable.insert(fmt::format("{}", fmt::join(parts, ",")));
+    }
+    for (const std::string& row : rows) EXPECT_TRUE(tableByCable.contains(row)) << row;
+  }
+}
+
+// Any value of the range becomes the float of its 7-digit decimal: its shortest form has at most 7
+// significant digits and lies within half a unit of the 7th digit of the value.
+TEST(SweepFrequencies, RoundToTheFloatOfTheirSevenDigitDecimal) {
+  struct Case {
+    double mhz;
+    const char* written;
+  };
+  const Case cases[] = {{0.5, "0.5"},         {0.123456789, "0.1234568"}, {9.99999949, "9.999999"},
+                        {9.9999996, "10"},    {1234.56749, "1234.567"},   {1234.56751, "1234.568"},
+                        {19999.995, "20000"}, {20000, "20000"},           {2.4e3, "2400"}};
+  for (const Case& c : cases) EXPECT_EQ(fmt::format("{}", keptDigitsFrequency(c.mhz)), c.written);
+  std::mt19937 random(20000);
+  for (int i = 0; i < 200000; ++i) {
+    const double mhz = 0.5 * std::pow(40000.0, std::uniform_real_distribution(0.0, 1.0)(random));
+    const std::string written = fmt::format("{}", keptDigitsFrequency(mhz));
+    ASSERT_LE(significantDigits(written), 7) << mhz;
+    const double unit = std::pow(10.0, std::floor(std::log10(mhz)) - 6);
+    ASSERT_LE(std::fabs(std::stod(written) - mhz), unit / 2 * (1 + 1e-9)) << mhz;
+  }
+}
+
 TEST(SweepRows, JobsMustBeAWholeNumberFromOne) {
   for (const std::string jobs : {"0", "-2", "many", "1025"}) {
     const Outcome run = quillons(
@@ -325,7 +438,11 @@ TEST(CorrectionTable, IsRefusedWithoutExactlyOneCableWithLossesAtEveryPoint) {
       {{"--cable", "16"},
        "--format correction: cable 16 (RA60-50) has no loss above its maximum frequency, 960 MHz"},
       {{"--cable", "2", "--connectors", "SMA,SMA"},
-       "--format correction: CONNECTOR #1 AND #2 NOT AVAILABLE on cable 2 (SQ15P-50) at 2400 MHz"},
+       "--format correction: connectors #1 and #2 (SMA) are not offered on cable 2 (SQ15P-50)"},
+      {{"--cable", "SQ15P-50", "--connectors", "N,SMA"},
+       "--format correction: connector #2 (SMA) is not offered on cable 2 (SQ15P-50)"},
+      {{"--cable", "3", "--connectors", "TNC,N"},
+       "--format correction: connector #1 (TNC) is not offered on cable 3 (SQ20P-50)"},
       {{"--cable", "99"}, ""},
   };
   for (const Case& c : cases) {

@@ -17,6 +17,7 @@
 #include "cli/cable_source.h"
 #include "cli/inputs.h"
 #include "cli/job_builder.h"
+#include "cli/sweep_points.h"
 #include "printer/printer.h"
 #include "printer/printer_port.h"
 #include "report/report_writer.h"
@@ -75,11 +76,10 @@ void refuseConnector(const Catalogue& catalogue, int connector, float mhz, std::
 // The frequencies of a chart line, before each cable's own end is added.
 std::vector<float> chartFrequencies(int points, float limitMhz) {
   std::vector<float> frequencies;
-  const double from = lowestMhz, to = highestMhz;
   for (int i = 0; i < points; ++i) {
-    const double share = points == 1 ? 0 : static_cast<double>(i) / (points - 1);
-    const float mhz =
-        i == points - 1 ? highestMhz : static_cast<float>(from * std::pow(to / from, share));
+    // The points of `quillons sweep --log` over the same range.
+    const float mhz = sweepPoint(lowestMhz, highestMhz, static_cast<std::size_t>(i),
+                                 static_cast<std::size_t>(points), true);
     if (mhz <= limitMhz) frequencies.push_back(mhz);
   }
   if (limitMhz < highestMhz) frequencies.push_back(limitMhz);

@@ -43,7 +43,28 @@ refused 'unreadable step "inf" for --step (write 10, 10MHz or 0.01GHz, as for --
   sweep --from 100 --to 200 --step inf --length 5
 refused 'a length must be at most 300000 ft, where every total keeps all its digits (not 100000000000000000)' \
   attenuation --frequency 2400 --length 100000000000000000
-refused 'give a command: insertion-loss, attenuation, sweep, plot, budget, cables or connectors (quillons --help tells what each does)'
+
+# The commands --help lists, one a line; quillons alone, with options alone and with a word that is
+# no command lists the same ones, in the same order.
+commands=$("$BIN" --help | awk '/^Subcommands:/ { listing = 1; next } listing && /^  [^ ]/ { print $1 }')
+grep -qx link <<< "$commands" || fail "--help does not list link: $commands"
+[ "$(wc -l <<< "$commands")" -ge 8 ] || fail "--help lists too few commands: $commands"
+one_a_line() { sed -e 's/ or /, /' -e 's/, /\n/g'; }
+refused_listing() {  # the message before the list, after it, then the arguments
+  local before=$1 after=$2 listed
+  shift 2
+  set +e
+  "$BIN" "$@" > "$WORK/out" 2> "$WORK/err"
+  status=$?
+  set -e
+  [ "$status" -eq 2 ] || fail "status $status for '$*'"
+  [ ! -s "$WORK/out" ] || fail "stdout on a refusal of '$*'"
+  listed=$(sed -n "s/^quillons: $before\(.*\)$after\$/\1/p" "$WORK/err" | one_a_line)
+  [ "$listed" = "$commands" ] || fail "'$*' lists: $(cat "$WORK/err")"
+}
+refused_listing 'give a command: ' ' (quillons --help tells what each does)'
+refused_listing 'give a command: ' ' (quillons --help tells what each does)' --format csv
+refused_listing 'unknown command "frob" (' ')' frob
 "$BIN" budget --frequency 100 --min-efficiency 0 | grep -q '^   SQ10-50     no limit within 300000 ft or 91500 m$' ||
   fail "budget without a limit"
 "$BIN" plot --from 1 --to 20000 --length 100 --output "$WORK/all.svg" > /dev/null

@@ -1,0 +1,163 @@
+#include "cli/command_table.h"
+
+#include <array>
+
+#include "calc/loss.h"
+#include "cli/atomic_output_file.h"
+#include "cli/budget.h"
+#include "cli/catalogue_tables.h"
+#include "cli/inputs.h"
+#include "cli/job_builder.h"
+#include "cli/link.h"
+#include "cli/link_arguments.h"
+#include "cli/link_file.h"
+#include "cli/link_output.h"
+#include "cli/ordered_chunks.h"
+#include "cli/plot.h"
+#include "cli/sweep.h"
+#include "cli/user_files.h"
+
+namespace quillons {
+namespace {
+
+std::optional<std::pair<int, int>> connectorsOf(const CommandOptions& options) {
+  if (options.connectors.empty()) return std::nullopt;
+  return parseConnectorPair(options.connectors);
+}
+
+Selection selectionOf(const CommandOptions& options, const CableSet& cables) {
+  Selection selection;
+  selection.connectors = connectorsOf(options);
+  selection.mode = selection.connectors ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
+  selection.length = parseLength(options.length);
+  checkLength(selection.length);
+  if (!options.cables.empty()) selection.cables = parseCableList(options.cables, cables);
+  return selection;
+}
+
+FrequencySteps stepsOf(const CommandOptions& options, int defaultPoints) {
+  FrequencySteps steps;
+  steps.fromMhz = parseFrequency(options.from, "--from").mhz;
+  steps.toMhz = parseFrequency(options.to, "--to").mhz;
+  if (!options.step.empty()) steps.stepMhz = parseFrequencyStep(options.step);
+  steps.points = options.points.empty() ? defaultPoints : parsePointCount(options.points);
+  steps.logarithmic = options.logarithmic;
+  return steps;
+}
+
+// The one job of an insertion-loss or attenuation table.
+void runTable(const CommandRun& run, std::optional<std::pair<int, int>> connectors) {
+  const JobSpec job = checkedJob(run.cables.catalogue(), parseFrequency(run.options.frequency),
+                                 parseLength(run.options.length), connectors);
+  const CalcMode mode = connectors ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
+  writeTable(run.result, computeTable(run.cables, job, mode, run.powerWatts), run.cables,
+             run.format);
+}
+
+void runInsertionLoss(const CommandRun& run) {
+  runTable(run, parseConnectorPair(run.options.connectors));
+}
+
+void runAttenuation(const CommandRun& run) {
+  runTable(run, std::nullopt);
+}
+
+void runSweep(const CommandRun& run) {
+  const CommandOptions& options = run.options;
+  if (options.step.empty() && options.points.empty())
+    throw InputError("sweep needs --step or --points");
+  Selection selection = selectionOf(options, run.cables);
+  selectCorrectionCable(selection, options.cable, run.format, run.cables);
+  // A sweep can be large: it is checked before its first row and then written as it goes.
+  writeSweep(run.out, run.cables, selection, FrequencyList(stepsOf(options, 0)), run.format,
+             options.jobs.value_or(availableProcessors()), run.progress);
+}
+
+void runPlot(const CommandRun& run) {
+  const CommandOptions& options = run.options;
+  const PlotOptions plotOptions{plotFormatOf(options.output, options.plotFormat), options.linear,
+                                options.logarithmicLoss};
+  const Selection selection = selectionOf(options, run.cables);
+  const std::vector<float> frequencies = sweepFrequencies(stepsOf(options, 200));
+  if (options.output == "-") {
+    writePlot(run.cables, selection, frequencies, plotOptions, run.result, "standard output",
+              run.progress);
+    return;
+  }
+  AtomicOutputFile file(options.output);
+  const int lines = writePlot(run.cables, selection, frequencies, plotOptions, file.stream(),
+                              options.output, run.progress);
+  file.commit();
+  run.result << "wrote " << options.output << " with " << lines
+             << (lines == 1 ? " line\n" : " lines\n");
+}
+
+void runBudget(const CommandRun& run) {
+  const CommandOptions& options = run.options;
+  if (options.maxLoss.empty() && options.minEfficiency.empty())
+    throw InputError("budget needs --max-loss or --min-efficiency");
+  const Frequency frequency = parseFrequency(options.frequency);
+  LossBudget limits;
+  if (!options.maxLoss.empty()) limits.maxLossDb = parseMaxLoss(options.maxLoss);
+  if (!options.minEfficiency.empty())
+    limits.minEfficiencyPercent = parseMinEfficiency(options.minEfficiency);
+  writeBudgets(run.result, computeBudgets(run.cables, frequency.mhz, connectorsOf(options), limits),
+               frequency, limits, run.format, run.cables);
+}
+
+void runLink(const CommandRun& run) {
+  const CommandOptions& options = run.options;
+  // The link of the command line, or of its --file.
+  const LinkRequest request =
+      options.linkFile.empty()
+          ? linkFromArguments({options.frequency, options.segments, options.losses, options.power},
+                              run.cables)
+          : readLinkFile(readWholeFile(options.linkFile), options.linkFile, run.cables);
+  LinkResult link;
+  {
+    ProgressMeter meter(run.progress, request.segments.size(), "segments");
+    link = computeLink(run.cables, request, [&](std::size_t done) { meter.update(done); });
+  }
+  writeLink(run.result, link, run.cables, run.format);
+}
+
+void runCables(const CommandRun& run) {
+  writeCables(run.result, run.cables, run.format);
+}
+
+void runConnectors(const CommandRun& run) {
+  writeConnectors(run.result, run.cables, run.format);
+}
+
+constexpr std::array<ToolCommand, 8> commands = {{
+    {"insertion-loss", "Insertion loss of cables 1 to 13 for one job", addInsertionLossOptions,
+     runInsertionLoss},
+    {"attenuation", "Attenuation of all 25 cables for one job", addAttenuationOptions,
+     runAttenuation},
+    {"sweep", "One row for each frequency and cable", addSweepOptions, runSweep, Format::Csv},
+    {"plot", "Loss against frequency as SVG, PNG or PDF", addPlotOptions, runPlot},
+    {"budget", "The longest assembly of each cable within a loss budget", addBudgetOptions,
+     runBudget},
+    {"link", "Several assemblies in a chain, with fixed losses and the mismatch at each junction",
+     addLinkOptions, runLink},
+    {"cables", "The cable catalogue", addCatalogueListOptions, runCables},
+    {"connectors", "The connectors and the cables they are offered on", addCatalogueListOptions,
+     runConnectors},
+}};
+
+}  // namespace
+
+std::span<const ToolCommand> toolCommands() {
+  return commands;
+}
+
+std::string commandNamesText() {
+  std::string text;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    text += i == 0 ? "" : i + 1 == commands.size() ? " or " : ", ";
+    text += commands[i].name;
+  }
+  return text;
+}
+
+}  // namespace quillons
