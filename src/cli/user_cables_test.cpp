@@ -314,8 +314,9 @@ TEST(UserCables, ABadFileIsRefusedWholeBeforeAnythingIsComputed) {
   const Outcome folderGiven = quillons({"cables", "--catalogue", folder.path("")});
   EXPECT_EQ(folderGiven.status, 2);
   EXPECT_NE(folderGiven.err.find("it is a folder"), std::string::npos) << folderGiven.err;
-  EXPECT_EQ(quillons({"cables", "--catalogue", folder.write("empty.json", "")}).err,
-            "quillons: " + folder.path("empty.json") + ": not readable as JSON\n");
+  EXPECT_EQ(
+      quillons({"cables", "--catalogue", folder.write("empty.json", "")}).err,
+      "quillons: " + folder.path("empty.json") + ": not readable as JSON at line 1, column 1\n");
 }
 
 TEST(UserCables, CableListsNameTheUsersCablesByNumberAndName) {
