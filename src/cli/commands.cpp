@@ -310,8 +310,10 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
         const int lines =
             writePlot(cableSet, selection, frequencies, plotOptions, file.stream(), options.output);
         file.commit();
-        result << "wrote " << options.output << " with " << lines
-               << (lines == 1 ? " line\n" : " lines\n");
+        // Where the plot went to standard output, a line after it would spoil it.
+        if (!file.sharesStandardOutput())
+          result << "wrote " << options.output << " with " << lines
+                 << (lines == 1 ? " line\n" : " lines\n");
       }
     } else if (budget->parsed()) {
       if (options.maxLoss.empty() && options.minEfficiency.empty()) {
