@@ -35,12 +35,13 @@ class AtomicOutputFile {
   int openDirectly();
   [[noreturn]] void fail(int error);
 
+  // open() sets each of these, so they come before fd_, which it initialises.
   std::string target_;  // as the user named it, for messages
   std::string path_;    // where the bytes go: the target, or the final target of its links
   bool direct_ = false;
   std::string temporary_;
-  int fd_ = -1;
   bool sharesStandardOutput_ = false;
+  int fd_ = -1;
   DescriptorBuffer buffer_;
   std::ostream stream_;
 };
