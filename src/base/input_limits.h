@@ -34,7 +34,9 @@ constexpr float highestUserFrequencyMhz = 100000;
 constexpr std::size_t largestFileBytes = 4u << 20;
 // No format of ours nests more than four deep; a deeper value is refused before it is parsed.
 constexpr int deepestJsonNesting = 64;
-constexpr std::size_t mostUserCables = 1000;
+// The page lists every cable and recomputes them at each key; beyond a few hundred a key would
+// take longer than the eye waits.
+constexpr std::size_t mostUserCables = 250;
 constexpr std::size_t mostLinkSegments = 100;
 constexpr std::size_t mostFixedLosses = 100;
 // A fixed loss's label, in characters: it stands in one column of the link's text table.

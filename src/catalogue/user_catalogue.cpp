@@ -98,6 +98,7 @@ class Checker {
                                               problemsLeftOut_,
                                               problemsLeftOut_ == 1 ? "problem" : "problems"));
     }
+    reading_.problemCount = problemCount_;
     if (!reading_.problems.empty()) reading_.catalogue.cables.clear();
     return std::move(reading_);
   }

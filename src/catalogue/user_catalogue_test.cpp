@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include "base/input_limits.h"
 #include "catalogue/load_catalogue.h"
 
 namespace quillons {
@@ -252,18 +255,20 @@ std::string cablesNamed(std::size_t count, const std::string& last = "") {
 }
 
 TEST(UserCatalogue, TheLargestCatalogueIsReadAndOneMoreCableIsRefused) {
-  const UserCatalogueReading largest = read(cablesNamed(1000));
+  const UserCatalogueReading largest = read(cablesNamed(mostUserCables));
   EXPECT_EQ(largest.problems, std::vector<std::string>{});
-  ASSERT_EQ(largest.catalogue.cables.size(), 1000u);
-  EXPECT_EQ(largest.catalogue.cables.back().name, "OWN-1000");
-  EXPECT_EQ(read(cablesNamed(1001)).problems,
-            std::vector<std::string>{
-                "mine.json: cables: holds 1001 cables, more than the 1000 a catalogue may hold"});
+  ASSERT_EQ(largest.catalogue.cables.size(), mostUserCables);
+  EXPECT_EQ(largest.catalogue.cables.back().name, "OWN-" + std::to_string(mostUserCables));
+  EXPECT_EQ(read(cablesNamed(mostUserCables + 1)).problems,
+            std::vector<std::string>{fmt::format(
+                "mine.json: cables: holds {} cables, more than the {} a catalogue may hold",
+                mostUserCables + 1, mostUserCables)});
   // Each name is held against every one before it, the last against the first.
-  EXPECT_EQ(read(cablesNamed(1000, "own-1")).problems,
-            std::vector<std::string>{
-                "mine.json: cable 1000 \"own-1\", name: \"own-1\" is also the name of cable 1 of "
-                "the file"});
+  EXPECT_EQ(read(cablesNamed(mostUserCables, "own-1")).problems,
+            std::vector<std::string>{fmt::format(
+                "mine.json: cable {} \"own-1\", name: \"own-1\" is also the name of cable 1 of "
+                "the file",
+                mostUserCables)});
 }
 
 TEST(UserCatalogue, AFileOfManyProblemsListsTwentyAndCountsTheRest) {

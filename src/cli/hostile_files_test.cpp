@@ -119,18 +119,19 @@ std::string cablesOf(std::size_t count) {
 
 TEST(HostileFiles, TheLargestCatalogueIsUsedAndLargerOnesAreRefused) {
   const TestFolder folder("quillons-many-cables");
-  const Outcome largest = quillons(
-      {"cables", "--catalogue", folder.write("largest.json", cablesOf(1000)), "--format", "csv"});
+  const std::string largestFile = folder.write("largest.json", cablesOf(mostUserCables));
+  const Outcome largest = quillons({"cables", "--catalogue", largestFile, "--format", "csv"});
   ASSERT_EQ(largest.status, 0) << largest.err;
-  EXPECT_EQ(lines(largest.out).size(), 1u + 25 + 1000);
-  EXPECT_EQ(lines(largest.out).back(), "1025,C1000,C1000,100,,user");
+  EXPECT_EQ(lines(largest.out).size(), 1u + 25 + mostUserCables);
+  const std::string last = std::to_string(mostUserCables);
+  EXPECT_EQ(lines(largest.out).back(),
+            std::to_string(25 + mostUserCables) + ",C" + last + ",C" + last + ",100,,user");
 
-  const std::string more = folder.write("more.json", cablesOf(1001));
-  expectRefused(catalogueRun(more), "1001 cables");
+  const std::string more = folder.write("more.json", cablesOf(mostUserCables + 1));
+  expectRefused(catalogueRun(more), "one cable more");
   EXPECT_EQ(catalogueRun(more).err,
-            "quillons: " + more +
-                ": cables: holds 1001 cables, more than the 1000 a catalogue may "
-                "hold\n");
+            "quillons: " + more + ": cables: holds " + std::to_string(mostUserCables + 1) +
+                " cables, more than the " + last + " a catalogue may hold\n");
   const std::string hundredThousand = folder.write("100000.json", cablesOf(100000));
   EXPECT_EQ(catalogueRun(hundredThousand).err,
             "quillons: " + hundredThousand + ": " + fileTooLargeProblem() + "\n");

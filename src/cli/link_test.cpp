@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/input_limits.h"
 #include "testing/test_folder.h"
 
 namespace quillons {
@@ -384,12 +385,15 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, LinkRefusal,
     testing::Values(
         Refusal{"MoreSegmentsThanALinkHas",
-                repeated({"--frequency", "2400"}, "--segment", "1:5:N,N", 101),
-                "a link has at most 100 segments (not 101)"},
-        Refusal{"MoreFixedLossesThanALinkHas", repeated(oneSegment, "--loss", "0.1:pad", 101),
-                "a link has at most 100 fixed losses (not 101)"},
+                repeated({"--frequency", "2400"}, "--segment", "1:5:N,N", mostLinkSegments + 1),
+                fmt::format("a link has at most {} segments (not {})", mostLinkSegments,
+                            mostLinkSegments + 1)},
+        Refusal{"MoreFixedLossesThanALinkHas",
+                repeated(oneSegment, "--loss", "0.1:pad", mostFixedLosses + 1),
+                fmt::format("a link has at most {} fixed losses (not {})", mostFixedLosses,
+                            mostFixedLosses + 1)},
         Refusal{"AThousandLargestLosses", repeated(oneSegment, "--loss", "99999.99:pad", 1000),
-                "a link has at most 100 fixed losses (not 1000)"},
+                fmt::format("a link has at most {} fixed losses (not 1000)", mostFixedLosses)},
         Refusal{"ATotalBeyondTheShownDigits", repeated(oneSegment, "--loss", "99999.99:pad", 2),
                 "the link's total loss, 200004.90 dB, reaches 100000 dB, beyond which a loss is "
                 "not shown to the hundredth"},
@@ -441,12 +445,13 @@ TEST(Link, TheTotalIsTheExactSumRoundedOnce) {
 }
 
 TEST(Link, TheLargestLinkIsComputed) {
-  const Outcome run =
-      quillons(with(repeated(repeated({"link", "--frequency", "2400"}, "--segment", "1:5:N,N", 100),
-                             "--loss", "0.4:arrester", 100),
-                    {"--format", "csv"}));
+  const std::vector<std::string> segments =
+      repeated({"link", "--frequency", "2400"}, "--segment", "1:5:N,N", mostLinkSegments);
+  const Outcome run = quillons(
+      with(repeated(segments, "--loss", "0.4:arrester", mostFixedLosses), {"--format", "csv"}));
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(lines(run.out).size(), 1u + 100 + 100 + 99 + 1);
+  EXPECT_EQ(lines(run.out).size(),
+            1u + mostLinkSegments + mostFixedLosses + (mostLinkSegments - 1) + 1);
 }
 
 // A link file with the given fields after its frequency.
@@ -478,9 +483,12 @@ TEST(LinkFile, EveryLimitRefusesTheFileAndNamesIt) {
     std::string problem;
   };
   const Case cases[] = {
-      {linkFile(segmentsOf(101)), "a link has at most 100 segments (not 101)"},
-      {linkFile(goodSegments + ", " + lossesOf(101)),
-       "a link has at most 100 fixed losses (not 101)"},
+      {linkFile(segmentsOf(mostLinkSegments + 1)),
+       fmt::format("a link has at most {} segments (not {})", mostLinkSegments,
+                   mostLinkSegments + 1)},
+      {linkFile(goodSegments + ", " + lossesOf(mostFixedLosses + 1)),
+       fmt::format("a link has at most {} fixed losses (not {})", mostFixedLosses,
+                   mostFixedLosses + 1)},
       {linkFile(segmentsOf(1, "0")), "segment 1 (SQ10P-50): CABLE LENGTH MUST BE ABOVE 0"},
       {linkFile(goodSegments + ", " + lossesOf(1, "=HYPERLINK(\\\"x\\\")")),
        "loss 1 label: must not begin with =, +, -, @, a tab or a carriage return: a spreadsheet "
