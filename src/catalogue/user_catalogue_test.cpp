@@ -1,8 +1,7 @@
 #include "catalogue/user_catalogue.h"
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "base/input_limits.h"
 #include "catalogue/load_catalogue.h"

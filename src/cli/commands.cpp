@@ -132,6 +132,7 @@ void addFormat(CLI::App* command, Options& options, bool withText) {
 void addCatalogue(CLI::App* command, Options& options) {
   command->add_option("--catalogue", options.catalogueFile,
                       "A JSON file of your own cables, added after the built-in 25");
+  command->footer(limitsHelpText());
 }
 
 void addSelection(CLI::App* command, Options& options) {
@@ -157,6 +158,7 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
   CLI::App app{"Attenuation, insertion loss and efficiency of TAVRIN coaxial cable assemblies.",
                "quillons"};
   app.set_version_flag("--version", std::string("quillons 2.10"));
+  app.footer(limitsHelpText());
   app.require_subcommand(1);
   Options options;
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -254,6 +255,26 @@ TEST(HostileFiles, AFileDeepInFoldersIsNamedByItsEnd) {
   EXPECT_EQ(run.err, "quillons: …" + std::string(48, 'd') +
                          "/shelf.json: must be a JSON object "
                          "with a \"cables\" list\n");
+}
+
+TEST(HostileFiles, TheHelpStatesTheLimits) {
+  for (const std::vector<std::string>& help : {std::vector<std::string>{"--help"},
+                                               {"link", "--help"},
+                                               {"cables", "--help"},
+                                               {"sweep", "--help"}}) {
+    const Outcome run = quillons(help);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find(limitsHelpText()), std::string::npos) << help[0];
+  }
+  std::string text = limitsHelpText();
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  for (const std::string& number :
+       {std::string("4 MiB"), std::to_string(mostUserCables) + " cables",
+        std::to_string(mostLinkSegments) + " segments", std::string("33.30 dB per 100 ft"),
+        std::to_string(longestLabel) + " characters", std::string("64 deep")}) {
+    EXPECT_NE(text.find(number), std::string::npos) << number;
+  }
+  for (const std::string& line : lines(limitsHelpText())) EXPECT_LE(line.size(), 79u) << line;
 }
 
 }  // namespace
