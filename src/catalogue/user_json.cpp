@@ -22,6 +22,9 @@ UserJson readUserJson(std::string_view text) {
       // the parser's own words would quote the text.
       const std::size_t byte = error.byte == 0 ? 0 : error.byte - 1;
       read.problem = "not readable as JSON at " + placeText(placeOf(text, byte));
+    } catch (const nlohmann::json::out_of_range&) {
+      // The parser says nothing of where: a number such as 1e400.
+      read.problem = "holds a number too large to be read (beyond 1.8e308)";
     }
   }
   return read;

@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         JsonCase{"NestedTooDeeplyInAnObject",
                  "{\"cables\": [{\"name\": " + std::string(1000, '{') + "}]}",
                  "nested deeper than 64 levels at line 1, column 83"},
+        JsonCase{"NumberBeyondADouble", "{\"cables\": [{\"maxFrequencyMhz\": 1e3900}]}",
+                 "holds a number too large to be read (beyond 1.8e308)"},
         JsonCase{"LargerThanTheLimit", "[" + std::string(largestFileBytes, ' ') + "]",
                  "larger than 4 MiB, the most a catalogue or link file may be"}),
     [](const testing::TestParamInfo<JsonCase>& c) { return std::string(c.param.name); });
