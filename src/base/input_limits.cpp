@@ -42,7 +42,8 @@ std::string limitsHelpText() {
       wrapped += line + "\n";
       line.clear();
     }
-    line += (line.empty() ? "" : " ") + std::string(word);
+    if (!line.empty()) line += ' ';
+    line.append(word);
     start = end + 1;
   }
   return wrapped + line;
