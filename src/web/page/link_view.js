@@ -130,6 +130,20 @@ function lossShown(db) {
   return point >= 0 && text.length - point > 3 ? text : db.toFixed(2);
 }
 
+// The rows of a table body as given, each drawn again only when its text changed: a key in one
+// field of a hundred segments rewrites a row or two, not the whole table.
+const drawnRows = new Map();
+function drawRows(id, rows) {
+  const body = $(id);
+  const drawn = drawnRows.get(id);
+  if (!drawn || drawn.length !== rows.length || body.rows.length !== rows.length) {
+    body.innerHTML = rows.join('');
+  } else {
+    rows.forEach((row, i) => { if (row !== drawn[i]) body.rows[i].outerHTML = row; });
+  }
+  drawnRows.set(id, rows);
+}
+
 function renderLinkResult(result) {
   const userMark = (segment) => (segment.source === 'user' ? '<span class="user-mark" title="your own cable">*</span>' : '');
   const rows = result.segments.map((segment, i) => `<tr data-kind="segment" data-segment="${i + 1}"><th scope="row">${i + 1}</th>`
@@ -140,7 +154,7 @@ function renderLinkResult(result) {
   for (const [i, loss] of result.losses.entries()) {
     rows.push(`<tr data-kind="loss" data-loss="${i + 1}"><th scope="row"></th><td class="text" colspan="5">${escapeHtml(loss.label)}</td><td>${lossShown(loss.db)}</td><td colspan="3"></td></tr>`);
   }
-  $('link-body').innerHTML = rows.join('');
+  drawRows('link-body', rows);
   const { total } = result;
   const items = [
     ['insertionLoss', 'Total insertion loss', `${hundredthsShown(total.insertionLoss)} dB`],
@@ -158,10 +172,10 @@ function renderLinkResult(result) {
     }
   }
   $('link-total').innerHTML = items.map(([key, name, value]) => `<dt>${name}</dt><dd data-field="${key}">${value}</dd>`).join('');
-  $('link-junctions-body').innerHTML = result.junctions.map((j) => `<tr data-junction="${j.segments[0]}"><th scope="row">${j.segments[0]}–${j.segments[1]}</th>`
+  const junctions = result.junctions.map((j) => `<tr data-junction="${j.segments[0]}"><th scope="row">${j.segments[0]}–${j.segments[1]}</th>`
     + `<td>${j.vswr[0].toFixed(2)}</td><td>${j.reflection[0].toFixed(4)}</td><td>${j.vswr[1].toFixed(2)}</td><td>${j.reflection[1].toFixed(4)}</td>`
-    + `<td>−${j.lessDb.toFixed(2)}</td><td>+${j.moreDb.toFixed(2)}</td></tr>`).join('')
-    || '<tr><td class="message" colspan="7">A link of one segment has no junction.</td></tr>';
+    + `<td>−${j.lessDb.toFixed(2)}</td><td>+${j.moreDb.toFixed(2)}</td></tr>`);
+  drawRows('link-junctions-body', junctions.length ? junctions : ['<tr><td class="message" colspan="7">A link of one segment has no junction.</td></tr>']);
   const user = result.segments.some((segment) => segment.source === 'user');
   $('link-legend').textContent = user ? `* your own cable, from ${result.userCatalogue}: not TAVRIN catalogue data` : '';
 }
