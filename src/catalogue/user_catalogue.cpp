@@ -267,7 +267,8 @@ class Checker {
         continue;
       }
       for (const auto& [key, value] : point.items()) {
-        if (key != "mhz" && key != "dbPer100ft") problem(who, field + " " + key, "unknown field");
+        if (key != "mhz" && key != "dbPer100ft")
+          problem(who, field + " " + excerpt(key), "unknown field");
       }
       std::optional<float> mhz, db;
       for (const char* key : {"mhz", "dbPer100ft"}) {
