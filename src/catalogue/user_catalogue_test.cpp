@@ -209,10 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"FieldNameWithAnOverrideAndACsi",
                     oneCable(named + goodPoints + ", \"x\u202e\u009by\": 1"),
                     "mine.json: cable 1 \"MINE\", x\\u202e\\u009by: unknown field"},
-        ProblemCase{"PointFieldNameWithADelete",
-                    oneCable(named +
-                             R"("attenuation": [{"mhz": 100, "dbPer100ft": 1, "d\u007fb": 1}])"),
-                    "mine.json: cable 1 \"MINE\", attenuation point 1 d\\x7fb: unknown field"},
+        ProblemCase{
+            "PointFieldNameWithADelete",
+            oneCable(named + R"("attenuation": [{"mhz": 100, "dbPer100ft": 1, "d\u007fb": 1}])"),
+            "mine.json: cable 1 \"MINE\", attenuation point 1 d\\x7fb: unknown field"},
         ProblemCase{"LongValueQuotedShort",
                     oneCable(R"("name": "MINE", "maxFrequencyMhz": ")" + std::string(100000, '7') +
                              "\", " + goodPoints),

@@ -1,6 +1,5 @@
 // The functions the page calls, over the page model. Every text crosses as a JavaScript string.
 #include <emscripten/bind.h>
-
 #include <fmt/format.h>
 
 #include <optional>
