@@ -77,7 +77,8 @@ bench: build web
 # Runs each fuzzer for FUZZ_SECONDS from the committed seeds (make fuzz FUZZ_SECONDS=600).
 fuzz: deps
 	@CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLONS_FUZZ=ON -DQUILLONS_TESTS=OFF >/dev/null
-	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target quillons_program_fuzzer quillons_inputs_fuzzer quillons_keys_fuzzer
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target quillons_program_fuzzer quillons_inputs_fuzzer quillons_keys_fuzzer \
+	  quillons_catalogue_fuzzer quillons_link_fuzzer
 	@bash scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:

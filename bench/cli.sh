@@ -49,3 +49,33 @@ done
 runs=500
 read -r baseline table < <("$TIMER" $runs -- "$BASELINE" -- "$BIN" insertion-loss --frequency 2400 --length 50 --connectors N,N | paste -sd' ')
 awk -v b="$baseline" -v t="$table" -v runs=$runs 'BEGIN { printf "one table, start to exit: %.2f ms, %.2f times a program of the C++ library and fmt printing as much (%.2f ms; medians of %d runs each, taken in turns; goal: within 1.5 times)\n", t / 1000, t / b, b / 1000, runs }'
+
+# Hostile files: each refused (or, the largest allowed catalogue, read) within a second and in a
+# few megabytes, however large or deep it is.
+HOSTILE=$(mktemp -d)
+trap 'rm -rf "$HOSTILE"' EXIT
+truncate -s 2G "$HOSTILE/sparse.json"
+{ printf '{"cables": [{"name": '; head -c 100000 /dev/zero | tr '\0' '['; head -c 100000 /dev/zero | tr '\0' ']'; printf '}]}'; } > "$HOSTILE/deep.json"
+cables_file() {
+  local count=$1 i
+  printf '{"cables": ['
+  for ((i = 1; i <= count; i++)); do
+    [ "$i" -eq 1 ] || printf ','
+    printf '{"name": "C%d", "maxFrequencyMhz": 6000, "vswrGroup": 4, "attenuation": [{"mhz": 30, "dbPer100ft": 1}, {"mhz": 6000, "dbPer100ft": 9}]}\n' "$i"
+  done
+  printf ']}'
+}
+cables_file 100000 > "$HOSTILE/100000.json"
+largest=$("$BIN" --help | tr '\n' ' ' | sed -n 's/.*holds at most \([0-9]*\) cables.*/\1/p')
+cables_file "$largest" > "$HOSTILE/largest.json"
+for file in /dev/zero "$HOSTILE/sparse.json" "$HOSTILE/deep.json" "$HOSTILE/100000.json" "$HOSTILE/largest.json"; do
+  expected=2
+  [ "$file" != "$HOSTILE/largest.json" ] || expected=0
+  start=$(date +%s%N)
+  "$BIN" insertion-loss --frequency 900 --length 50 --connectors N,N --catalogue "$file" > /dev/null 2>&1 || true
+  end=$(date +%s%N)
+  megabytes=$("$PEAK" --status "$expected" "$BIN" insertion-loss --frequency 900 --length 50 \
+    --connectors N,N --catalogue "$file" 2> /dev/null || echo "?")
+  awk -v us=$(((end - start) / 1000)) -v mb="$megabytes" -v file="$(basename "$file")" -v status=$expected \
+    'BEGIN { printf "--catalogue %s (status %d): %.3f s, peak memory %s MB (goal: under 1 s and 100 MB)\n", file, status, us / 1e6, mb }'
+done

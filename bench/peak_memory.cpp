@@ -1,15 +1,24 @@
-// peak_memory COMMAND ARGS...: runs the command with its standard output to /dev/null and prints
-// its peak resident memory in MB, as the kernel counts it for a child that has ended.
+// peak_memory [--status N] COMMAND ARGS...: runs the command with its standard output to /dev/null
+// and prints its peak resident memory in MB, as the kernel counts it for a child that has ended.
+// The command must end with status N (0 unless given): a refusal can be measured too.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv) {
+  int expected = 0;
+  if (argc > 2 && std::strcmp(argv[1], "--status") == 0) {
+    expected = std::atoi(argv[2]);
+    argc -= 2;
+    argv += 2;
+  }
   if (argc < 2) {
-    std::fprintf(stderr, "usage: peak_memory COMMAND ARGS...\n");
+    std::fprintf(stderr, "usage: peak_memory [--status N] COMMAND ARGS...\n");
     return 2;
   }
   const pid_t child = fork();
@@ -23,8 +32,8 @@ int main(int argc, char** argv) {
   int status = 0;
   rusage usage{};
   if (wait4(child, &status, 0, &usage) != child) return 1;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "peak_memory: %s did not succeed\n", argv[1]);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != expected) {
+    std::fprintf(stderr, "peak_memory: %s did not end with status %d\n", argv[1], expected);
     return 1;
   }
   std::printf("%.1f\n", static_cast<double>(usage.ru_maxrss) / 1024);  // ru_maxrss is in KiB

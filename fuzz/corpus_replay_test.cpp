@@ -54,5 +54,19 @@ TEST(FuzzCorpus, KeySeedsAndRegressionsRunClean) {
   replay(inputsIn("regressions/keys"), fuzzKeys);
 }
 
+TEST(FuzzCorpus, CatalogueSeedsAndRegressionsRunClean) {
+  const auto seeds = inputsIn("corpus/catalogue");
+  EXPECT_GE(seeds.size(), 3u);
+  replay(seeds, fuzzCatalogue);
+  replay(inputsIn("regressions/catalogue"), fuzzCatalogue);
+}
+
+TEST(FuzzCorpus, LinkSeedsAndRegressionsRunClean) {
+  const auto seeds = inputsIn("corpus/link");
+  EXPECT_GE(seeds.size(), 3u);
+  replay(seeds, fuzzLink);
+  replay(inputsIn("regressions/link"), fuzzLink);
+}
+
 }  // namespace
 }  // namespace quillons

@@ -23,4 +23,14 @@ void fuzzInputs(const std::uint8_t* data, std::size_t size);
 // exactly its keys, so that nothing of a sequence ever becomes a character).
 void fuzzKeys(const std::uint8_t* data, std::size_t size);
 
+// Reads the bytes as a catalogue file: either refused with problems that name the file, each a
+// short clean line, and no cable, or cables within every limit whose rows, at the longest length
+// and the highest frequency, stay within the number forms.
+void fuzzCatalogue(const std::uint8_t* data, std::size_t size);
+
+// Reads the bytes as a link file beside two cables of the user's: either refused in a short clean
+// line that names the file, or a link within the limits that computes, writes plain numbers and
+// reads back from its JSON as the same link.
+void fuzzLink(const std::uint8_t* data, std::size_t size);
+
 }  // namespace quillons

@@ -95,5 +95,91 @@ TEST(EscapeControlCharacters, WritesEveryControlCharacterAsItsCode) {
   EXPECT_EQ(escapeControlCharacters("Größe"), "Größe");  // letters of other scripts stay
 }
 
+struct EscapeCase {
+  const char* name;
+  std::string text;
+  std::string shown;
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class EscapeEveryCharacter : public testing::TestWithParam<EscapeCase> {};
+
+TEST_P(EscapeEveryCharacter, ThatCouldBreakTheLineOrDriveTheTerminal) {
+  EXPECT_EQ(escapeControlCharacters(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, EscapeEveryCharacter,
+    testing::Values(
+        EscapeCase{"EightBitCsi", "a\u009b2Jb", "a\\u009b2Jb"},
+        EscapeCase{"FirstAndLastC1", "\u0080\u009f", "\\u0080\\u009f"},
+        EscapeCase{"RightToLeftOverride", "cable\u202e05-P01QS", "cable\\u202e05-P01QS"},
+        EscapeCase{"IsolatesAndMarks", "\u2066x\u2069\u200f", "\\u2066x\\u2069\\u200f"},
+        EscapeCase{"ZeroWidthAndByteOrderMark", "a\u200bb\ufeff", "a\\u200bb\\ufeff"},
+        EscapeCase{"SoftHyphen", "co\u00adax", "co\\u00adax"},
+        EscapeCase{"LineAndParagraphSeparators", "a\u2028b\u2029", "a\\u2028b\\u2029"},
+        EscapeCase{"TagCharactersBeyondTheBmp", "x\U000e0041", "x\\U000e0041"},
+        EscapeCase{"LoneC1ByteIsNotUtf8", "a\x9b[2J", "a\\x9b[2J"},
+        EscapeCase{"TruncatedSequence", "ab\xe2\x80", "ab\\xe2\\x80"},
+        EscapeCase{"OverlongSlash", "\xc0\xaf", "\\xc0\\xaf"},
+        EscapeCase{"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        EscapeCase{"BeyondTheLastCodePoint", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+        EscapeCase{"LettersSymbolsAndEmojiStay", "Ωµ€…→\U0001f4e1", "Ωµ€…→\U0001f4e1"},
+        EscapeCase{"NonBreakingSpaceStays", "50\u00a0ft", "50\u00a0ft"}),
+    CaseName());
+
+TEST(EscapeControlCharacters, EscapingTwiceChangesNothingMore) {
+  const std::string once = escapeControlCharacters("a\x1b\u202e\xff");
+  EXPECT_EQ(escapeControlCharacters(once), once);
+}
+
+TEST(Excerpt, KeepsAShortValueAndCutsALongOneAfterSixtyCharacters) {
+  EXPECT_EQ(excerpt("2400"), "2400");
+  EXPECT_EQ(excerpt(std::string(60, 'x')), std::string(60, 'x'));
+  EXPECT_EQ(excerpt(std::string(2000000, 'x')), std::string(60, 'x') + "…");
+  // Characters, not bytes: sixty Greek letters are 120 bytes and stay whole.
+  std::string omegas;
+  for (int i = 0; i < 61; ++i) omegas += "Ω";
+  EXPECT_EQ(excerpt(omegas), omegas.substr(0, 120) + "…");
+  // An escaped character counts by what it is written as, and is never cut in two.
+  std::string overrides;
+  for (int i = 0; i < 40; ++i) overrides += "\u202e";
+  EXPECT_EQ(
+      excerpt(overrides), std::string() + [] {
+        std::string ten;
+        for (int i = 0; i < 10; ++i) ten += "\\u202e";
+        return ten;
+      }() + "…");
+  EXPECT_EQ(excerpt(std::string(1000, '\xff')).size(), 15 * 4 + std::string("…").size());
+}
+
+TEST(ShownFileName, KeepsTheEndOfALongPath) {
+  EXPECT_EQ(shownFileName("shelf.json"), "shelf.json");
+  const std::string deep = "/tmp/" + std::string(300, 'd') + "/shelf.json";
+  const std::string shown = shownFileName(deep);
+  EXPECT_TRUE(shown.starts_with("…"));
+  EXPECT_TRUE(shown.ends_with("ddd/shelf.json"));
+  EXPECT_EQ(decodeUtf8(shown)->size(), 60u);
+  EXPECT_EQ(shownFileName("a\x1b]0;x\a.json"), "a\\x1b]0;x\\x07.json");
+}
+
+TEST(DecodeUtf8, GivesTheCharactersOrNothing) {
+  EXPECT_EQ(decodeUtf8("aΩ€\U0001f4e1"), std::u32string(U"aΩ€\U0001f4e1"));
+  EXPECT_EQ(decodeUtf8(""), std::u32string());
+  for (const char* broken :
+       {"\xff", "a\xc3", "\xe0\x80\x80", "\xed\xbf\xbf", "\xf5\x80\x80\x80", "\x80"})
+    EXPECT_EQ(decodeUtf8(broken), std::nullopt) << broken;
+}
+
+TEST(ReadsAsAFormula, WhatASpreadsheetWouldRun) {
+  for (const char* formula : {"=HYPERLINK(\"x\")", "+1", "-2+3", "@SUM(A1)", "\tx", "\rx"})
+    EXPECT_TRUE(readsAsAFormula(formula)) << formula;
+  for (const char* plain : {"", "splitter", "RA20P-50", "7/16 DIN", " =x", "a=b", "1-2"})
+    EXPECT_FALSE(readsAsAFormula(plain)) << plain;
+}
+
 }  // namespace
 }  // namespace quillons

@@ -10,8 +10,11 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <unordered_map>
 
+#include "base/input_limits.h"
 #include "base/text_services.h"
+#include "catalogue/user_json.h"
 
 namespace quillons {
 namespace {
@@ -37,9 +40,24 @@ bool readsAsCableNumber(std::string_view name) {
 
 // A value in a problem, short and on one line.
 std::string shown(const Json& value) {
-  std::string text = value.dump(-1, ' ', true, Json::error_handler_t::replace);
-  if (text.size() > 40) text = text.substr(0, 37) + "...";
-  return text;
+  if (value.is_array()) return fmt::format("a list of {}", value.size());
+  if (value.is_object()) return "an object";
+  return excerpt(value.dump(-1, ' ', true, Json::error_handler_t::replace));
+}
+
+// A number that a float keeps with the seven digits every value is written with: its shortest
+// float text reads back as the number and has no more digits.
+bool keepsItsDigits(double value) {
+  const std::string shortest = fmt::format("{}", static_cast<float>(value));
+  if (std::strtod(shortest.c_str(), nullptr) != value) return false;
+  const std::string mantissa = shortest.substr(0, shortest.find_first_of("eE"));
+  std::string digits;
+  for (char c : mantissa) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  const auto first = digits.find_first_not_of('0');
+  return first == std::string::npos ||
+         static_cast<int>(digits.find_last_not_of('0') - first + 1) <= keptDigits;
 }
 
 std::string floatText(float value) {
@@ -52,31 +70,47 @@ class Checker {
 
   UserCatalogueReading read(std::string_view text) {
     reading_.catalogue.source = std::string(source_);
-    const Json document = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (document.is_discarded()) {
-      problem("", "", "not readable as JSON");
+    UserJson json = readUserJson(text);
+    const Json& document = json.document;
+    if (!json.problem.empty()) {
+      problem("", "", json.problem);
     } else if (!document.is_object()) {
       problem("", "", "must be a JSON object with a \"cables\" list");
     } else {
       for (const auto& [key, value] : document.items()) {
-        if (key != "cables") problem("", key, "unknown field");
+        if (key != "cables") problem("", excerpt(key), "unknown field");
       }
       const auto cables = document.find("cables");
       if (cables == document.end()) {
         problem("", "cables", "missing");
       } else if (!cables->is_array()) {
         problem("", "cables", "must be a list of cables");
+      } else if (cables->size() > mostUserCables) {
+        problem("", "cables",
+                fmt::format("holds {} cables, more than the {} a catalogue may hold",
+                            cables->size(), mostUserCables));
       } else {
         for (std::size_t i = 0; i < cables->size(); ++i) readCable((*cables)[i], i + 1);
       }
     }
+    if (problemsLeftOut_ > 0) {
+      reading_.problems.push_back(fmt::format("{}: and {} more {}", shownFileName(source_),
+                                              problemsLeftOut_,
+                                              problemsLeftOut_ == 1 ? "problem" : "problems"));
+    }
+    reading_.problemCount = problemCount_;
     if (!reading_.problems.empty()) reading_.catalogue.cables.clear();
     return std::move(reading_);
   }
 
  private:
   void problem(const std::string& cable, std::string_view field, std::string_view what) {
-    std::string line = source_;
+    ++problemCount_;
+    if (reading_.problems.size() == mostProblemsListed) {
+      ++problemsLeftOut_;
+      return;
+    }
+    std::string line = shownFileName(source_);
     if (!cable.empty()) line += ": " + cable;
     line += field.empty() ? ": " : fmt::format("{}{}: ", cable.empty() ? ": " : ", ", field);
     reading_.problems.push_back(line + std::string(what));
@@ -93,6 +127,12 @@ class Checker {
       problem(who, field, "is too large (" + shown(value) + ")");
       return std::nullopt;
     }
+    if (!keepsItsDigits(read)) {
+      problem(who, field,
+              fmt::format("has more than the {} significant digits a value keeps (not {})",
+                          keptDigits, shown(value)));
+      return std::nullopt;
+    }
     return static_cast<float>(read);
   }
 
@@ -103,13 +143,14 @@ class Checker {
       return;
     }
     const auto name = cable.find("name");
-    if (name != cable.end() && name->is_string()) who += " \"" + shownName(*name) + "\"";
-    const std::size_t problemsBefore = reading_.problems.size();
+    if (name != cable.end() && name->is_string())
+      who += " \"" + excerpt(name->get<std::string>()) + "\"";
+    const std::size_t problemsBefore = problemCount_;
     for (const auto& [key, value] : cable.items()) {
       const bool known =
           key == "name" || key == "maxFrequencyMhz" || key == "attenuation" || key == "vswrGroup" ||
           std::find(std::begin(writtenOnly), std::end(writtenOnly), key) != std::end(writtenOnly);
-      if (!known) problem(who, key, "unknown field");
+      if (!known) problem(who, excerpt(key), "unknown field");
     }
     UserCable read;
     if (name == cable.end()) {
@@ -122,10 +163,12 @@ class Checker {
     if (const auto found = cable.find("maxFrequencyMhz"); found == cable.end()) {
       problem(who, "maxFrequencyMhz", "missing");
     } else if (const std::optional<float> given = number(*found, who, "maxFrequencyMhz")) {
-      if (*given > 0) {
-        read.maxFrequency = *given;
-      } else {
+      if (!(*given > 0)) {
         problem(who, "maxFrequencyMhz", "must be above 0 (not " + shown(*found) + ")");
+      } else if (*given > highestUserFrequencyMhz) {
+        problem(who, "maxFrequencyMhz", frequencyTooHigh(*found));
+      } else {
+        read.maxFrequency = *given;
       }
     }
 
@@ -149,17 +192,11 @@ class Checker {
         read.vswrGroup = static_cast<int>(group->get<std::int64_t>());
       }
     }
-    if (reading_.problems.size() == problemsBefore)
-      reading_.catalogue.cables.push_back(std::move(read));
+    if (problemCount_ == problemsBefore) reading_.catalogue.cables.push_back(std::move(read));
   }
 
-  static std::string shownName(const Json& name) {
-    std::string text;
-    for (unsigned char c : name.get<std::string>()) {
-      text += c < 0x20 || c >= 0x7f ? '?' : static_cast<char>(c);
-      if (text.size() == 20) return text + "...";
-    }
-    return text;
+  static std::string frequencyTooHigh(const Json& value) {
+    return fmt::format("must be at most {} MHz (not {})", highestUserFrequencyMhz, shown(value));
   }
 
   void checkName(const Json& name, const std::string& who, std::size_t index, std::string& into) {
@@ -178,6 +215,8 @@ class Checker {
       why = "must be plain printable characters (ASCII)";
     } else if (text.front() == ' ' || text.back() == ' ') {
       why = "must not begin or end with a blank";
+    } else if (readsAsAFormula(text)) {
+      why = std::string(formulaRefusal);
     } else if (text.find(',') != std::string::npos) {
       why = "must not contain a comma, which separates the cables of a list";
     } else if (readsAsCableNumber(text)) {
@@ -195,15 +234,13 @@ class Checker {
         return;
       }
     }
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-      if (sameIgnoringCase(text, names_[i].first)) {
-        problem(
-            who, "name",
-            fmt::format("\"{}\" is also the name of cable {} of the file", text, names_[i].second));
-        return;
-      }
+    const auto [earlier, added] = names_.try_emplace(upperCase(text), index);
+    if (!added) {
+      problem(
+          who, "name",
+          fmt::format("\"{}\" is also the name of cable {} of the file", text, earlier->second));
+      return;
     }
-    names_.emplace_back(text, index);
     into = text;
   }
 
@@ -230,7 +267,8 @@ class Checker {
         continue;
       }
       for (const auto& [key, value] : point.items()) {
-        if (key != "mhz" && key != "dbPer100ft") problem(who, field + " " + key, "unknown field");
+        if (key != "mhz" && key != "dbPer100ft")
+          problem(who, field + " " + excerpt(key), "unknown field");
       }
       std::optional<float> mhz, db;
       for (const char* key : {"mhz", "dbPer100ft"}) {
@@ -242,7 +280,10 @@ class Checker {
           into = number(*found, who, field + " " + key);
         }
       }
-      if (mhz && !(*mhz > previous)) {
+      if (mhz && *mhz > highestUserFrequencyMhz) {
+        problem(who, field + " mhz", frequencyTooHigh(point.at("mhz")));
+        mhz.reset();
+      } else if (mhz && !(*mhz > previous)) {
         problem(who, field + " mhz",
                 previous == 0 ? fmt::format("must be above 0 (not {})", shown(point.at("mhz")))
                               : fmt::format("{} does not increase on the point before ({} MHz)",
@@ -253,6 +294,13 @@ class Checker {
       if (db && !(*db >= 0)) {
         problem(who, field + " dbPer100ft",
                 "must be 0 or more (not " + shown(point.at("dbPer100ft")) + ")");
+        db.reset();
+      } else if (db && *db > highestUserAttenuation) {
+        problem(
+            who, field + " dbPer100ft",
+            fmt::format("must be at most {:.2f} dB per 100 ft, the catalogue's highest, so that "
+                        "every total keeps its digits (not {})",
+                        highestUserAttenuation, shown(point.at("dbPer100ft"))));
         db.reset();
       }
       if (!mhz || !db) {
@@ -268,7 +316,10 @@ class Checker {
   std::string source_;
   const Catalogue& builtIn_;
   UserCatalogueReading reading_;
-  std::vector<std::pair<std::string, std::size_t>> names_;  // each good name and its cable
+  // Each good name, in capitals, and its cable: a name is held against all before it at once.
+  std::unordered_map<std::string, std::size_t> names_;
+  std::size_t problemCount_ = 0;  // listed or not
+  std::size_t problemsLeftOut_ = 0;
 };
 
 }  // namespace

@@ -25,11 +25,13 @@ struct UserCatalogue {
   std::vector<UserCable> cables;
 };
 
-// A catalogue file checked whole: either its cables, or every problem found, each one line that
-// names the file, the cable and the field, and then no cable at all.
+// A catalogue file checked whole: either its cables, or its problems, each one line that names the
+// file, the cable and the field, and then no cable at all.
 struct UserCatalogueReading {
   UserCatalogue catalogue;
+  // Up to mostProblemsListed of them, then one line that counts the rest.
   std::vector<std::string> problems;
+  std::size_t problemCount = 0;  // every problem found, listed or not
 };
 
 // Reads the text of a catalogue file (source names it in the problems):

@@ -1,7 +1,9 @@
 #include "catalogue/user_catalogue.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "base/input_limits.h"
 #include "catalogue/load_catalogue.h"
 
 namespace quillons {
@@ -59,7 +61,8 @@ const std::string named = R"("name": "MINE", "maxFrequencyMhz": 100, )";
 INSTANTIATE_TEST_SUITE_P(
     EachProblem, UserCatalogueProblem,
     testing::Values(
-        ProblemCase{"NotJson", "{\"cables\": [", "mine.json: not readable as JSON"},
+        ProblemCase{"NotJson", "{\"cables\": [",
+                    "mine.json: not readable as JSON at line 1, column 13"},
         ProblemCase{"NotAnObject", "[]", "mine.json: must be a JSON object with a \"cables\" list"},
         ProblemCase{"NoCables", "{}", "mine.json: cables: missing"},
         ProblemCase{"CablesNotAList", R"({"cables": 3})",
@@ -91,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{
             "NameWithControl",
             oneCable(R"("name": "A\tB", "maxFrequencyMhz": 100, )" + std::string(goodPoints)),
-            "mine.json: cable 1 \"A?B\", name: must be plain printable characters (ASCII)"},
+            "mine.json: cable 1 \"A\\x09B\", name: must be plain printable characters (ASCII)"},
         ProblemCase{
             "NameOfABuiltInCable",
             oneCable(R"("name": "ra20-50", "maxFrequencyMhz": 100, )" + std::string(goodPoints)),
@@ -165,7 +168,59 @@ INSTANTIATE_TEST_SUITE_P(
                     "for none)"},
         ProblemCase{"GroupAsText", oneCable(named + goodPoints + R"(, "vswrGroup": "4")"),
                     "mine.json: cable 1 \"MINE\", vswrGroup: no VSWR group \"4\" (1-13, or null "
-                    "for none)"}),
+                    "for none)"},
+        ProblemCase{"AttenuationBeyondTheCataloguesHighest",
+                    oneCable(named + R"("attenuation": [{"mhz": 100, "dbPer100ft": 1e6}])"),
+                    "mine.json: cable 1 \"MINE\", attenuation point 1 dbPer100ft: must be at most "
+                    "33.30 dB per 100 ft, the catalogue's highest, so that every total keeps its "
+                    "digits (not 1000000.0)"},
+        ProblemCase{"AttenuationJustAboveTheHighest",
+                    oneCable(named + R"("attenuation": [{"mhz": 100, "dbPer100ft": 33.31}])"),
+                    "mine.json: cable 1 \"MINE\", attenuation point 1 dbPer100ft: must be at most "
+                    "33.30 dB per 100 ft, the catalogue's highest, so that every total keeps its "
+                    "digits (not 33.31)"},
+        ProblemCase{"PointFrequencyBeyondTheHighest",
+                    oneCable(named + R"("attenuation": [{"mhz": 100001, "dbPer100ft": 1}])"),
+                    "mine.json: cable 1 \"MINE\", attenuation point 1 mhz: must be at most 100000 "
+                    "MHz (not 100001)"},
+        ProblemCase{
+            "MaxFrequencyBeyondTheHighest",
+            oneCable(R"("name": "MINE", "maxFrequencyMhz": 1e30, )" + std::string(goodPoints)),
+            "mine.json: cable 1 \"MINE\", maxFrequencyMhz: must be at most 100000 MHz (not "
+            "1e+30)"},
+        ProblemCase{
+            "MoreDigitsThanAValueKeeps",
+            oneCable(named + R"("attenuation": [{"mhz": 100, "dbPer100ft": 1.23456789}])"),
+            "mine.json: cable 1 \"MINE\", attenuation point 1 dbPer100ft: has more than the "
+            "7 significant digits a value keeps (not 1.23456789)"},
+        ProblemCase{"EightDigitsAFloatHappensToKeep",
+                    oneCable(named + R"("attenuation": [{"mhz": 12345.678, "dbPer100ft": 1}])"),
+                    "mine.json: cable 1 \"MINE\", attenuation point 1 mhz: has more than the 7 "
+                    "significant digits a value keeps (not 12345.678)"},
+        ProblemCase{"NameLikeAFormula",
+                    oneCable(R"j("name": "=HYPERLINK(\"x\")", "maxFrequencyMhz": 100, )j" +
+                             std::string(goodPoints)),
+                    "mine.json: cable 1 \"=HYPERLINK(\"x\")\", name: must not begin with =, +, -, "
+                    "@, a tab or a carriage return: a spreadsheet would run it as a formula"},
+        ProblemCase{"NameBeginningWithAt",
+                    oneCable(R"("name": "@A", "maxFrequencyMhz": 100, )" + std::string(goodPoints)),
+                    "mine.json: cable 1 \"@A\", name: must not begin with =, +, -, @, a tab or a "
+                    "carriage return: a spreadsheet would run it as a formula"},
+        ProblemCase{"FieldNameWithAnOverrideAndACsi",
+                    oneCable(named + goodPoints + ", \"x\u202e\u009by\": 1"),
+                    "mine.json: cable 1 \"MINE\", x\\u202e\\u009by: unknown field"},
+        ProblemCase{
+            "PointFieldNameWithADelete",
+            oneCable(named + R"("attenuation": [{"mhz": 100, "dbPer100ft": 1, "d\u007fb": 1}])"),
+            "mine.json: cable 1 \"MINE\", attenuation point 1 d\\x7fb: unknown field"},
+        ProblemCase{"LongValueQuotedShort",
+                    oneCable(R"("name": "MINE", "maxFrequencyMhz": ")" + std::string(100000, '7') +
+                             "\", " + goodPoints),
+                    "mine.json: cable 1 \"MINE\", maxFrequencyMhz: must be a number (not \"" +
+                        std::string(59, '7') + "…)"},
+        ProblemCase{"NestedTooDeeply",
+                    oneCable(R"("name": )" + std::string(100000, '[') + std::string(100000, ']')),
+                    "mine.json: nested deeper than 64 levels at line 1, column 83"}),
     [](const testing::TestParamInfo<ProblemCase>& param) { return std::string(param.param.what); });
 
 TEST(UserCatalogue, EveryProblemOfTheFileIsReportedAndNoCableIsKept) {
@@ -190,6 +245,63 @@ TEST(UserCatalogue, EveryProblemOfTheFileIsReportedAndNoCableIsKept) {
                 "file",
                 "mine.json: cable 3 \"GOOD\", vswrGroup: no VSWR group 99 (1-13, or null for "
                 "none)"}));
+}
+
+std::string cablesNamed(std::size_t count, const std::string& last = "") {
+  std::string text = R"({"cables": [)";
+  for (std::size_t i = 1; i <= count; ++i) {
+    const std::string name = i == count && !last.empty() ? last : "OWN-" + std::to_string(i);
+    text += (i > 1 ? ",\n" : "") + std::string(R"({"name": ")") + name +
+            R"(", "maxFrequencyMhz": 100, "attenuation": [{"mhz": 100, "dbPer100ft": 1}]})";
+  }
+  return text + "]}";
+}
+
+TEST(UserCatalogue, TheLargestCatalogueIsReadAndOneMoreCableIsRefused) {
+  const UserCatalogueReading largest = read(cablesNamed(mostUserCables));
+  EXPECT_EQ(largest.problems, std::vector<std::string>{});
+  ASSERT_EQ(largest.catalogue.cables.size(), mostUserCables);
+  EXPECT_EQ(largest.catalogue.cables.back().name, "OWN-" + std::to_string(mostUserCables));
+  EXPECT_EQ(read(cablesNamed(mostUserCables + 1)).problems,
+            std::vector<std::string>{fmt::format(
+                "mine.json: cables: holds {} cables, more than the {} a catalogue may hold",
+                mostUserCables + 1, mostUserCables)});
+  // Each name is held against every one before it, the last against the first.
+  EXPECT_EQ(read(cablesNamed(mostUserCables, "own-1")).problems,
+            std::vector<std::string>{fmt::format(
+                "mine.json: cable {} \"own-1\", name: \"own-1\" is also the name of cable 1 of "
+                "the file",
+                mostUserCables)});
+}
+
+TEST(UserCatalogue, AFileOfManyProblemsListsTwentyAndCountsTheRest) {
+  std::string points;
+  for (int i = 0; i < 5000; ++i)
+    points += std::string(i ? "," : "") + R"({"mhz": -1, "dbPer100ft": 1})";
+  const UserCatalogueReading reading = read(oneCable(named + R"("attenuation": [)" + points + "]"));
+  ASSERT_EQ(reading.problems.size(), 21u);
+  EXPECT_EQ(reading.problems[0],
+            "mine.json: cable 1 \"MINE\", attenuation point 1 mhz: must be above 0 (not -1)");
+  EXPECT_EQ(reading.problems[20], "mine.json: and 4980 more problems");
+  EXPECT_TRUE(reading.catalogue.cables.empty());
+}
+
+TEST(UserCatalogue, TheHighestAttenuationAndFrequencyAreTaken) {
+  const UserCatalogueReading reading =
+      read(oneCable(R"("name": "EDGE", "maxFrequencyMhz": 100000, "attenuation": [
+        {"mhz": 0.001, "dbPer100ft": 0}, {"mhz": 100000, "dbPer100ft": 33.3}])"));
+  ASSERT_EQ(reading.problems, std::vector<std::string>{});
+  EXPECT_EQ(reading.catalogue.cables.at(0).values.back(), 33.3f);
+  EXPECT_EQ(reading.catalogue.cables.at(0).maxFrequency, 100000);
+}
+
+TEST(UserCatalogue, ALongFileNameIsShownByItsEnd) {
+  const std::string source = "/srv/" + std::string(200, 'f') + "/shelf.json";
+  const UserCatalogueReading reading = readUserCatalogue("[]", source, builtInCatalogue());
+  ASSERT_EQ(reading.problems.size(), 1u);
+  EXPECT_TRUE(reading.problems[0].starts_with("…"));
+  EXPECT_NE(reading.problems[0].find("ff/shelf.json: must be a JSON object"), std::string::npos);
+  EXPECT_EQ(reading.catalogue.source, source);  // as given, for the outputs that name it
 }
 
 TEST(UserCatalogue, AFileWithNoCablesAddsNone) {

@@ -1,12 +1,16 @@
 #include "cli/atomic_output_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -175,6 +179,96 @@ TEST_F(AtomicOutputFileTest, AReadOnlyFolderOrFileIsRefused) {
   EXPECT_EQ(failureAsAnOrdinaryUser(path("read-only/loss.svg")),
             "cannot write " + path("read-only/loss.svg") + ": Permission denied");
   EXPECT_TRUE(fs::is_empty(path("read-only")));
+}
+
+// Everything a FIFO's reader gets until the writer closes it, read on a thread of its own.
+std::future<std::string> readAll(const std::string& fifo) {
+  return std::async(std::launch::async, [fifo] {
+    std::ostringstream text;
+    text << std::ifstream(fifo, std::ios::binary).rdbuf();
+    return text.str();
+  });
+}
+
+std::string plot(std::size_t size) {
+  std::string text = "<svg>";
+  text.resize(size, 'p');
+  return text + "</svg>";
+}
+
+TEST_F(AtomicOutputFileTest, AFifoIsWrittenForItsReaderAndStaysAFifo) {
+  const std::string fifo = path("loss.svg");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink("loss.svg", path("link.svg"));
+  for (const std::string& target : {fifo, path("link.svg")}) {
+    std::future<std::string> reader = readAll(fifo);
+    {
+      AtomicOutputFile file(target);
+      file.stream() << plot(300000);  // more than the pipe holds at once
+      file.commit();
+      EXPECT_FALSE(file.sharesStandardOutput());
+    }
+    EXPECT_EQ(reader.get(), plot(300000)) << target;
+    EXPECT_TRUE(fs::is_fifo(fifo)) << target;
+  }
+  EXPECT_TRUE(fs::is_symlink(path("link.svg")));
+  EXPECT_EQ(names(), (std::vector<std::string>{"link.svg", "loss.svg"}));
+}
+
+TEST_F(AtomicOutputFileTest, ALinkToAnOpenDescriptorIsWrittenThroughAndStaysALink) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::string link = path("out.svg");
+  fs::create_symlink("/proc/self/fd/" + std::to_string(ends[1]), link);
+  {
+    AtomicOutputFile file(link);
+    file.stream() << "<svg/>";
+    file.commit();
+  }
+  ::close(ends[1]);
+  char got[64];
+  const ssize_t size = ::read(ends[0], got, sizeof got);
+  ::close(ends[0]);
+  EXPECT_EQ(std::string(got, static_cast<std::size_t>(std::max<ssize_t>(size, 0))), "<svg/>");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(names(), std::vector<std::string>{"out.svg"});
+}
+
+TEST_F(AtomicOutputFileTest, ALinkWhoseTargetIsMissingCreatesItThereAndStaysALink) {
+  fs::create_directory(path("plots"));
+  fs::create_symlink("plots/new.svg", path("first.svg"));
+  fs::create_symlink(path("first.svg"), path("second.svg"));  // a chain, relative then absolute
+  {
+    AtomicOutputFile file(path("second.svg"));
+    file.stream() << "new";
+    file.commit();
+  }
+  EXPECT_EQ(contents(path("plots/new.svg")), "new");
+  EXPECT_TRUE(fs::is_symlink(path("first.svg")));
+  EXPECT_TRUE(fs::is_symlink(path("second.svg")));
+  EXPECT_EQ(names(), (std::vector<std::string>{"first.svg", "plots", "second.svg"}));
+}
+
+TEST_F(AtomicOutputFileTest, ALoopOfLinksIsRefused) {
+  fs::create_symlink("b.svg", path("a.svg"));
+  fs::create_symlink("a.svg", path("b.svg"));
+  EXPECT_EQ(failureOf(path("a.svg")),
+            "cannot write " + path("a.svg") + ": Too many levels of symbolic links");
+  EXPECT_TRUE(fs::is_symlink(path("a.svg")));
+}
+
+TEST_F(AtomicOutputFileTest, ADeviceThatRefusesTheBytesStaysADeviceAndTheFailureIsSaid) {
+  if (::geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
+  // The numbers of /dev/full: every write fails, as on a full disk.
+  const std::string device = path("full.svg");
+  ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0600, ::makedev(1, 7)), 0);
+  EXPECT_EQ(failureOf(device), "cannot write " + device + ": No space left on device");
+  struct stat status;
+  ASSERT_EQ(::stat(device.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISCHR(status.st_mode));
+  EXPECT_EQ(::major(status.st_rdev), 1u);
+  EXPECT_EQ(::minor(status.st_rdev), 7u);
+  EXPECT_EQ(names(), std::vector<std::string>{"full.svg"});
 }
 
 }  // namespace

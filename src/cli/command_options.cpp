@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "base/input_limits.h"
 #include "cli/column_units.h"
 
 namespace quillons {
@@ -32,6 +33,7 @@ void addQuiet(CLI::App& command, CommandOptions& options) {
 void addCatalogue(CLI::App& command, CommandOptions& options) {
   command.add_option("--catalogue", options.catalogueFile,
                      "A JSON file of your own cables, added after the built-in 25");
+  command.footer(limitsHelpText());
 }
 
 // The frequencies, length, connectors and cables of a sweep or a plot.

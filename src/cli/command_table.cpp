@@ -88,8 +88,10 @@ void runPlot(const CommandRun& run) {
   const int lines = writePlot(run.cables, selection, frequencies, plotOptions, file.stream(),
                               options.output, run.progress);
   file.commit();
-  run.result << "wrote " << options.output << " with " << lines
-             << (lines == 1 ? " line\n" : " lines\n");
+  // Where the plot went to standard output, a line after it would spoil it.
+  if (!file.sharesStandardOutput())
+    run.result << "wrote " << options.output << " with " << lines
+               << (lines == 1 ? " line\n" : " lines\n");
 }
 
 void runBudget(const CommandRun& run) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/input_limits.h"
 #include "base/text_services.h"
 #include "catalogue/load_catalogue.h"
 #include "cli/command_table.h"
@@ -62,6 +63,7 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
   CLI::App app{"Attenuation, insertion loss and efficiency of TAVRIN coaxial cable assemblies.",
                "quillons"};
   app.set_version_flag("--version", std::string("quillons 2.10"));
+  app.footer(limitsHelpText());
   app.require_subcommand(1);
   CommandOptions options;
   std::vector<CLI::App*> subcommands;

@@ -73,7 +73,7 @@ bool readsBack(double value) {
 float keptFloat(const Typed& typed, std::string_view option, std::string_view text) {
   if (significantDigits(typed.number) > keptDigits || !readsBack(typed.value)) {
     throw InputError(fmt::format("{} {} has more than the {} significant digits a value keeps",
-                                 option, trimBlanks(text), keptDigits));
+                                 option, excerpt(trimBlanks(text)), keptDigits));
   }
   return static_cast<float>(typed.value);
 }
@@ -89,19 +89,19 @@ bool isGigahertz(const std::string& unit) {
 }  // namespace
 
 float longestLength(LengthUnit unit) {
-  return unit == LengthUnit::Metres ? 91500 : 300000;
+  return unit == LengthUnit::Metres ? longestMetres : longestFeet;
 }
 
 Frequency parseFrequency(std::string_view text, std::string_view option) {
   const std::optional<Typed> typed = readTyped(text);
   if (!typed || !isFrequencyUnit(typed->unit)) {
     throw InputError(fmt::format("unreadable frequency \"{}\" for {} (write 2400, 2.4G or 2.4GHz)",
-                                 text, option));
+                                 excerpt(text), option));
   }
   const bool gigahertz = isGigahertz(typed->unit);
   // Far outside the range, and perhaps beyond a float: refused before it is stored.
   if (typed->negative || typed->value > (gigahertz ? 1e6 : 1e9))
-    throw InputError(frequencyRangeRefusal(trimBlanks(text)));
+    throw InputError(frequencyRangeRefusal(excerpt(trimBlanks(text))));
   const float value = keptFloat(*typed, option, text);
   const FrequencyUnit unit = gigahertz ? FrequencyUnit::GHz : FrequencyUnit::MHz;
   return Frequency{megahertzOf(value, unit), typed->number, unit};
@@ -110,13 +110,14 @@ Frequency parseFrequency(std::string_view text, std::string_view option) {
 float parseFrequencyStep(std::string_view text) {
   const std::optional<Typed> typed = readTyped(text);
   if (!typed || !isFrequencyUnit(typed->unit)) {
-    throw InputError(fmt::format(
-        "unreadable step \"{}\" for --step (write 10, 10MHz or 0.01GHz, as for --from)", text));
+    throw InputError(
+        fmt::format("unreadable step \"{}\" for --step (write 10, 10MHz or 0.01GHz, as for --from)",
+                    excerpt(text)));
   }
   const double mhz = typed->value * (isGigahertz(typed->unit) ? 1000 : 1);
   if (typed->negative || mhz <= 0 || mhz > highestFrequencyMhz) {
-    throw InputError(
-        fmt::format("--step must be above 0 and at most 20000 MHz (not {})", trimBlanks(text)));
+    throw InputError(fmt::format("--step must be above 0 and at most 20000 MHz (not {})",
+                                 excerpt(trimBlanks(text))));
   }
   const float value = keptFloat(*typed, "--step", text);
   return megahertzOf(value, isGigahertz(typed->unit) ? FrequencyUnit::GHz : FrequencyUnit::MHz);
@@ -125,15 +126,17 @@ float parseFrequencyStep(std::string_view text) {
 Length parseLength(std::string_view text) {
   const std::optional<Typed> typed = readTyped(text);
   if (!typed || (typed->unit != "" && typed->unit != "FT" && typed->unit != "M")) {
-    throw InputError(fmt::format("unreadable length \"{}\" (write 50, 50ft or 30m)", text));
+    throw InputError(
+        fmt::format("unreadable length \"{}\" (write 50, 50ft or 30m)", excerpt(text)));
   }
   const LengthUnit unit = typed->unit == "M" ? LengthUnit::Metres : LengthUnit::Feet;
   if (typed->negative && typed->value != 0)
-    throw InputError(fmt::format("CABLE LENGTH MUST BE ABOVE 0 (not {})", trimBlanks(text)));
+    throw InputError(
+        fmt::format("CABLE LENGTH MUST BE ABOVE 0 (not {})", excerpt(trimBlanks(text))));
   if (typed->value > longestLength(unit)) {
     throw InputError(fmt::format(
         "a length must be at most {} {}, where every total keeps all its digits (not {})",
-        longestLength(unit), unit == LengthUnit::Metres ? "m" : "ft", trimBlanks(text)));
+        longestLength(unit), unit == LengthUnit::Metres ? "m" : "ft", excerpt(trimBlanks(text))));
   }
   return Length{keptFloat(*typed, "--length", text), unit};
 }
@@ -152,7 +155,7 @@ int parseConnector(std::string_view text) {
   for (const auto& [known, number] : names) {
     if (name == known) return number;
   }
-  throw InputError("unknown connector \"" + std::string(text) +
+  throw InputError("unknown connector \"" + excerpt(text) +
                    "\" (1-7, or TYPE N, SMA, TNC, TYPE F, 7/8 EIA, 7/16 DIN, UHF)");
 }
 
@@ -176,7 +179,7 @@ double parsePowerWatts(std::string_view text) {
   if (!known) {
     throw InputError(fmt::format(
         "unreadable power \"{}\" (write 100, 100W, 250mW, 1.5kW or 50dBm; a bare number is watts)",
-        text));
+        excerpt(text)));
   }
   // Each unit's bounds are compared as typed, so that 0.1mW and -10dBm are exactly the least.
   struct Bounds {
@@ -188,8 +191,9 @@ double parsePowerWatts(std::string_view text) {
                                               : Bounds{1e-4, 1e11};
   const double value = typed->negative ? -typed->value : typed->value;
   if (!(value >= bounds.least && value < bounds.below)) {
-    throw InputError(fmt::format(
-        "--power must be from 0.1mW (-10dBm) to below 100GW (140dBm) (not {})", trimBlanks(text)));
+    throw InputError(
+        fmt::format("--power must be from 0.1mW (-10dBm) to below 100GW (140dBm) (not {})",
+                    excerpt(trimBlanks(text))));
   }
   keptFloat(*typed, "--power", text);
   if (typed->unit == "DBM") return std::pow(10.0, value / 10) / 1000;
@@ -199,13 +203,13 @@ double parsePowerWatts(std::string_view text) {
 float parseMaxLoss(std::string_view text) {
   const std::optional<Typed> typed = readTyped(text);
   if (!typed || (typed->unit != "" && typed->unit != "DB")) {
-    throw InputError(
-        fmt::format("unreadable loss budget \"{}\" for --max-loss (write 3 or 3dB)", text));
+    throw InputError(fmt::format("unreadable loss budget \"{}\" for --max-loss (write 3 or 3dB)",
+                                 excerpt(text)));
   }
   if (typed->negative || typed->value <= 0 || typed->value > largestExactResult) {
     throw InputError(fmt::format(
         "--max-loss must be above 0 dB and at most {} dB, the most a loss can be (not {})",
-        largestExactResult, trimBlanks(text)));
+        largestExactResult, excerpt(trimBlanks(text))));
   }
   return keptFloat(*typed, "--max-loss", text);
 }
@@ -215,7 +219,7 @@ float parseFixedLossDb(std::string_view text, std::string_view option) {
   if (!typed || (typed->unit != "" && typed->unit != "DB") ||
       (typed->negative && typed->value != 0) || typed->value > largestExactResult) {
     throw InputError(fmt::format("{} must be a loss from 0 to {} dB (not \"{}\")", option,
-                                 largestExactResult, trimBlanks(text)));
+                                 largestExactResult, excerpt(trimBlanks(text))));
   }
   return keptFloat(*typed, option, text);
 }
@@ -223,12 +227,12 @@ float parseFixedLossDb(std::string_view text, std::string_view option) {
 float parseMinEfficiency(std::string_view text) {
   const std::optional<Typed> typed = readTyped(text);
   if (!typed || (typed->unit != "" && typed->unit != "%")) {
-    throw InputError(
-        fmt::format("unreadable efficiency \"{}\" for --min-efficiency (write 50 or 50%)", text));
+    throw InputError(fmt::format(
+        "unreadable efficiency \"{}\" for --min-efficiency (write 50 or 50%)", excerpt(text)));
   }
   if ((typed->negative && typed->value != 0) || typed->value > 100) {
-    throw InputError(
-        fmt::format("--min-efficiency must be from 0 to 100 % (not {})", trimBlanks(text)));
+    throw InputError(fmt::format("--min-efficiency must be from 0 to 100 % (not {})",
+                                 excerpt(trimBlanks(text))));
   }
   return keptFloat(*typed, "--min-efficiency", text);
 }
@@ -239,8 +243,8 @@ int parsePointCount(std::string_view text) {
   const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), points);
   if (given.empty() || error != std::errc() || end != given.data() + given.size() || points < 1 ||
       points > 100000000) {
-    throw InputError(
-        fmt::format("--points takes a whole number from 1 to 100000000 (not \"{}\")", text));
+    throw InputError(fmt::format("--points takes a whole number from 1 to 100000000 (not \"{}\")",
+                                 excerpt(text)));
   }
   return points;
 }
@@ -252,12 +256,12 @@ int parseCable(std::string_view text, const CableSet& cables, std::string_view o
   if (!item.empty() && std::from_chars(item.data(), item.data() + item.size(), number).ptr ==
                            item.data() + item.size()) {
     if (number < 1 || number > count)
-      throw InputError(fmt::format("there is no cable {} (1-{})", item, count));
+      throw InputError(fmt::format("there is no cable {} (1-{})", excerpt(item), count));
     return number;
   }
   if (const std::optional<int> found = cables.find(item)) return *found;
-  throw InputError(
-      fmt::format("unknown cable \"{}\" (a number 1-{}{} or a name)", item, count, otherForms));
+  throw InputError(fmt::format("unknown cable \"{}\" (a number 1-{}{} or a name)", excerpt(item),
+                               count, otherForms));
 }
 
 std::vector<int> parseCableList(std::string_view text, const CableSet& cables) {

@@ -5,25 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "base/input_limits.h"
 #include "calc/cable_set.h"
 #include "calc/job.h"
 #include "catalogue/catalogue.h"
 
 namespace quillons {
 
-// A value the tool cannot accept; its message is the one line the user sees.
+// A value the tool cannot accept; its message is the one line the user sees. A value it quotes is
+// quoted as excerpt() quotes it, so that the line stays short whatever was given.
 class InputError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// Every number is stored as a float and written in forms of at most seven significant digits
-// (the plain number form), so a typed number may have no more: with them it reads back as typed.
-constexpr int keptDigits = 7;
-
-// The largest value a result may reach and still be written to the hundredth with every digit
-// kept: 99999.99 has the seven digits.
-constexpr float largestExactResult = 100000;
 
 struct Frequency {
   float mhz = 0;
@@ -36,8 +30,7 @@ struct Length {
   LengthUnit unit = LengthUnit::Feet;
 };
 
-// The longest assembly the tool takes: at the catalogue's highest loss (33.30 dB per 100 ft,
-// 109.26 dB per 100 m) its total stays below largestExactResult. 300000 ft or 91500 m.
+// The longest assembly the tool takes, longestFeet or longestMetres.
 float longestLength(LengthUnit unit);
 
 // "2400", "2400MHz", "2.4G", "2.4GHz" (any case), at most keptDigits significant digits; the range

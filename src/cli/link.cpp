@@ -6,7 +6,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
+#include "base/input_limits.h"
 #include "base/text_services.h"
 #include "calc/loss.h"
 #include "cli/connector_offers.h"
@@ -17,6 +21,19 @@ namespace {
 
 float toHundredths(double value) {
   return static_cast<float>(std::floor(value * 100 + 0.5) / 100);
+}
+
+// A fixed loss counted exactly, in billionths of a dB: it was given with at most seven significant
+// digits, which its shortest float text gives back, and below 100000 dB, so that every loss of up
+// to nine decimals is a whole number of them and a hundred such sums stay far inside 64 bits.
+constexpr long long perDb = 1000000000;
+long long exactUnits(float db) {
+  const std::string shortest = fmt::format("{}", db);
+  return std::llround(std::strtod(shortest.c_str(), nullptr) * static_cast<double>(perDb));
+}
+
+std::string hundredthsShown(long long hundredths) {
+  return fmt::format("{}.{:02}", hundredths / 100, hundredths % 100);
 }
 
 double reflection(float vswr) {
@@ -68,8 +85,20 @@ LinkSegment computeSegment(const CableSet& cables, const LinkRequest& request, s
 
 }  // namespace
 
+void checkLinkSize(std::size_t segments, std::size_t losses) {
+  if (segments > mostLinkSegments) {
+    throw InputError(
+        fmt::format("a link has at most {} segments (not {})", mostLinkSegments, segments));
+  }
+  if (losses > mostFixedLosses) {
+    throw InputError(
+        fmt::format("a link has at most {} fixed losses (not {})", mostFixedLosses, losses));
+  }
+}
+
 LinkResult computeLink(const CableSet& cables, const LinkRequest& request,
                        const std::function<void(std::size_t segments)>& computed) {
+  checkLinkSize(request.segments.size(), request.losses.size());
   checkFrequencyRange(request.frequency.mhz);
   if (request.segments.empty()) throw InputError("a link needs at least one segment");
   LinkResult link;
@@ -79,13 +108,20 @@ LinkResult computeLink(const CableSet& cables, const LinkRequest& request,
     if (computed) computed(i + 1);
   }
 
-  // The sum of what the tables show: each segment's insertion loss to its hundredth.
-  long long segmentHundredths = 0;
+  // The sum of what the tables show, each segment's insertion loss to its hundredth, and of the
+  // fixed losses as given, in whole units, so that no float or double rounding can move it.
+  long long units = 0;
   for (const LinkSegment& segment : link.segments)
-    segmentHundredths += segment.row.hundredths.insertionLoss;
-  double total = static_cast<double>(segmentHundredths) / 100;
-  for (const FixedLoss& loss : request.losses) total += static_cast<double>(loss.db);
-  link.totalLoss = toHundredths(total);
+    units += static_cast<long long>(segment.row.hundredths.insertionLoss) * (perDb / 100);
+  for (const FixedLoss& loss : request.losses) units += exactUnits(loss.db);
+  const long long hundredths = (units + perDb / 200) / (perDb / 100);
+  if (hundredths >= static_cast<long long>(largestExactResult) * 100) {
+    throw InputError(fmt::format(
+        "the link's total loss, {} dB, reaches {} dB, beyond which a loss is not shown to the "
+        "hundredth",
+        hundredthsShown(hundredths), largestExactResult));
+  }
+  link.totalLoss = static_cast<float>(static_cast<double>(hundredths) / 100);
   link.efficiency = efficiencyPercent(link.totalLoss);
 
   double less = 0, more = 0;
@@ -105,6 +141,12 @@ LinkResult computeLink(const CableSet& cables, const LinkRequest& request,
   }
   link.lowestLoss = toHundredths(static_cast<double>(link.totalLoss) - less);
   link.highestLoss = toHundredths(static_cast<double>(link.totalLoss) + more);
+  if (link.highestLoss >= largestExactResult) {
+    throw InputError(fmt::format(
+        "with the mismatch at its junctions the link's loss reaches {} dB, beyond which a loss is "
+        "not shown to the hundredth",
+        largestExactResult));
+  }
 
   if (request.powerWatts) {
     link.powerIn = levelAfter(*request.powerWatts, 0);
@@ -124,8 +166,8 @@ SegmentRequest parseSegment(std::string_view text, const CableSet& cables) {
       last == std::string_view::npos ? std::string_view() : text.substr(last + 1);
   if (middle == std::string_view::npos ||
       std::count(connectors.begin(), connectors.end(), ',') != 1) {
-    throw InputError(
-        fmt::format("\"{}\" is not CABLE:LENGTH:CONN1,CONN2 (for example 1:50ft:N,SMA)", text));
+    throw InputError(fmt::format(
+        "\"{}\" is not CABLE:LENGTH:CONN1,CONN2 (for example 1:50ft:N,SMA)", excerpt(text)));
   }
   SegmentRequest segment;
   segment.cable = parseCable(text.substr(0, middle), cables);
@@ -136,19 +178,35 @@ SegmentRequest parseSegment(std::string_view text, const CableSet& cables) {
   return segment;
 }
 
+std::optional<std::string> labelProblem(std::string_view label) {
+  if (label.empty()) return "must name the loss";
+  const std::optional<std::u32string> characters = decodeUtf8(label);
+  if (!characters) return "must be UTF-8 text";
+  if (std::any_of(characters->begin(), characters->end(), isControlOrFormat))
+    return "must be one line of text, without control or formatting characters";
+  if (characters->size() > longestLabel)
+    return fmt::format("must have at most {} characters (not {})", longestLabel,
+                       characters->size());
+  if (readsAsAFormula(label)) return std::string(formulaRefusal);
+  return std::nullopt;
+}
+
 FixedLoss parseFixedLoss(std::string_view text) {
   const auto colon = text.find(':');
   const std::string refusal = fmt::format(
       "--loss \"{}\": give DB:LABEL, a loss of 0 dB or more and its name on one line (for "
       "example 0.4:lightning arrester)",
-      text);
+      excerpt(text));
   if (colon == std::string_view::npos) throw InputError(refusal);
   FixedLoss loss{0, trimBlanks(text.substr(colon + 1))};
-  // The label stands on a line of every output, so it may not break one.
-  const bool printable = std::none_of(loss.label.begin(), loss.label.end(), [](char c) {
+  // The label stands on a line of every output: one that could break it, or that has no words,
+  // is refused as a DB:LABEL that was not given.
+  const bool lineBreaking = std::any_of(loss.label.begin(), loss.label.end(), [](char c) {
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
   });
-  if (loss.label.empty() || !printable) throw InputError(refusal);
+  if (loss.label.empty() || lineBreaking) throw InputError(refusal);
+  if (const std::optional<std::string> problem = labelProblem(loss.label))
+    throw InputError(fmt::format("--loss \"{}\": the label {}", excerpt(text), *problem));
   loss.db = parseFixedLossDb(text.substr(0, colon), "--loss");
   return loss;
 }

@@ -68,7 +68,8 @@ struct LinkResult {
   LinkRequest request;
   std::vector<LinkSegment> segments;
   std::vector<LinkJunction> junctions;
-  // The sum of the segments' shown insertion losses and the fixed losses, to hundredths.
+  // The sum of the segments' shown insertion losses and the fixed losses, summed exactly and then
+  // rounded half up to hundredths.
   float totalLoss = 0;
   float efficiency = 0;  // percent, from totalLoss by the rule of every row
   // totalLoss less every junction's lessDb, and with every junction's moreDb, to hundredths.
@@ -77,15 +78,25 @@ struct LinkResult {
   std::optional<PowerLevel> powerIn, powerOut, powerOutLowest, powerOutHighest;
 };
 
-// Computes the link, or refuses it with InputError: a frequency outside the entry screen's range,
-// or a segment the insertion-loss table would refuse or leave without numbers, named by its number.
-// After each segment, computed is told how many are.
+// Computes the link, or refuses it with InputError: more segments or fixed losses than a link may
+// have, a frequency outside the entry screen's range, a segment the insertion-loss table would
+// refuse or leave without numbers, named by its number, or a loss that reaches
+// largestExactResult, where it could no longer be shown to the hundredth. After each segment,
+// computed is told how many are.
 LinkResult computeLink(const CableSet& cables, const LinkRequest& request,
                        const std::function<void(std::size_t segments)>& computed = {});
 
+// Refuses with InputError a link of more than mostLinkSegments segments or mostFixedLosses fixed
+// losses: checked before any of them is read.
+void checkLinkSize(std::size_t segments, std::size_t losses);
+
 // "CABLE:LENGTH:CONN1,CONN2", the cable by number or name ("1:50ft:N,SMA", "RA20P-50:10m:N,DIN").
 SegmentRequest parseSegment(std::string_view text, const CableSet& cables);
-// "DB:LABEL" ("0.4:lightning arrester", "3.5dB:splitter"): a loss of 0 dB or more.
+// "DB:LABEL" ("0.4:lightning arrester", "3.5dB:splitter"): a loss of 0 dB or more and its label.
 FixedLoss parseFixedLoss(std::string_view text);
+// Why a fixed loss's label (without the blanks at its ends) cannot stand on a line of every output
+// and in a spreadsheet's cell, or nothing: it is empty, not UTF-8, holds a control or formatting
+// character, has more than longestLabel characters, or would be read as a formula.
+std::optional<std::string> labelProblem(std::string_view label);
 
 }  // namespace quillons

@@ -7,6 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
+#include "base/text_services.h"
+#include "catalogue/user_json.h"
+
 namespace quillons {
 namespace {
 
@@ -23,8 +26,9 @@ class LinkReader {
   LinkReader(std::string_view source, const CableSet& cables) : source_(source), cables_(cables) {}
 
   LinkRequest read(std::string_view text) {
-    const Json document = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (document.is_discarded()) refuse("", "not readable as JSON");
+    const UserJson json = readUserJson(text);
+    if (!json.problem.empty()) refuse("", json.problem);
+    const Json& document = json.document;
     if (!document.is_object()) refuse("", "must be a JSON object with a frequency and segments");
     onlyFields(document, "", {"frequency", "segments", "losses", "power"},
                {"frequencyMhz", "userCatalogue", "powerIn", "junctions", "total"});
@@ -36,10 +40,14 @@ class LinkReader {
     const Json& segments = required(document, "segments", "");
     if (!segments.is_array() || segments.empty())
       refuse("segments", "must be a list of at least one segment");
+    const auto losses = document.find("losses");
+    if (losses != document.end() && !losses->is_array())
+      refuse("losses", "must be a list of {\"db\": ..., \"label\": ...}");
+    within("",
+           [&] { checkLinkSize(segments.size(), losses == document.end() ? 0 : losses->size()); });
     for (std::size_t i = 0; i < segments.size(); ++i)
       request.segments.push_back(segment(segments[i], fmt::format("segment {}", i + 1)));
-    if (const auto losses = document.find("losses"); losses != document.end()) {
-      if (!losses->is_array()) refuse("losses", "must be a list of {\"db\": ..., \"label\": ...}");
+    if (losses != document.end()) {
       for (std::size_t i = 0; i < losses->size(); ++i)
         request.losses.push_back(loss((*losses)[i], fmt::format("loss {}", i + 1)));
     }
@@ -47,13 +55,17 @@ class LinkReader {
       request.powerText = numberOrText(*power, "power");
       request.powerWatts = within("power", [&] { return parsePowerWatts(request.powerText); });
     }
+    // What the calculator refuses of the link is refused here too, so that every refusal of a
+    // file names the file.
+    within("", [&] { computeLink(cables_, request); });
     return request;
   }
 
  private:
   [[noreturn]] void refuse(std::string_view where, std::string_view what) const {
-    throw FileRefusal(where.empty() ? fmt::format("{}: {}", source_, what)
-                                    : fmt::format("{}: {}: {}", source_, where, what));
+    const std::string file = shownFileName(source_);
+    throw FileRefusal(where.empty() ? fmt::format("{}: {}", file, what)
+                                    : fmt::format("{}: {}: {}", file, where, what));
   }
 
   // The tool's own refusal of a value, said of the place it came from.
@@ -76,8 +88,10 @@ class LinkReader {
       const auto known = [&](std::initializer_list<std::string_view> keys) {
         return std::find(keys.begin(), keys.end(), key) != keys.end();
       };
-      if (!known(read) && !known(written))
-        refuse(where.empty() ? key : fmt::format("{} {}", where, key), "unknown field");
+      if (!known(read) && !known(written)) {
+        const std::string shownKey = excerpt(key);
+        refuse(where.empty() ? shownKey : fmt::format("{} {}", where, shownKey), "unknown field");
+      }
     }
   }
 
@@ -92,7 +106,10 @@ class LinkReader {
   std::string numberOrText(const Json& value, std::string_view where) const {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_number()) return value.dump();
-    refuse(where, "must be a text or a number (not " + value.dump() + ")");
+    const std::string shown = value.is_array()    ? "a list"
+                              : value.is_object() ? "an object"
+                                                  : excerpt(value.dump());
+    refuse(where, "must be a text or a number (not " + shown + ")");
   }
 
   SegmentRequest segment(const Json& given, const std::string& where) const {
@@ -133,11 +150,15 @@ class LinkReader {
     const Json& label = required(given, "label", where);
     if (!label.is_string()) refuse(where + " label", "must be a text");
     const std::string db = numberOrText(required(given, "db", where), where + " db");
+    FixedLoss loss{0, trimBlanks(label.get<std::string>())};
     try {
-      return parseFixedLoss(db + ":" + label.get<std::string>());
+      loss.db = parseFixedLossDb(db, "db");
     } catch (const InputError&) {
       refuse(where, "db must be a loss of 0 dB or more, and label its name");
     }
+    if (const std::optional<std::string> problem = labelProblem(loss.label))
+      refuse(where + " label", *problem);
+    return loss;
   }
 
   std::string source_;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/input_limits.h"
 #include "testing/test_folder.h"
 
 namespace quillons {
@@ -383,7 +384,7 @@ TEST(LinkFile, AProblemOfTheFileIsOneLineThatSaysWhere) {
     std::string problem;
   };
   const Case cases[] = {
-      {"{", "not readable as JSON"},
+      {"{", "not readable as JSON at line 1, column 2"},
       {R"({"segments": [)" + segment + "]}", "frequency: missing"},
       {R"({"frequency": 100, "segments": []})", "segments: must be a list of at least one segment"},
       {R"({"frequency": 100, "segment": [)" + segment + "]}", "segment: unknown field"},
@@ -415,7 +416,150 @@ TEST(LinkFile, AProblemOfTheFileIsOneLineThatSaysWhere) {
       "high.json",
       R"({"frequency": 2400, "segments": [{"cable": 13, "length": 5, "connectors": "N,N"}]})");
   EXPECT_EQ(quillons({"link", "--file", tooHigh}).err,
-            "quillons: segment 1 (RA45P-50): FREQUENCY TOO HIGH: the cable is rated to 2300 MHz\n");
+            "quillons: " + tooHigh +
+                ": segment 1 (RA45P-50): FREQUENCY TOO HIGH: the cable is rated to 2300 MHz\n");
+}
+
+// The link's arguments at 2400 MHz with each option given `count` times.
+std::vector<std::string> repeated(std::vector<std::string> arguments, const std::string& option,
+                                  const std::string& value, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) arguments.insert(arguments.end(), {option, value});
+  return arguments;
+}
+
+const std::vector<std::string> oneSegment = {"--frequency", "2400", "--segment", "1:50:N,N"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, LinkRefusal,
+    testing::Values(
+        Refusal{"MoreSegmentsThanALinkHas",
+                repeated({"--frequency", "2400"}, "--segment", "1:5:N,N", mostLinkSegments + 1),
+                fmt::format("a link has at most {} segments (not {})", mostLinkSegments,
+                            mostLinkSegments + 1)},
+        Refusal{"MoreFixedLossesThanALinkHas",
+                repeated(oneSegment, "--loss", "0.1:pad", mostFixedLosses + 1),
+                fmt::format("a link has at most {} fixed losses (not {})", mostFixedLosses,
+                            mostFixedLosses + 1)},
+        Refusal{"AThousandLargestLosses", repeated(oneSegment, "--loss", "99999.99:pad", 1000),
+                fmt::format("a link has at most {} fixed losses (not 1000)", mostFixedLosses)},
+        Refusal{"ATotalBeyondTheShownDigits", repeated(oneSegment, "--loss", "99999.99:pad", 2),
+                "the link's total loss, 200004.90 dB, reaches 100000 dB, beyond which a loss is "
+                "not shown to the hundredth"},
+        Refusal{"TheMismatchBeyondTheShownDigits",
+                {"--frequency", "2400", "--segment", "1:50:N,N", "--segment", "1:50:N,N", "--loss",
+                 "99990.15:pad"},
+                "with the mismatch at its junctions the link's loss reaches 100000 dB, beyond "
+                "which a loss is not shown to the hundredth"},
+        Refusal{"LabelLikeAFormula", with(oneSegment, {"--loss", "0.4:=HYPERLINK(\"x\")"}),
+                "--loss \"0.4:=HYPERLINK(\"x\")\": the label must not begin with =, +, -, @, a tab "
+                "or a carriage return: a spreadsheet would run it as a formula"},
+        Refusal{"LabelBeginningWithMinus", with(oneSegment, {"--loss", "1:-3 dB pad"}),
+                "--loss \"1:-3 dB pad\": the label must not begin with =, +, -, @, a tab or a "
+                "carriage return: a spreadsheet would run it as a formula"},
+        Refusal{"LabelWithAnOverride", with(oneSegment, {"--loss", "1:pad\u202egnikool"}),
+                "--loss \"1:pad\\u202egnikool\": the label must be one line of text, without "
+                "control or formatting characters"},
+        Refusal{"LabelWithAnEightBitCsi", with(oneSegment, {"--loss", "1:pad\u009b2J"}),
+                "--loss \"1:pad\\u009b2J\": the label must be one line of text, without control "
+                "or formatting characters"},
+        Refusal{"LabelNotUtf8", with(oneSegment, {"--loss", "1:pad\xff"}),
+                "--loss \"1:pad\\xff\": the label must be UTF-8 text"},
+        Refusal{"LabelTooLong", with(oneSegment, {"--loss", "1:" + std::string(41, 'x')}),
+                "--loss \"1:" + std::string(41, 'x') +
+                    "\": the label must have at most 40 characters (not 41)"},
+        Refusal{"LongLengthQuotedShort",
+                {"--frequency", "2400", "--segment", "1:" + std::string(1000000, '5') + "x:N,N"},
+                "segment 1: unreadable length \"" + std::string(60, '5') +
+                    "…\" (write 50, 50ft or 30m)"}),
+    [](const testing::TestParamInfo<Refusal>& refusal) { return std::string(refusal.param.name); });
+
+TEST(Link, TheTotalIsTheExactSumRoundedOnce) {
+  // 4.92 dB and 0.005 dB make 4.925, which rounds half up to 4.93; summed as floats or doubles
+  // 0.005 is a little less, and the total came out 4.92.
+  const std::vector<std::string> link = with({"link"}, oneSegment);
+  const Json half =
+      Json::parse(quillons(with(link, {"--loss", "0.005:pad", "--format", "json"})).out);
+  EXPECT_EQ(half.at("total").at("insertionLoss"), 4.93);
+  // A hundred losses of 0.01 dB are 1 dB, not 0.99 or 1.01.
+  const Json hundred = Json::parse(
+      quillons(with(repeated(link, "--loss", "0.01:pad", 100), {"--format", "json"})).out);
+  EXPECT_EQ(hundred.at("total").at("insertionLoss"), 5.92);
+  // The largest total a link may have: 99999.99 dB, exactly.
+  const Outcome largest = quillons(with(link, {"--loss", "99995.07:pad", "--format", "json"}));
+  ASSERT_EQ(largest.status, 0) << largest.err;
+  EXPECT_EQ(Json::parse(largest.out).at("total").at("insertionLoss"), 99999.99);
+  EXPECT_NE(quillons(with(link, {"--loss", "99995.07:pad"})).out.find("99999.99 dB"),
+            std::string::npos);
+}
+
+TEST(Link, TheLargestLinkIsComputed) {
+  const std::vector<std::string> segments =
+      repeated({"link", "--frequency", "2400"}, "--segment", "1:5:N,N", mostLinkSegments);
+  const Outcome run = quillons(
+      with(repeated(segments, "--loss", "0.4:arrester", mostFixedLosses), {"--format", "csv"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(lines(run.out).size(),
+            1u + mostLinkSegments + mostFixedLosses + (mostLinkSegments - 1) + 1);
+}
+
+// A link file with the given fields after its frequency.
+std::string linkFile(const std::string& fields) {
+  return R"({"frequency": 2400, )" + fields + "}";
+}
+
+const std::string goodSegments = R"("segments": [{"cable": 1, "length": 5, "connectors": "N,N"}])";
+
+std::string segmentsOf(std::size_t count, const std::string& length = "5") {
+  std::string text = R"("segments": [)";
+  for (std::size_t i = 0; i < count; ++i)
+    text += std::string(i ? "," : "") + R"({"cable": 1, "length": )" + length +
+            R"(, "connectors": "N,N"})";
+  return text + "]";
+}
+
+std::string lossesOf(std::size_t count, const std::string& label = "pad") {
+  std::string text = R"("losses": [)";
+  for (std::size_t i = 0; i < count; ++i)
+    text += std::string(i ? "," : "") + R"({"db": 0.5, "label": ")" + label + R"("})";
+  return text + "]";
+}
+
+TEST(LinkFile, EveryLimitRefusesTheFileAndNamesIt) {
+  const TestFolder folder("quillons-link-limits");
+  struct Case {
+    std::string text;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {linkFile(segmentsOf(mostLinkSegments + 1)),
+       fmt::format("a link has at most {} segments (not {})", mostLinkSegments,
+                   mostLinkSegments + 1)},
+      {linkFile(goodSegments + ", " + lossesOf(mostFixedLosses + 1)),
+       fmt::format("a link has at most {} fixed losses (not {})", mostFixedLosses,
+                   mostFixedLosses + 1)},
+      {linkFile(segmentsOf(1, "0")), "segment 1 (SQ10P-50): CABLE LENGTH MUST BE ABOVE 0"},
+      {linkFile(goodSegments + ", " + lossesOf(1, "=HYPERLINK(\\\"x\\\")")),
+       "loss 1 label: must not begin with =, +, -, @, a tab or a carriage return: a spreadsheet "
+       "would run it as a formula"},
+      {linkFile(goodSegments + ", " + lossesOf(1, "pad\\u202e")),
+       "loss 1 label: must be one line of text, without control or formatting characters"},
+      {linkFile(goodSegments + ", " + lossesOf(1, "")), "loss 1 label: must name the loss"},
+      {linkFile(goodSegments + ", \"x\\u202e\\u009b\": 1"), "x\\u202e\\u009b: unknown field"},
+      {R"({"frequency": )" + std::string(100000, '[') + std::string(100000, ']') + ", " +
+           goodSegments + "}",
+       "nested deeper than 64 levels at line 1, column 78"},
+      {R"({"frequency": ")" + std::string(100000, '9') + "\", " + goodSegments + "}",
+       "frequency: SELECTED FREQUENCY MUST BE WITHIN 0.5 - 20,000 MHz (not " +
+           std::string(60, '9') + "…)"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = folder.write("hostile.json", c.text);
+    const Outcome run = quillons({"link", "--file", file});
+    EXPECT_EQ(run.status, 2) << c.problem;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "quillons: " + file + ": " + c.problem + "\n");
+    EXPECT_LE(run.err.size(), 301u);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/cable_set.h"
+#include "calc/job.h"
+#include "catalogue/load_catalogue.h"
+#include "cli/inputs.h"
 #include "testing/test_folder.h"
 
 namespace quillons {
@@ -314,8 +318,9 @@ TEST(UserCables, ABadFileIsRefusedWholeBeforeAnythingIsComputed) {
   const Outcome folderGiven = quillons({"cables", "--catalogue", folder.path("")});
   EXPECT_EQ(folderGiven.status, 2);
   EXPECT_NE(folderGiven.err.find("it is a folder"), std::string::npos) << folderGiven.err;
-  EXPECT_EQ(quillons({"cables", "--catalogue", folder.write("empty.json", "")}).err,
-            "quillons: " + folder.path("empty.json") + ": not readable as JSON\n");
+  EXPECT_EQ(
+      quillons({"cables", "--catalogue", folder.write("empty.json", "")}).err,
+      "quillons: " + folder.path("empty.json") + ": not readable as JSON at line 1, column 1\n");
 }
 
 TEST(UserCables, CableListsNameTheUsersCablesByNumberAndName) {
@@ -342,6 +347,44 @@ TEST(UserCables, CableListsNameTheUsersCablesByNumberAndName) {
   insertionLoss.insert(insertionLoss.end(), {"27", "--connectors", "N,N"});
   EXPECT_EQ(lines(quillons(insertionLoss).out).at(1),
             "100,10,ft,27,Shelf-QX58,user,no-connector-data,,,,");
+}
+
+// The highest attenuation a user cable may have keeps every result of it within seven digits:
+// flat at that value, sharing each VSWR group's connector table, at the longest length in either
+// unit, every total and insertion loss with every connector pair stays below largestExactResult,
+// and 1 % more would not.
+TEST(UserCables, TheHighestAttenuationKeepsEveryResultWithinSevenDigits) {
+  const Catalogue& catalogue = builtInCatalogue();
+  UserCatalogue user;
+  for (int group = 1; group <= Catalogue::vswrGroupCount; ++group) {
+    user.cables.push_back(UserCable{"EDGE-" + std::to_string(group),
+                                    20000,
+                                    {0, 0.5f, highestUserFrequencyMhz},
+                                    {0, highestUserAttenuation, highestUserAttenuation},
+                                    group});
+  }
+  const CableSet cables(catalogue, user);
+  float worst = 0;
+  int rows = 0;
+  for (LengthUnit unit : {LengthUnit::Feet, LengthUnit::Metres}) {
+    for (float mhz = 0.5f; mhz <= 20000; mhz *= 1.25f) {
+      for (int c1 = 1; c1 <= Catalogue::connectorCount; ++c1) {
+        for (int c2 = 1; c2 <= Catalogue::connectorCount; ++c2) {
+          const JobSpec job = makeJob(catalogue, mhz, longestLength(unit), unit, c1, c2);
+          for (int cable = CableCatalogue::cableCount + 1; cable <= cables.count(); ++cable) {
+            const ResultRow row = cables.row(job, CalcMode::InsertionLossMode, cable);
+            if (row.status != RowStatus::Values) continue;
+            ++rows;
+            EXPECT_LT(row.totalAttenuation, largestExactResult) << cable << " at " << mhz;
+            EXPECT_LT(row.insertionLoss, largestExactResult) << cable << " at " << mhz;
+            worst = std::max(worst, row.insertionLoss);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(rows, 1000);
+  EXPECT_GT(worst * 1.01f, largestExactResult);
 }
 
 }  // namespace

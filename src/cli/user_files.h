@@ -23,7 +23,9 @@ class InputProblems : public InputError {
   std::vector<std::string> problems_;
 };
 
-// The whole text of a file the user named, or InputError saying why it cannot be read.
+// The whole text of a file the user named, or InputError saying why it cannot be read: among
+// other reasons, that it holds more than largestFileBytes. Never more than that is read, whatever
+// the file is (a device, a pipe without end, a sparse file of gigabytes).
 std::string readWholeFile(const std::string& path);
 
 // The user's catalogue file, checked whole: InputProblems with every problem found.

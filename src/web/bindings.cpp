@@ -1,10 +1,13 @@
 // The functions the page calls, over the page model. Every text crosses as a JavaScript string.
 #include <emscripten/bind.h>
+#include <fmt/format.h>
 
 #include <optional>
 
+#include "base/input_limits.h"
 #include "base/text_services.h"
 #include "catalogue/load_catalogue.h"
+#include "cli/link.h"
 #include "web/page_model.h"
 
 namespace quillons {
@@ -104,6 +107,34 @@ std::string readLink(std::string text, std::string source) {
   return linkFileJson(cableSet(), text, source);
 }
 
+// A file's name as the tool's refusals show it: escaped, and by its end when long.
+std::string shownName(std::string name) {
+  return shownFileName(name);
+}
+
+// The limits the page applies before it reads a file or an address, from the one home of them.
+std::string limits() {
+  return fmt::format(R"({{"fileBytes": {}, "segments": {}, "losses": {}, "cables": {}}})",
+                     largestFileBytes, mostLinkSegments, mostFixedLosses, mostUserCables);
+}
+
+// The refusal of a file the page will not read, in the tool's words; empty for one it reads.
+std::string fileRefusal(std::string name, double bytes) {
+  if (bytes <= static_cast<double>(largestFileBytes)) return "";
+  return fileTooLargeRefusal(name);
+}
+
+// The refusal of a link of so many segments and losses, before any of them is shown; empty for
+// one the page may show.
+std::string linkSizeRefusal(double segments, double losses) {
+  try {
+    checkLinkSize(static_cast<std::size_t>(segments), static_cast<std::size_t>(losses));
+  } catch (const InputError& error) {
+    return error.what();
+  }
+  return "";
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quillons) {
@@ -119,6 +150,10 @@ EMSCRIPTEN_BINDINGS(quillons) {
   emscripten::function("link", &link);
   emscripten::function("downloadLink", &downloadLink);
   emscripten::function("readLink", &readLink);
+  emscripten::function("shownFileName", &shownName);
+  emscripten::function("limits", &limits);
+  emscripten::function("fileRefusal", &fileRefusal);
+  emscripten::function("linkSizeRefusal", &linkSizeRefusal);
 }
 
 }  // namespace quillons

@@ -1,9 +1,11 @@
 // Builds the one-file page: the template with its style sheets, the calculator's compiled module
 // (WebAssembly inside it) and the page's scripts, joined in the order given into one function's
 // scope, and the classic view (its module and its script, each a script of its own since the view
-// is reached through the globals they define), put in place of the template's markers.
+// is reached through the globals they define), put in place of the template's markers, and the
+// hash of every script in the policy's place for them, 'script-hashes'.
 // node inline_page.mjs page.html page.css module.js classic.css classic_module.js classic.js \
 //   out.html script.js...
+import { createHash } from 'node:crypto';
 import { readFileSync, renameSync, writeFileSync } from 'node:fs';
 import { basename } from 'node:path';
 
@@ -27,7 +29,14 @@ const asStyle = (file) => {
   }
   return `<style>\n${text}</style>`;
 };
-const script = (text) => `<script>\n${asScript(text)}\n</script>`;
+// Every script of the page is allowed by the hash of its text, and no other script may run: the
+// policy stops a script that escaping let through, whatever it is.
+const scriptHashes = [];
+const script = (text) => {
+  const body = `\n${asScript(text)}\n`;
+  scriptHashes.push(`'sha256-${createHash('sha256').update(body, 'utf8').digest('base64')}'`);
+  return `<script>${body}</script>`;
+};
 
 const page = scripts.map((file) => `// ${basename(file)}\n${readFileSync(file, 'utf8')}`).join('\n');
 const parts = {
@@ -36,10 +45,12 @@ const parts = {
   '<!-- classic.js -->': `${script(readFileSync(classicModule, 'utf8'))}\n` +
     script(readFileSync(classicScript, 'utf8')),
   '<!-- page.js -->': `${script(readFileSync(module, 'utf8'))}\n` +
-    `<script>\n'use strict';\n(() => {\n${asScript(page)}})();\n</script>`,
+    script(`'use strict';\n(() => {\n${page}})();`),
 };
+// The policy first: it stands in the head, before the scripts whose hashes it holds.
+const markers = { "'script-hashes'": scriptHashes.join(' '), ...parts };
 let html = readFileSync(template, 'utf8');
-for (const [marker, content] of Object.entries(parts)) {
+for (const [marker, content] of Object.entries(markers)) {
   if (html.split(marker).length !== 2) {
     console.error(`inline_page: ${template} must hold ${marker} once`);
     process.exit(1);

@@ -53,7 +53,7 @@ std::string catalogueReadingJson(const UserCatalogueReading& reading) {
     Json problems = Json::array();
     for (const std::string& problem : reading.problems)
       problems.push_back(escapeControlCharacters(problem));
-    return Json{{"problems", std::move(problems)}}.dump();
+    return Json{{"problems", std::move(problems)}, {"count", reading.problemCount}}.dump();
   }
   Json cables = Json::array();
   int number = CableCatalogue::cableCount;

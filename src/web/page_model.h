@@ -74,9 +74,9 @@ std::string lossesAtJson(const CableSet& cables, const PageInput& input,
 std::string budgetText(const CableSet& cables, const PageInput& input, const std::string& maxLoss,
                        Format format);
 
-// A catalogue file the user picked, as JSON: {"problems": [...]} with every problem line as the
-// tool writes it after "quillons: ", or {"source", "cables": [{"cable", "name", "maxFrequency",
-// "vswrGroup"}]} for a file whose cables can be used.
+// A catalogue file the user picked, as JSON: {"problems": [...], "count"} with the problem lines as
+// the tool writes them after "quillons: " and how many problems there are, or {"source", "cables":
+// [{"cable", "name", "maxFrequency", "vswrGroup"}]} for a file whose cables can be used.
 std::string catalogueReadingJson(const UserCatalogueReading& reading);
 
 // The cables a link may name (those insertion loss lists, the user's after the built-in ones) and

@@ -1,5 +1,21 @@
 // The loss budget: the longest assembly of each cable, as `quillons budget` gives it.
 
+// After a key in the job's fields the budget is drawn once the page is idle: with many cables of
+// the user's it costs as much as the table, and a key should not wait for it. Keys that come
+// before it is drawn share one drawing.
+let budgetScheduled = false;
+function scheduleBudget() {
+  if (budgetScheduled) return;
+  budgetScheduled = true;
+  const whenIdle = window.requestIdleCallback
+    ? (run) => window.requestIdleCallback(run, { timeout: 250 })
+    : (run) => window.setTimeout(run, 0);
+  whenIdle(() => {
+    budgetScheduled = false;
+    renderBudget();
+  });
+}
+
 function renderBudget(force) {
   const accepted = state.accepted;
   if (!accepted) return;

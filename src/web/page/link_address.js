@@ -36,21 +36,31 @@ function lossOfArgument(text) {
   return colon < 0 ? { db: text, label: '' } : { db: text.slice(0, colon), label: text.slice(colon + 1) };
 }
 
+// The link of the address, or, for an address of more segments or losses than a link may have,
+// the refusal in the tool's words and nothing of it drawn.
 function linkFromAddress() {
   const params = new URLSearchParams(window.location.hash.replace(/^#link\??/, ''));
-  if (!params.has('frequency') && !params.has('segment')) return structuredClone(DEFAULT_LINK);
+  if (!params.has('frequency') && !params.has('segment')) return { link: structuredClone(DEFAULT_LINK) };
+  const segments = params.getAll('segment');
+  const losses = params.getAll('loss');
+  const refusal = state.core.linkSizeRefusal(segments.length, losses.length);
+  if (refusal) return { refusal: `This address is not shown: ${refusal}.` };
   return {
-    frequency: params.get('frequency') || '',
-    segments: params.getAll('segment').map(segmentOfArgument),
-    losses: params.getAll('loss').map(lossOfArgument),
-    power: params.get('power') || '',
+    link: {
+      frequency: params.get('frequency') || '',
+      segments: segments.map(segmentOfArgument),
+      losses: losses.map(lossOfArgument),
+      power: params.get('power') || '',
+    },
   };
 }
 
 function recordLinkHistory(how) {
   const hash = linkFragment(state.link);
   $('link-link').href = hash;  // the way back from the other views keeps the link
+  if (hash === window.location.hash) state.linkAddress = hash;
   if (how === 'none' || hash === window.location.hash || !isLinkAddress()) return;
   if (how === 'replace') window.history.replaceState(null, '', hash);
   else window.history.pushState(null, '', hash);
+  state.linkAddress = hash;
 }

@@ -26,15 +26,47 @@ function choiceOf(name) {
   return state.linkChoices.cables.find((c) => c.name.toLowerCase() === String(name).toLowerCase());
 }
 
-function cableOptions(chosen) {
+function cableOption(c, selected) {
+  const mark = c.source === 'user' ? ' * (your own)' : '';
+  return `<option value="${escapeHtml(c.name)}"${selected ? ' selected' : ''}>${escapeHtml(c.name)}${mark}</option>`;
+}
+
+// The chosen cable alone, or every cable of the set with the chosen one selected.
+function cableOptions(chosen, every = true) {
   const choice = choiceOf(chosen);
-  const options = state.linkChoices.cables.map((c) => {
-    const selected = choice && choice.cable === c.cable ? ' selected' : '';
-    const mark = c.source === 'user' ? ' * (your own)' : '';
-    return `<option value="${escapeHtml(c.name)}"${selected}>${escapeHtml(c.name)}${mark}</option>`;
-  });
+  const listed = every ? state.linkChoices.cables : [choice].filter(Boolean);
+  const options = listed.map((c) => cableOption(c, choice && choice.cable === c.cable));
   if (!choice) options.unshift(`<option value="${escapeHtml(chosen)}" selected>${escapeHtml(chosen)} (not in the catalogue)</option>`);
   return options.join('');
+}
+
+// A hundred segments, each offering every cable of a large catalogue of the user's, would be tens
+// of thousands of options for the page to build at once. Each segment's choice starts with its
+// cable alone and gets the others the moment it is used (focus, a pointer, a key), or else while
+// the page is idle.
+function fillCableChoice(select) {
+  if (select.dataset.filled === 'true') return;
+  select.dataset.filled = 'true';
+  select.innerHTML = cableOptions(select.value);
+}
+
+let cableChoicesScheduled = false;
+function fillCableChoicesWhenIdle() {
+  if (cableChoicesScheduled) return;
+  cableChoicesScheduled = true;
+  const whenIdle = window.requestIdleCallback || ((run) => window.setTimeout(() => run({ timeRemaining: () => 5 }), 0));
+  const fillSome = (deadline) => {
+    const waiting = $('link-segments').querySelectorAll('select[data-key="cable"]:not([data-filled="true"])');
+    for (const select of waiting) {
+      if (deadline.timeRemaining() < 2) {
+        whenIdle(fillSome);
+        return;
+      }
+      fillCableChoice(select);
+    }
+    cableChoicesScheduled = false;
+  };
+  whenIdle(fillSome);
 }
 
 function connectorOptions(chosen) {
@@ -61,7 +93,7 @@ function renderLinkForm() {
     const id = `segment-${n}`;
     const data = (key) => `data-part="segments" data-index="${i}" data-key="${key}"`;
     return `<li data-segment="${n}"><p class="part-name" aria-hidden="true">Segment ${n}</p>`
-      + partField(`${id}-cable`, `${hidden(`Segment ${n}`)}Cable`, `<select id="${id}-cable" ${data('cable')}>${cableOptions(segment.cable)}</select>`, true)
+      + partField(`${id}-cable`, `${hidden(`Segment ${n}`)}Cable`, `<select id="${id}-cable" ${data('cable')}>${cableOptions(segment.cable, false)}</select>`, true)
       + partField(`${id}-length`, `${hidden(`Segment ${n}`)}Length`, `<input id="${id}-length" type="text" inputmode="decimal" spellcheck="false" ${data('length')} value="${escapeHtml(segment.length)}" placeholder="3ft or 30m">`)
       + partField(`${id}-connector1`, `${hidden(`Segment ${n}`)}Connector 1`, `<select id="${id}-connector1" ${data('connector1')}>${connectorOptions(segment.connector1)}</select>`)
       + partField(`${id}-connector2`, `${hidden(`Segment ${n}`)}Connector 2`, `<select id="${id}-connector2" ${data('connector2')}>${connectorOptions(segment.connector2)}</select>`)
@@ -82,6 +114,9 @@ function renderLinkForm() {
   }).join('');
   $('link-frequency').value = link.frequency;
   $('link-power').value = link.power;
+  $('link-add-segment').disabled = count >= state.limits.segments;
+  $('link-add-loss').disabled = link.losses.length >= state.limits.losses;
+  fillCableChoicesWhenIdle();
 }
 
 function hundredthsShown(value) {
@@ -95,6 +130,20 @@ function lossShown(db) {
   return point >= 0 && text.length - point > 3 ? text : db.toFixed(2);
 }
 
+// The rows of a table body as given, each drawn again only when its text changed: a key in one
+// field of a hundred segments rewrites a row or two, not the whole table.
+const drawnRows = new Map();
+function drawRows(id, rows) {
+  const body = $(id);
+  const drawn = drawnRows.get(id);
+  if (!drawn || drawn.length !== rows.length || body.rows.length !== rows.length) {
+    body.innerHTML = rows.join('');
+  } else {
+    rows.forEach((row, i) => { if (row !== drawn[i]) body.rows[i].outerHTML = row; });
+  }
+  drawnRows.set(id, rows);
+}
+
 function renderLinkResult(result) {
   const userMark = (segment) => (segment.source === 'user' ? '<span class="user-mark" title="your own cable">*</span>' : '');
   const rows = result.segments.map((segment, i) => `<tr data-kind="segment" data-segment="${i + 1}"><th scope="row">${i + 1}</th>`
@@ -105,7 +154,7 @@ function renderLinkResult(result) {
   for (const [i, loss] of result.losses.entries()) {
     rows.push(`<tr data-kind="loss" data-loss="${i + 1}"><th scope="row"></th><td class="text" colspan="5">${escapeHtml(loss.label)}</td><td>${lossShown(loss.db)}</td><td colspan="3"></td></tr>`);
   }
-  $('link-body').innerHTML = rows.join('');
+  drawRows('link-body', rows);
   const { total } = result;
   const items = [
     ['insertionLoss', 'Total insertion loss', `${hundredthsShown(total.insertionLoss)} dB`],
@@ -123,10 +172,10 @@ function renderLinkResult(result) {
     }
   }
   $('link-total').innerHTML = items.map(([key, name, value]) => `<dt>${name}</dt><dd data-field="${key}">${value}</dd>`).join('');
-  $('link-junctions-body').innerHTML = result.junctions.map((j) => `<tr data-junction="${j.segments[0]}"><th scope="row">${j.segments[0]}–${j.segments[1]}</th>`
+  const junctions = result.junctions.map((j) => `<tr data-junction="${j.segments[0]}"><th scope="row">${j.segments[0]}–${j.segments[1]}</th>`
     + `<td>${j.vswr[0].toFixed(2)}</td><td>${j.reflection[0].toFixed(4)}</td><td>${j.vswr[1].toFixed(2)}</td><td>${j.reflection[1].toFixed(4)}</td>`
-    + `<td>−${j.lessDb.toFixed(2)}</td><td>+${j.moreDb.toFixed(2)}</td></tr>`).join('')
-    || '<tr><td class="message" colspan="7">A link of one segment has no junction.</td></tr>';
+    + `<td>−${j.lessDb.toFixed(2)}</td><td>+${j.moreDb.toFixed(2)}</td></tr>`);
+  drawRows('link-junctions-body', junctions.length ? junctions : ['<tr><td class="message" colspan="7">A link of one segment has no junction.</td></tr>']);
   const user = result.segments.some((segment) => segment.source === 'user');
   $('link-legend').textContent = user ? `* your own cable, from ${result.userCatalogue}: not TAVRIN catalogue data` : '';
 }
@@ -136,14 +185,17 @@ function computeLinkView(how = 'none') {
   if (!state.core) return false;
   const result = JSON.parse(callLink('link', state.link));
   const refusal = result.refusal || '';
+  // The address before anything is drawn, as for the calculator's table.
+  if (!refusal) recordLinkHistory(how);
+  if (how !== 'none') $('link-address-refusal').textContent = '';
   $('link-refusal').textContent = refusal;
   for (const item of $('link-segments').children) {
-    item.dataset.refused = String(Number(item.dataset.segment) === result.segment);
+    const refused = String(Number(item.dataset.segment) === result.segment);
+    if (item.dataset.refused !== refused) item.dataset.refused = refused;
   }
   if (!refusal) {
     state.linkAccepted = structuredClone(state.link);
     renderLinkResult(result);
-    recordLinkHistory(how);
   }
   $('link-stale').hidden = !refusal || !state.linkAccepted;
   for (const id of ['link-download-csv', 'link-download-json']) $(id).disabled = !state.linkAccepted;
@@ -191,10 +243,18 @@ function onLinkAction(event) {
   if (focus) document.querySelector(`#link-form ${focus}`)?.focus();
 }
 
+// A file larger than the core reads is refused before a byte of it is read.
 async function openLinkFile(file) {
-  const answer = JSON.parse(state.core.readLink(await file.text(), file.name));
-  $('link-file-refusal').textContent = answer.refusal || '';
   $('link-file').value = '';
+  let answer = { refusal: state.core.fileRefusal(file.name, file.size) };
+  if (!answer.refusal) {
+    try {
+      answer = JSON.parse(state.core.readLink(await file.text(), file.name));
+    } catch (error) {
+      answer = { refusal: `${state.core.shownFileName(file.name)}: could not be read: ${error.message || error}` };
+    }
+  }
+  $('link-file-refusal').textContent = answer.refusal || '';
   if (answer.refusal) return;
   state.link = answer.link;
   state.linkTypingIn = null;
@@ -207,9 +267,16 @@ function linkFileStem() {
   return `quillons-link-${clean(state.linkAccepted.frequency)}`;
 }
 
+// The link of the address in place of the one shown; an address refused keeps what is shown.
 function followLinkAddress() {
   if (!isLinkAddress() || !state.core) return;
-  state.link = linkFromAddress();
+  // A new hash is both a popstate and a hashchange: the link is drawn once.
+  if (window.location.hash === state.linkAddress) return;
+  state.linkAddress = window.location.hash;
+  const { link, refusal } = linkFromAddress();
+  $('link-address-refusal').textContent = refusal || '';
+  if (refusal) return;
+  state.link = link;
   state.linkTypingIn = null;
   renderLinkForm();
   computeLinkView('none');
@@ -225,6 +292,11 @@ function wireLinkView() {
     else state.linkTypingIn = null;
   });
   form.addEventListener('click', onLinkAction);
+  for (const use of ['focusin', 'pointerdown', 'keydown']) {
+    form.addEventListener(use, (event) => {
+      if (event.target.matches && event.target.matches('select[data-key="cable"]')) fillCableChoice(event.target);
+    }, true);
+  }
   $('link-add-segment').addEventListener('click', () => {
     const last = state.link.segments[state.link.segments.length - 1];
     state.link.segments.push(last ? { ...last } : structuredClone(DEFAULT_LINK.segments[0]));
@@ -250,7 +322,10 @@ function wireLinkView() {
 
 function startLinkView() {
   refreshLinkChoices();
-  state.link = isLinkAddress() ? linkFromAddress() : structuredClone(DEFAULT_LINK);
+  const { link, refusal } = isLinkAddress() ? linkFromAddress() : { link: null };
+  if (isLinkAddress()) state.linkAddress = window.location.hash;
+  $('link-address-refusal').textContent = refusal || '';
+  state.link = link || structuredClone(DEFAULT_LINK);
   renderLinkForm();
   wireLinkView();
   computeLinkView('none');

@@ -11,7 +11,7 @@ function describeCatalogue() {
   if (!loaded) return '';
   const cables = loaded.cables.map((c) => `${c.name} (${c.cable}${c.vswrGroup === null ? ', no connector data' : ''})`);
   const count = loaded.cables.length === 1 ? 'one cable' : `${loaded.cables.length} cables`;
-  return `${count} of your own from ${loaded.source}, marked * in the tables: ${cables.join(', ') || 'none'}.`;
+  return `${count} of your own from ${state.core.shownFileName(loaded.source)}, marked * in the tables: ${cables.join(', ') || 'none'}.`;
 }
 
 // Everything that lists cables draws again from the core's new set.
@@ -26,15 +26,31 @@ function catalogueChanged() {
   computeLinkView('none');
 }
 
+// A file larger than the core reads is refused before a byte of it is read; whatever else goes
+// wrong is said beside the control too, never left to the console.
 async function pickCatalogue(file) {
-  const text = await file.text();
-  const answer = JSON.parse(state.core.useCatalogue(text, file.name));
   $('catalogue-file').value = '';
+  const name = state.core.shownFileName(file.name);
+  const still = state.userCatalogue ? ` Still in use: ${state.core.shownFileName(state.userCatalogue.source)}.` : '';
+  const refuse = (problems, why) => {
+    showCatalogueProblems(problems);
+    $('catalogue-status').textContent = `Nothing of ${name} is used: ${why}.${still}`;
+  };
+  const tooLarge = state.core.fileRefusal(file.name, file.size);
+  if (tooLarge) {
+    refuse([tooLarge], 'it is too large to read');
+    return;
+  }
+  let answer;
+  try {
+    answer = JSON.parse(state.core.useCatalogue(await file.text(), file.name));
+  } catch (error) {
+    refuse([`${name}: could not be read: ${error.message || error}`], 'it could not be read');
+    return;
+  }
   if (answer.problems) {
-    showCatalogueProblems(answer.problems);
-    const count = answer.problems.length === 1 ? 'one problem' : `${answer.problems.length} problems`;
-    const still = state.userCatalogue ? ` Still in use: ${state.userCatalogue.source}.` : '';
-    $('catalogue-status').textContent = `Nothing of ${file.name} is used: it has ${count}.${still}`;
+    const count = answer.count === 1 ? 'one problem' : `${answer.count} problems`;
+    refuse(answer.problems, `it has ${count}`);
     return;
   }
   state.userCatalogue = answer;

@@ -7,16 +7,18 @@ function update(how = 'none') {
   if (!state.connectorsFilled) fillConnectors(JSON.parse(call('table', currentInput())).connectors);
   const input = currentInput();
   const view = JSON.parse(call('table', input));
-  fillConnectors(view.connectors);
   const accepted = Array.isArray(view.rows);
+  // The address first, while the page is as it was drawn: a new address has the browser match
+  // the styles of what changed since, which for a table of a thousand rows is most of a key.
+  if (accepted) recordHistory(input, how);
+  fillConnectors(view.connectors);
   if (accepted) state.accepted = { input, view };
   showRefusals(view.refusals);
   $('stale').hidden = accepted || !state.accepted;
   renderTable();
   renderChart();
-  renderBudget();
+  scheduleBudget();
   for (const id of ['download-csv', 'download-json', 'open-report', 'save-svg', 'save-png', 'download-budget']) $(id).disabled = !state.accepted;
-  if (accepted) recordHistory(input, how);
   window.quillonsLastUpdateMs = performance.now() - started;
   return accepted;
 }
@@ -135,6 +137,7 @@ window.addEventListener('popstate', showView);
 
 createQuillons().then((core) => {
   state.core = core;
+  state.limits = JSON.parse(core.limits());
   loadFromAddress();
   wire();
   wireOwnCables();

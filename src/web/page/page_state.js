@@ -43,6 +43,8 @@ const state = {
   linkAccepted: null,  // the last link that was computed without a refusal
   linkChoices: null,
   linkTypingIn: null,
+  linkAddress: null,  // the address whose link is shown, so that it is followed once
+  limits: null,  // what a file and a link may hold, from the core: { fileBytes, segments, losses, cables }
 };
 
 const escapeHtml = (text) => String(text).replace(/[&<>"']/g,

@@ -1,0 +1,6 @@
+#include "fuzz/harness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  quillons::fuzzCatalogue(data, size);
+  return 0;
+}

@@ -1,0 +1,52 @@
+#include "base/input_limits.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/text_services.h"
+
+namespace quillons {
+namespace {
+
+std::string mebibytes(std::size_t bytes) {
+  return fmt::format("{} MiB", bytes >> 20);
+}
+
+}  // namespace
+
+std::string fileTooLargeProblem() {
+  return fmt::format("larger than {}, the most a catalogue or link file may be",
+                     mebibytes(largestFileBytes));
+}
+
+std::string fileTooLargeRefusal(std::string_view file) {
+  return shownFileName(file) + ": " + fileTooLargeProblem();
+}
+
+std::string limitsHelpText() {
+  const std::string text = fmt::format(
+      "Limits: a --catalogue or link --file is at most {} of JSON, nested at most {} deep. A "
+      "catalogue holds at most {} cables, their attenuation 0 to {:.2f} dB per 100 ft at "
+      "frequencies up to {} MHz. A link has at most {} segments and {} fixed losses, labels of at "
+      "most {} characters, and a total loss below {} dB. No name or label may begin with =, +, -, "
+      "@, a tab or a carriage return, which a spreadsheet would run as a formula.",
+      mebibytes(largestFileBytes), deepestJsonNesting, mostUserCables, highestUserAttenuation,
+      highestUserFrequencyMhz, mostLinkSegments, mostFixedLosses, longestLabel, largestExactResult);
+  // Lines of at most 79 characters, as the rest of the help.
+  std::string wrapped, line;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const std::string_view word(text.data() + start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > 79) {
+      wrapped += line + "\n";
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line.append(word);
+    start = end + 1;
+  }
+  return wrapped + line;
+}
+
+}  // namespace quillons

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quillons {
+
+// What a user may give the tools and the page, in one place: the readers of catalogue and link
+// files, the readers of values, the tool's help and the page all take them from here.
+
+// Every number is stored as a float and written in forms of at most seven significant digits
+// (the plain number form), so a number given may have no more: with them it reads back as given.
+constexpr int keptDigits = 7;
+
+// The largest value a result may reach and still be written to the hundredth with every digit
+// kept: 99999.99 has the seven digits.
+constexpr float largestExactResult = 100000;
+
+// The longest assembly: at the catalogue's highest loss (33.30 dB per 100 ft, 109.26 dB per
+// 100 m) its total stays below largestExactResult.
+constexpr float longestFeet = 300000;
+constexpr float longestMetres = 91500;
+
+// A user cable's attenuation, in dB per 100 ft: at most the built-in catalogue's highest, so that
+// at the longest length every total and insertion loss of it stays below largestExactResult too.
+constexpr float highestUserAttenuation = 33.30f;
+// The frequencies of a user cable's points and its rating: above 0 and at most this, in MHz. The
+// calculator goes up to 20000 MHz; a point beyond it only serves the interpolation up to there.
+constexpr float highestUserFrequencyMhz = 100000;
+
+// A catalogue or link file: read no further than this, so that a device or a pipe without end is
+// refused after 4 MiB.
+constexpr std::size_t largestFileBytes = 4u << 20;
+// No format of ours nests more than four deep; a deeper value is refused before it is parsed.
+constexpr int deepestJsonNesting = 64;
+// The page lists every cable and recomputes them at each key; beyond a few hundred a key would
+// take longer than the eye waits.
+constexpr std::size_t mostUserCables = 250;
+constexpr std::size_t mostLinkSegments = 100;
+constexpr std::size_t mostFixedLosses = 100;
+// A fixed loss's label, in characters: it stands in one column of the link's text table.
+constexpr std::size_t longestLabel = 40;
+
+// A refusal quotes at most this many characters of a bad value, then "…".
+constexpr std::size_t quotedCharacters = 60;
+// A file's problems are listed up to this many, then counted, so a file of a million faults is
+// still a short message.
+constexpr std::size_t mostProblemsListed = 20;
+
+// Why a file larger than largestFileBytes is refused, and the refusal with the file's name.
+std::string fileTooLargeProblem();
+std::string fileTooLargeRefusal(std::string_view file);
+
+// The limits as the tool's help states them, one paragraph.
+std::string limitsHelpText();
+
+}  // namespace quillons

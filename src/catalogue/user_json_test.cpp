@@ -1,0 +1,57 @@
+#include "catalogue/user_json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/input_limits.h"
+
+namespace quillons {
+namespace {
+
+struct JsonCase {
+  const char* name;
+  std::string text;
+  std::string problem;
+};
+
+class UserJsonProblem : public testing::TestWithParam<JsonCase> {};
+
+TEST_P(UserJsonProblem, SaysWhereTheTextStopsBeingJson) {
+  EXPECT_EQ(readUserJson(GetParam().text).problem, GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UserJsonProblem,
+    testing::Values(
+        JsonCase{"Empty", "", "not readable as JSON at line 1, column 1"},
+        JsonCase{"UnendedList", "{\"cables\": [", "not readable as JSON at line 1, column 13"},
+        JsonCase{"MissingComma", "{\"cables\": [\n  {\"name\": \"A\"}\n  {\"name\": \"B\"}]}",
+                 "not readable as JSON at line 3, column 3"},
+        JsonCase{"StrayLetterAfterGreek", "{\"name\": \"Ωmega\" x}",
+                 "not readable as JSON at line 1, column 18"},
+        JsonCase{"TrailingComma", "[1, 2,]", "not readable as JSON at line 1, column 7"},
+        JsonCase{"RawControlInAString", "[\"a\x1b\"]", "not readable as JSON at line 1, column 4"},
+        JsonCase{"NestedTooDeeply", std::string(100000, '[') + std::string(100000, ']'),
+                 "nested deeper than 64 levels at line 1, column 65"},
+        JsonCase{"NestedTooDeeplyInAnObject",
+                 "{\"cables\": [{\"name\": " + std::string(1000, '{') + "}]}",
+                 "nested deeper than 64 levels at line 1, column 83"},
+        JsonCase{"NumberBeyondADouble", "{\"cables\": [{\"maxFrequencyMhz\": 1e3900}]}",
+                 "holds a number too large to be read (beyond 1.8e308)"},
+        JsonCase{"LargerThanTheLimit", "[" + std::string(largestFileBytes, ' ') + "]",
+                 "larger than 4 MiB, the most a catalogue or link file may be"}),
+    [](const testing::TestParamInfo<JsonCase>& c) { return std::string(c.param.name); });
+
+TEST(UserJson, ReadsAGoodDocumentUpToTheLimits) {
+  const UserJson read = readUserJson(R"({"cables": [{"name": "Ωmega"}]})");
+  EXPECT_EQ(read.problem, "");
+  EXPECT_EQ(read.document.at("cables").at(0).at("name"), "Ωmega");
+  // As deep and as large as allowed.
+  EXPECT_EQ(readUserJson(std::string(64, '[') + std::string(64, ']')).problem, "");
+  std::string largest = "[" + std::string(largestFileBytes - 2, ' ') + "]";
+  EXPECT_EQ(readUserJson(largest).problem, "");
+}
+
+}  // namespace
+}  // namespace quillons
