@@ -44,6 +44,8 @@ wait_for 'Press RETURN to continue'
 press Enter
 wait_for 'LATEST INFORMATION FOR THE USER'
 resize 79 24
+# The pager redraws for its new size before it reads on: q goes in once it waits again.
+wait_idle
 press q
 wait_for 'needs a terminal of at least 80 x 25; this one is 79 x 24'
 resize 80 25
