@@ -155,8 +155,8 @@ export function parseModule(source, file = 'module') {
   const edits = [];
   for (const { word, start, depth, previous } of codeWords(source, file)) {
     if (word !== 'import' && word !== 'export') continue;
-    if (previous === '.') continue;  // a property's name
     const after = source.slice(start + word.length).trimStart()[0];
+    if (previous === '.' || after === ':') continue;  // a property's name
     if (word === 'import' && (after === '(' || after === '.')) {
       fail('import() and import.meta are not bundled', start);
     }
