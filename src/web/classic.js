@@ -26,7 +26,7 @@ function element(tag, className, attributes = {}) {
 // The PC blinks text every 32 frames of 70 Hz and the cursor every 16: one tick for the cursor,
 // two for the text.
 const blinkTick = 229;
-const lessMotion = matchMedia("(prefers-reduced-motion: reduce)");
+const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
 
 function afterPaint() {
   // The next frame's callback runs before it is painted; the task after it runs once it is.
@@ -46,63 +46,63 @@ class ClassicView {
   }
 
   build() {
-    const root = element("section", "classic", { "aria-label": words.program });
-    const bar = element("div", "classic-bar");
-    this.restartButton = element("button", "classic-restart", { type: "button" });
+    const root = element('section', 'classic', { 'aria-label': words.program });
+    const bar = element('div', 'classic-bar');
+    this.restartButton = element('button', 'classic-restart', { type: 'button' });
     this.restartButton.textContent = words.startAgain;
-    this.restartButton.addEventListener("click", () => this.start());
-    this.downloadButton = element("button", "classic-download", { type: "button" });
+    this.restartButton.addEventListener('click', () => this.start());
+    this.downloadButton = element('button', 'classic-download', { type: 'button' });
     this.downloadButton.textContent = words.downloadReport;
-    this.downloadButton.addEventListener("click", () => this.downloadReport());
-    this.printButton = element("button", "classic-print", { type: "button" });
+    this.downloadButton.addEventListener('click', () => this.downloadReport());
+    this.printButton = element('button', 'classic-print', { type: 'button' });
     this.printButton.textContent = words.printReport;
-    this.printButton.addEventListener("click", () => this.printReport());
-    const printerLabel = element("label", "classic-printer");
+    this.printButton.addEventListener('click', () => this.printReport());
+    const printerLabel = element('label', 'classic-printer');
     printerLabel.append(words.printer);
-    this.printerSelect = element("select", "", { name: "printer" });
+    this.printerSelect = element('select', '', { name: 'printer' });
     printerLabel.append(this.printerSelect);
-    this.status = element("p", "classic-status", { role: "status", "aria-live": "polite" });
+    this.status = element('p', 'classic-status', { role: 'status', 'aria-live': 'polite' });
     bar.append(this.restartButton, this.downloadButton, this.printButton, printerLabel, this.status);
 
-    this.stage = element("div", "classic-stage");
-    this.frameBox = element("div", "classic-border");
-    this.canvas = element("div", "classic-canvas");
-    this.screen = element("div", "classic-screen", {
-      id: "classic-screen", tabindex: "0", role: "textbox", "aria-readonly": "true",
-      "aria-multiline": "true", "aria-label": words.screen, "aria-roledescription": words.screenRole,
+    this.stage = element('div', 'classic-stage');
+    this.frameBox = element('div', 'classic-border');
+    this.canvas = element('div', 'classic-canvas');
+    this.screen = element('div', 'classic-screen', {
+      id: 'classic-screen', tabindex: '0', role: 'textbox', 'aria-readonly': 'true',
+      'aria-multiline': 'true', 'aria-label': words.screen, 'aria-roledescription': words.screenRole,
     });
     this.rowElements = [];
     for (let row = 0; row < rows; ++row) {
-      const line = element("div", "classic-row");
-      line.textContent = " ".repeat(columns);
+      const line = element('div', 'classic-row');
+      line.textContent = ' '.repeat(columns);
       this.rowElements.push(line);
       this.screen.append(line);
     }
-    this.cursor = element("div", "classic-cursor", { "aria-hidden": "true" });
-    this.pager = element("div", "classic-pager", { role: "dialog", "aria-label": "README.DOC" });
+    this.cursor = element('div', 'classic-cursor', { 'aria-hidden': 'true' });
+    this.pager = element('div', 'classic-pager', { role: 'dialog', 'aria-label': 'README.DOC' });
     this.pager.hidden = true;
-    this.pagerText = element("pre", "classic-pager-text", { tabindex: "0" });
-    const pagerHelp = element("p", "classic-pager-help");
+    this.pagerText = element('pre', 'classic-pager-text', { tabindex: '0' });
+    const pagerHelp = element('p', 'classic-pager-help');
     pagerHelp.textContent = words.pagerHelp;
     this.pager.append(this.pagerText, pagerHelp);
     this.canvas.append(this.screen, this.cursor, this.pager);
     this.frameBox.append(this.canvas);
     this.stage.append(this.frameBox);
 
-    this.printView = element("div", "classic-print-view", { "aria-label": words.printedReport });
+    this.printView = element('div', 'classic-print-view', { 'aria-label': words.printedReport });
     root.append(bar, this.stage, this.printView);
     this.host.append(root);
     this.root = root;
 
-    this.screen.addEventListener("keydown", (event) => this.onKey(event));
-    this.screen.addEventListener("mousedown", () => this.screen.focus());
-    this.pager.addEventListener("keydown", (event) => this.onPagerKey(event));
-    this.printerSelect.addEventListener("change", () => {
+    this.screen.addEventListener('keydown', (event) => this.onKey(event));
+    this.screen.addEventListener('mousedown', () => this.screen.focus());
+    this.pager.addEventListener('keydown', (event) => this.onPagerKey(event));
+    this.printerSelect.addEventListener('change', () => {
       this.printerCondition = this.printerSelect.value;
     });
     new ResizeObserver(() => this.fit()).observe(this.stage);
-    lessMotion.addEventListener("change", () => this.updateBlinking());
-    window.addEventListener("afterprint", () => document.documentElement.classList.remove("classic-printing"));
+    lessMotion.addEventListener('change', () => this.updateBlinking());
+    window.addEventListener('afterprint', () => document.documentElement.classList.remove('classic-printing'));
   }
 
   // Starts the program afresh with the settings of the address (or the ones given).
@@ -115,9 +115,9 @@ class ClassicView {
     this.printerCondition = this.knownCondition(settings.printer);
     this.printerSelect.value = this.printerCondition;
     this.closePager();
-    this.setState("starting");
-    this.status.textContent = "";
-    this.restartButton.classList.remove("classic-ended");
+    this.setState('starting');
+    this.status.textContent = '';
+    this.restartButton.classList.remove('classic-ended');
     this.updateReport();
     const live = () => run === this.run;  // a restarted view ignores the old run's calls
     const bridge = {
@@ -126,7 +126,7 @@ class ClassicView {
       awaitKey: () => new Promise((resolve) => {
         if (!live()) return;
         this.keyWaiter = resolve;
-        this.setState("waiting");
+        this.setState('waiting');
       }),
       sleep: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
       afterPaint,
@@ -136,7 +136,7 @@ class ClassicView {
       printed: (bytes) => live() && this.printed(bytes),
       ended: (status, report) => live() && this.ended(status, report),
     };
-    this.setState("running");
+    this.setState('running');
     this.factory({ arguments: settings.arguments.slice(), classic: bridge, print: () => {}, printErr: () => {} });
   }
 
@@ -150,7 +150,7 @@ class ClassicView {
     if (!this.rules) {
       this.rules = rules;
       for (const name of rules.printerConditions) {
-        const option = element("option", "", { value: name });
+        const option = element('option', '', { value: name });
         option.textContent = words.printerConditions[name] || name;
         this.printerSelect.append(option);
       }
@@ -164,14 +164,14 @@ class ClassicView {
   }
 
   onKey(event) {
-    if (this.root.dataset.state === "ended") return;
+    if (this.root.dataset.state === 'ended') return;
     const code = keyCodeOf(event, this.rules?.keys);
     if (code === null) return;
-    if (event.key !== "Tab") event.preventDefault();  // Tab still moves the focus on
+    if (event.key !== 'Tab') event.preventDefault();  // Tab still moves the focus on
     if (this.keyWaiter) {
       const resolve = this.keyWaiter;
       this.keyWaiter = null;
-      this.setState("running");
+      this.setState('running');
       resolve(code);
     } else {
       this.keys.push(code);
@@ -196,7 +196,7 @@ class ClassicView {
   updateBlinking() {
     const steady = lessMotion.matches;
     const needed = !steady && (this.blinkingText || !this.cursor.hidden);
-    this.root.dataset.blink = steady ? "steady" : needed ? "running" : "idle";
+    this.root.dataset.blink = steady ? 'steady' : needed ? 'running' : 'idle';
     if (!needed) {
       clearInterval(this.blinkTimer);
       this.blinkTimer = null;
@@ -208,15 +208,15 @@ class ClassicView {
     if (this.blinkTimer) return;
     this.blinkTimer = setInterval(() => {
       this.blinkPhase = (this.blinkPhase + 1) % 4;
-      this.root.dataset.blinkCursor = this.blinkPhase % 2 ? "off" : "on";
-      this.root.dataset.blinkText = this.blinkPhase >= 2 ? "off" : "on";
+      this.root.dataset.blinkCursor = this.blinkPhase % 2 ? 'off' : 'on';
+      this.root.dataset.blinkText = this.blinkPhase >= 2 ? 'off' : 'on';
     }, blinkTick);
   }
 
   drawRow(target, line) {
     const spans = runsOf(line, this.rules.frame).map((run) => {
-      const span = document.createElement("span");
-      span.className = `f${run.foreground} b${run.background}${run.blink ? " blink" : ""}`;
+      const span = document.createElement('span');
+      span.className = `f${run.foreground} b${run.background}${run.blink ? ' blink' : ''}`;
       span.textContent = run.text;
       return span;
     });
@@ -230,10 +230,10 @@ class ClassicView {
     const bottom = first <= last ? Math.min(last, 7) : 7;
     const cell = cells[(row - 1) * columns + (column - 1)];
     this.cursor.className = `classic-cursor f${colourOf(cell, this.rules.frame).foreground}`;
-    this.cursor.style.setProperty("--cursor-row", row - 1);
-    this.cursor.style.setProperty("--cursor-column", column - 1);
-    this.cursor.style.setProperty("--cursor-top", first <= last ? top : 0);
-    this.cursor.style.setProperty("--cursor-lines", first <= last ? bottom - top + 1 : 8);
+    this.cursor.style.setProperty('--cursor-row', row - 1);
+    this.cursor.style.setProperty('--cursor-column', column - 1);
+    this.cursor.style.setProperty('--cursor-top', first <= last ? top : 0);
+    this.cursor.style.setProperty('--cursor-lines', first <= last ? bottom - top + 1 : 8);
   }
 
   // The grid keeps its 80 x 25 shape and takes as much of the stage as fits.
@@ -254,7 +254,7 @@ class ClassicView {
     this.pagerText.textContent = text;
     this.pager.hidden = false;
     this.pagerText.scrollTop = 0;
-    this.setState("pager");
+    this.setState('pager');
     this.pagerText.focus();
     return new Promise((resolve) => {
       this.pagerClosed = resolve;
@@ -266,7 +266,7 @@ class ClassicView {
     this.pager.hidden = true;
     const resolve = this.pagerClosed;
     this.pagerClosed = null;
-    this.setState("running");
+    this.setState('running');
     this.screen.focus();
     if (resolve) resolve();
   }
@@ -274,28 +274,28 @@ class ClassicView {
   // Like less -e: q or Escape leave, and so does reading on once the end is shown.
   onPagerKey(event) {
     const text = this.pagerText;
-    const line = text.scrollHeight / Math.max(1, text.textContent.split("\n").length);
+    const line = text.scrollHeight / Math.max(1, text.textContent.split('\n').length);
     const page = Math.max(line, text.clientHeight - line);
     const atEnd = text.scrollTop + text.clientHeight >= text.scrollHeight - 1;
     const forward = (distance) => (atEnd ? this.closePager() : text.scrollBy(0, distance));
     const plain = !(event.altKey || event.ctrlKey || event.metaKey);
-    if (event.ctrlKey && event.key === "c" && !String(getSelection())) {
+    if (event.ctrlKey && event.key === 'c' && !String(getSelection())) {
       this.closePager();  // the notice before the pager promises Ctrl+C
     } else if (!plain) {
       return;
-    } else if (event.key === "Escape" || event.key === "q" || event.key === "Q") {
+    } else if (event.key === 'Escape' || event.key === 'q' || event.key === 'Q') {
       this.closePager();
-    } else if (event.key === " " || event.key === "PageDown" || event.key === "f") {
+    } else if (event.key === ' ' || event.key === 'PageDown' || event.key === 'f') {
       forward(page);
-    } else if (event.key === "Enter" || event.key === "ArrowDown" || event.key === "j") {
+    } else if (event.key === 'Enter' || event.key === 'ArrowDown' || event.key === 'j') {
       forward(line);
-    } else if (event.key === "PageUp" || event.key === "b") {
+    } else if (event.key === 'PageUp' || event.key === 'b') {
       text.scrollBy(0, -page);
-    } else if (event.key === "ArrowUp" || event.key === "k") {
+    } else if (event.key === 'ArrowUp' || event.key === 'k') {
       text.scrollBy(0, -line);
-    } else if (event.key === "Home" || event.key === "g") {
+    } else if (event.key === 'Home' || event.key === 'g') {
       text.scrollTop = 0;
-    } else if (event.key === "End" || event.key === "G") {
+    } else if (event.key === 'End' || event.key === 'G') {
       text.scrollTop = text.scrollHeight;
     } else {
       return;
@@ -313,7 +313,7 @@ class ClassicView {
     this.downloadButton.disabled = empty;
     this.printButton.disabled = empty;
     const pages = reportPages(this.report).map((page) => {
-      const pre = element("pre", "classic-print-page");
+      const pre = element('pre', 'classic-print-page');
       pre.textContent = page;
       return pre;
     });
@@ -325,8 +325,8 @@ class ClassicView {
   }
 
   downloadReport() {
-    const url = URL.createObjectURL(new Blob([this.reportBytes()], { type: "text/plain" }));
-    const link = element("a", "", { href: url, download: "LPT1.TXT" });
+    const url = URL.createObjectURL(new Blob([this.reportBytes()], { type: 'text/plain' }));
+    const link = element('a', '', { href: url, download: 'LPT1.TXT' });
     document.body.append(link);
     link.click();
     link.remove();
@@ -334,19 +334,19 @@ class ClassicView {
   }
 
   printReport() {
-    document.documentElement.classList.add("classic-printing");
+    document.documentElement.classList.add('classic-printing');
     window.print();
   }
 
   ended(exitStatus, report) {
-    this.setState("ended");
+    this.setState('ended');
     this.cursor.hidden = true;  // the program has no cursor any more
     this.updateBlinking();
     this.keyWaiter = null;
     this.status.textContent = report
       ? words.endedWith(report)
       : words.ended;
-    this.restartButton.classList.add("classic-ended");
+    this.restartButton.classList.add('classic-ended');
   }
 }
 
