@@ -55,11 +55,11 @@ await tab.close();
 
 // Keys typed into a field, each after the frame of the one before: the input event and the style
 // and layout it causes, in ms.
-async function keyTimes(page, id, texts) {
-  return page.evaluate(async ([field, values]) => {
+async function keyTimes(opened, id, texts) {
+  return opened.evaluate(async ([field, values]) => {
     const times = [];
     for (const value of values) {
-      await new Promise((resolve) => { requestAnimationFrame(() => setTimeout(resolve, 0)); });
+      await new Promise((painted) => { requestAnimationFrame(() => setTimeout(painted, 0)); });
       const input = document.getElementById(field);
       input.value = value;
       const start = performance.now();

@@ -1,20 +1,25 @@
-// Builds the one-file page: the template with its style sheets, the calculator's compiled module
-// (WebAssembly inside it) and the page's scripts, joined in the order given into one function's
-// scope, and the classic view (its module and its script, each a script of its own since the view
-// is reached through the globals they define), put in place of the template's markers, and the
-// hash of every script in the policy's place for them, 'script-hashes'.
-// node inline_page.mjs page.html page.css module.js classic.css classic_module.js classic.js \
-//   out.html script.js...
+// Builds the one-file page: the template with its style sheets, the two compiled modules (the
+// calculator's and the classic program's, WebAssembly inside each) and the page's ES modules
+// bundled from their entry into one script, put in place of the template's markers, and the hash
+// of every script in the policy's place for them, 'script-hashes'.
+// node inline_page.mjs page.html page.css classic.css module.js classic_module.js entry.js out.html
 import { createHash } from 'node:crypto';
 import { readFileSync, renameSync, writeFileSync } from 'node:fs';
-import { basename } from 'node:path';
+import { dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { BundleError, bundle } from './module_bundle.mjs';
 
-const [template, css, module, classicCss, classicModule, classicScript, out, ...scripts] =
-  process.argv.slice(2);
-if (!scripts.length) {
-  console.error('usage: node inline_page.mjs page.html page.css module.js classic.css ' +
-    'classic_module.js classic.js out.html script.js...');
+const files = process.argv.slice(2);
+if (files.length !== 7) {
+  console.error('usage: node inline_page.mjs page.html page.css classic.css module.js ' +
+    'classic_module.js entry.js out.html');
   process.exit(2);
+}
+const [template, css, classicCss, module, classicModule, entry, out] = files;
+
+function stop(sentence) {
+  console.error(`inline_page: ${sentence}`);
+  process.exit(1);
 }
 
 // Inside a script element only "</script" could end it early; "<\/script" means the same in
@@ -23,10 +28,7 @@ if (!scripts.length) {
 const asScript = (text) => text.replaceAll('</script', '<\\/script');
 const asStyle = (file) => {
   const text = readFileSync(file, 'utf8');
-  if (/<\/style/i.test(text)) {
-    console.error(`inline_page: ${file} holds </style`);
-    process.exit(1);
-  }
+  if (/<\/style/i.test(text)) stop(`${file} holds </style`);
   return `<style>\n${text}</style>`;
 };
 // Every script of the page is allowed by the hash of its text, and no other script may run: the
@@ -38,23 +40,28 @@ const script = (text) => {
   return `<script>${body}</script>`;
 };
 
-const page = scripts.map((file) => `// ${basename(file)}\n${readFileSync(file, 'utf8')}`).join('\n');
+let pageScript;
+try {
+  // Each module is named in the bundle by its path from this folder.
+  pageScript = bundle(entry, { root: dirname(fileURLToPath(import.meta.url)) }).text;
+} catch (error) {
+  if (error instanceof BundleError) stop(error.message);
+  throw error;
+}
+// The compiled modules first: each defines the one global its factory is (createQuillons,
+// QuillonsClassic), which the page's modules call.
 const parts = {
   '<!-- page.css -->': asStyle(css),
   '<!-- classic.css -->': asStyle(classicCss),
-  '<!-- classic.js -->': `${script(readFileSync(classicModule, 'utf8'))}\n` +
-    script(readFileSync(classicScript, 'utf8')),
-  '<!-- page.js -->': `${script(readFileSync(module, 'utf8'))}\n` +
-    script(`'use strict';\n(() => {\n${page}})();`),
+  '<!-- modules.js -->': `${script(readFileSync(classicModule, 'utf8'))}\n` +
+    script(readFileSync(module, 'utf8')),
+  '<!-- page.js -->': script(pageScript),
 };
 // The policy first: it stands in the head, before the scripts whose hashes it holds.
 const markers = { "'script-hashes'": scriptHashes.join(' '), ...parts };
 let html = readFileSync(template, 'utf8');
 for (const [marker, content] of Object.entries(markers)) {
-  if (html.split(marker).length !== 2) {
-    console.error(`inline_page: ${template} must hold ${marker} once`);
-    process.exit(1);
-  }
+  if (html.split(marker).length !== 2) stop(`${template} must hold ${marker} once`);
   html = html.replace(marker, () => content);
 }
 writeFileSync(`${out}.part`, html);

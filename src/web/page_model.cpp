@@ -164,6 +164,23 @@ PageJob readPageJob(const Catalogue& catalogue, const PageInput& input) {
   return result;
 }
 
+std::string rulesJson() {
+  Json groups = Json::array();
+  const CableRange listed = cablesOf(CalcMode::AttenuationMode);
+  for (int cable = listed.first; cable <= listed.last; ++cable) {
+    const std::string_view name = groupName(CalcMode::AttenuationMode, cable);
+    if (name.empty()) continue;
+    if (groups.empty() || groups.back()["name"].get<std::string>() != name)
+      groups.push_back({{"name", name}, {"cables", Json::array({cable, cable})}});
+    groups.back()["cables"][1] = cable;
+  }
+  const Json rules = {
+      {"frequencyMhz", Json::array({shortest(lowestFrequencyMhz), shortest(highestFrequencyMhz)})},
+      {"connectors", Catalogue::connectorCount},
+      {"groups", groups}};
+  return rules.dump();
+}
+
 std::string tableJson(const CableSet& cables, const PageInput& input) {
   const Catalogue& catalogue = cables.catalogue();
   const PageJob read = readPageJob(catalogue, input);

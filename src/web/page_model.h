@@ -58,6 +58,12 @@ std::string tableDownload(const CableSet& cables, const PageInput& input, Format
 std::string reportBytes(const Catalogue& catalogue, const PageInput& input,
                         const std::string& date);
 
+// The rules of a job that the page applies itself, from their homes, as JSON: {"frequencyMhz":
+// [lowest, highest], "connectors": how many the catalogue has, "groups": [{"name", "cables":
+// [first, last]}]}, the groups being those of the attenuation table after the standard cables, by
+// the names the table's rows carry.
+std::string rulesJson();
+
 // The chart's lines as JSON: for each cable asked for, its loss at `points` frequencies spaced by
 // equal ratios from 0.5 to 20000 MHz (as `quillons sweep --log` spaces them), each line ending at
 // its cable's maximum frequency and, in insertion-loss mode, at the lower connector limit.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/job_rules.h"
 #include "catalogue/load_catalogue.h"
 #include "cli/commands.h"
 #include "testing/test_folder.h"
@@ -119,6 +120,24 @@ TEST(PageTable, ShowsTheResultsScreensValuesAndTexts) {
   // A value of 1000 dB and more is shown in full, without the screen's overflow mark.
   const Json long_ = Json::parse(tableJson(builtInCatalogue(), {att, "20000", "99999", 1, 1}));
   EXPECT_EQ(long_["rows"][0]["values"][1], "33299.67");
+}
+
+// The page's legend and its first picks name the groups by these ranges: they are the runs of
+// the attenuation table's rows that carry each group's mark.
+TEST(PageRules, GroupsAreTheRunsOfTheTablesMarkedRows) {
+  const Json rules = Json::parse(rulesJson());
+  const Json view = Json::parse(tableJson(builtInCatalogue(), {att, "900", "100", 1, 1}));
+  Json runs = Json::array();
+  for (const Json& row : view["rows"]) {
+    if (row["group"] == "") continue;
+    if (runs.empty() || runs.back()["name"] != row["group"])
+      runs.push_back({{"name", row["group"]}, {"cables", {row["cable"], row["cable"]}}});
+    runs.back()["cables"][1] = row["cable"];
+  }
+  EXPECT_EQ(rules["groups"], runs);
+  EXPECT_EQ(rules["groups"].size(), 2u);
+  EXPECT_EQ(rules["frequencyMhz"], Json::array({lowestFrequencyMhz, highestFrequencyMhz}));
+  EXPECT_EQ(rules["connectors"], view["connectors"].size());
 }
 
 TEST(PageTable, RefusedJobHasNoRows) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,19 @@ TEST(PagePrinterPort, KnowsOnlyItsNames) {
   EXPECT_EQ(printerConditionNamed("ready"), PrinterCondition::Ready);
   EXPECT_EQ(printerConditionNamed("Full"), std::nullopt);
   EXPECT_EQ(printerConditionNamed(""), std::nullopt);
+}
+
+// The page's menu lists these names: each stands for a condition of its own, and every condition
+// has one.
+TEST(PagePrinterPort, ListsEveryConditionOnceByItsName) {
+  std::set<PrinterCondition> named;
+  for (const std::string_view name : printerConditionNames()) {
+    const auto condition = printerConditionNamed(name);
+    ASSERT_TRUE(condition.has_value()) << name;
+    EXPECT_TRUE(named.insert(*condition).second) << name;
+  }
+  EXPECT_EQ(named.size(), 6u);
+  EXPECT_EQ(printerConditionNames().front(), "ready");  // the menu starts at the default
 }
 
 }  // namespace

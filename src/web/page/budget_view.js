@@ -1,10 +1,15 @@
 // The loss budget: the longest assembly of each cable, as `quillons budget` gives it.
+import { call } from './core.js';
+import { $ } from './dom.js';
+import { escapeHtml } from './html.js';
+import { state } from './state.js';
+import { texts } from './texts.js';
 
 // After a key in the job's fields the budget is drawn once the page is idle: with many cables of
 // the user's it costs as much as the table, and a key should not wait for it. Keys that come
 // before it is drawn share one drawing.
 let budgetScheduled = false;
-function scheduleBudget() {
+export function scheduleBudget() {
   if (budgetScheduled) return;
   budgetScheduled = true;
   const whenIdle = window.requestIdleCallback
@@ -16,7 +21,9 @@ function scheduleBudget() {
   });
 }
 
-function renderBudget(force) {
+const lengthShown = (value) => (value === undefined ? texts.noLength : value.toFixed(1));
+
+export function renderBudget(force) {
   const accepted = state.accepted;
   if (!accepted) return;
   const { input } = accepted;
@@ -30,15 +37,13 @@ function renderBudget(force) {
   $('budget-limit').setAttribute('aria-invalid', refusal ? 'true' : 'false');
   if (result.refusals) return;
   const { job } = accepted.view;
-  const connectors = job.mode === 'insertion-loss' ? `, connectors ${escapeHtml(job.connector1)} and ${escapeHtml(job.connector2)}` : '';
-  $('budget-line').innerHTML = `Longest assembly at <b>${escapeHtml(job.frequency)}</b>${connectors}, with at most <b>${escapeHtml(String(result.maxLoss))} dB</b> insertion loss`;
+  const connectors = job.mode === 'insertion-loss' ? [escapeHtml(job.connector1), escapeHtml(job.connector2)] : null;
+  $('budget-line').innerHTML = texts.budgetLine(`<b>${escapeHtml(job.frequency)}</b>`, connectors, `<b>${escapeHtml(String(result.maxLoss))} dB</b>`);
   $('budget-body').innerHTML = result.rows.map((row) => {
-    let cells;
-    if (row.status === 'frequency-too-high') cells = '<td class="message" colspan="2">FREQUENCY TOO HIGH</td>';
-    else if (row.status === 'connector-not-available') cells = '<td class="message" colspan="2">CONNECTOR NOT AVAILABLE</td>';
-    else if (row.status === 'no-connector-data') cells = '<td class="message" colspan="2">NO CONNECTOR DATA</td>';
-    else cells = `<td>${row.feet === undefined ? 'none' : row.feet.toFixed(1)}</td><td>${row.metres === undefined ? 'none' : row.metres.toFixed(1)}</td>`;
-    const mark = row.source === 'user' ? '<span class="user-mark" title="your own cable">*</span>' : '';
+    const cells = Object.hasOwn(texts.statuses, row.status)
+      ? `<td class="message" colspan="2">${texts.statuses[row.status]}</td>`
+      : `<td>${lengthShown(row.feet)}</td><td>${lengthShown(row.metres)}</td>`;
+    const mark = row.source === 'user' ? `<span class="user-mark" title="${texts.yourOwnCable}">*</span>` : '';
     return `<tr data-cable="${row.cable}" data-status="${row.status}"><th scope="row">${escapeHtml(row.name)}${mark}</th>${cells}</tr>`;
   }).join('');
 }

@@ -1,59 +1,15 @@
 // The chart as SVG text from the core's points: axes, lines, the job's frequency, the legend.
+import { frequencyShare, frequencyTicks, lossAxis } from './chart_scales.js';
+import { escapeHtml } from './html.js';
+import { frequencyLabel, tickLabel } from './numbers.js';
+import { lineColour } from './settings.js';
+import { texts } from './texts.js';
 
-function chartData() {
-  const accepted = state.accepted;
-  if (!accepted) return null;
-  const { input } = accepted;
-  const picks = [...state.picks[input.mode]].sort((a, b) => a - b);
-  const key = JSON.stringify([input.mode, input.length, input.connector1, input.connector2, picks, state.catalogueVersion]);
-  if (key !== state.chartKey) {
-    state.chartData = JSON.parse(call('chart', input, picks, CHART_POINTS));
-    state.chartKey = key;
-  }
-  return state.chartData;
-}
-
-function frequencyLabel(mhz) {
-  if (mhz >= 1000) return `${Number((mhz / 1000).toPrecision(4))} GHz`;
-  return `${Number(mhz.toPrecision(4))} MHz`;
-}
-
-function niceStep(rough) {
-  const power = 10 ** Math.floor(Math.log10(rough));
-  for (const factor of [1, 2, 2.5, 5, 10]) if (factor * power >= rough) return factor * power;
-  return 10 * power;
-}
-
-function lossAxis(lines, scale) {
-  let highest = 0;
-  let lowestPositive = Infinity;
-  for (const line of lines) {
-    for (const [, db] of line.points) {
-      highest = Math.max(highest, db);
-      if (db > 0) lowestPositive = Math.min(lowestPositive, db);
-    }
-  }
-  if (scale === 'log') {
-    const low = lowestPositive === Infinity ? 0.1 : Math.max(0.01, 10 ** Math.floor(Math.log10(lowestPositive)));
-    let high = highest > 0 ? 10 ** Math.ceil(Math.log10(highest)) : 10;
-    if (high <= low) high = low * 10;
-    const ticks = [];
-    for (let decade = low; decade <= high * 1.0001; decade *= 10) {
-      for (const factor of [1, 2, 5]) if (decade * factor <= high * 1.0001) ticks.push({ db: decade * factor, major: factor === 1 });
-    }
-    const span = Math.log10(high / low);
-    return { ticks, share: (db) => Math.log10(Math.max(db, low) / low) / span };
-  }
-  const step = niceStep(Math.max(highest * 1.04, 1) / 5);
-  const top = Math.max(step, Math.ceil((highest * 1.04) / step) * step);
-  const ticks = [];
-  for (let db = 0; db <= top + step / 1000; db += step) ticks.push({ db: Number(db.toPrecision(6)), major: true });
-  return { ticks, share: (db) => db / top };
-}
-
-// The whole chart as SVG text, for the page and for the saved files alike.
-function chartSvg(data, options) {
-  const { width, theme, colours, jobMhz, title } = options;
+// The whole chart as SVG text, for the page and for the saved files alike. The options: width,
+// theme and colours, range (the lowest and highest MHz), scale (linear or log), mode, jobMhz and
+// title (either may be left out).
+export function chartSvg(data, options) {
+  const { width, theme, colours, jobMhz, title, range, scale, mode } = options;
   const lines = data ? data.lines.filter((line) => line.points.length > 0) : [];
   const font = 'system-ui, -apple-system, Segoe UI, Roboto, DejaVu Sans, sans-serif';
   const small = width < 480;
@@ -76,35 +32,30 @@ function chartSvg(data, options) {
   }
   const legendHeight = lines.length ? (legendRow + 1) * (fontSize + 8) + 6 : 0;
   const height = margin.top + plotHeight + margin.bottom + legendHeight;
-  const x = (mhz) => margin.left + (Math.log(mhz / LOWEST_MHZ) / Math.log(HIGHEST_MHZ / LOWEST_MHZ)) * plotWidth;
-  const axis = lossAxis(lines, state.scale);
+  const x = (mhz) => margin.left + frequencyShare(mhz, range) * plotWidth;
+  const axis = lossAxis(lines, scale);
   const y = (db) => margin.top + plotHeight - axis.share(db) * plotHeight;
   const parts = [];
   parts.push(`<rect x="0" y="0" width="${width}" height="${height}" fill="${colours.bg}"/>`);
   if (title) parts.push(`<text x="${margin.left}" y="20" font-size="${fontSize + 2}" font-weight="600" fill="${colours.text}">${escapeHtml(title)}</text>`);
   // Frequency grid: every 1, 2 and 5, labels on the decades.
-  for (let decade = 0.1; decade <= HIGHEST_MHZ; decade *= 10) {
-    for (const factor of [1, 2, 5]) {
-      const mhz = Number((decade * factor).toPrecision(3));
-      if (mhz < LOWEST_MHZ || mhz > HIGHEST_MHZ) continue;
-      const px = x(mhz).toFixed(1);
-      parts.push(`<line x1="${px}" y1="${margin.top}" x2="${px}" y2="${margin.top + plotHeight}" stroke="${colours.grid}" stroke-width="${factor === 1 ? 1 : 0.6}"/>`);
-      if (factor === 1) {
-        parts.push(`<text x="${px}" y="${margin.top + plotHeight + fontSize + 6}" font-size="${fontSize}" fill="${colours.muted}" text-anchor="middle">${frequencyLabel(mhz)}</text>`);
-      }
+  for (const { mhz, major } of frequencyTicks(range)) {
+    const px = x(mhz).toFixed(1);
+    parts.push(`<line x1="${px}" y1="${margin.top}" x2="${px}" y2="${margin.top + plotHeight}" stroke="${colours.grid}" stroke-width="${major ? 1 : 0.6}"/>`);
+    if (major) {
+      parts.push(`<text x="${px}" y="${margin.top + plotHeight + fontSize + 6}" font-size="${fontSize}" fill="${colours.muted}" text-anchor="middle">${frequencyLabel(mhz)}</text>`);
     }
   }
   for (const tick of axis.ticks) {
     const py = y(tick.db).toFixed(1);
     parts.push(`<line x1="${margin.left}" y1="${py}" x2="${margin.left + plotWidth}" y2="${py}" stroke="${colours.grid}" stroke-width="${tick.major ? 1 : 0.6}"/>`);
     if (tick.major || axis.ticks.length < 14) {
-      parts.push(`<text x="${margin.left - 6}" y="${(Number(py) + fontSize * 0.35).toFixed(1)}" font-size="${fontSize}" fill="${colours.muted}" text-anchor="end">${tick.db.toLocaleString('en-US', { maximumFractionDigits: 2 })}</text>`);
+      parts.push(`<text x="${margin.left - 6}" y="${(Number(py) + fontSize * 0.35).toFixed(1)}" font-size="${fontSize}" fill="${colours.muted}" text-anchor="end">${tickLabel(tick.db)}</text>`);
     }
   }
   parts.push(`<rect x="${margin.left}" y="${margin.top}" width="${plotWidth}" height="${plotHeight}" fill="none" stroke="${colours.axis}"/>`);
-  const lossName = state.accepted && state.accepted.input.mode === 'attenuation' ? 'Attenuation' : 'Insertion loss';
-  parts.push(`<text transform="translate(${small ? 11 : 14} ${margin.top + plotHeight / 2}) rotate(-90)" font-size="${fontSize}" fill="${colours.muted}" text-anchor="middle">${lossName} (dB)</text>`);
-  parts.push(`<text x="${margin.left + plotWidth / 2}" y="${margin.top + plotHeight + fontSize * 2 + 12}" font-size="${fontSize}" fill="${colours.muted}" text-anchor="middle">Frequency</text>`);
+  parts.push(`<text transform="translate(${small ? 11 : 14} ${margin.top + plotHeight / 2}) rotate(-90)" font-size="${fontSize}" fill="${colours.muted}" text-anchor="middle">${texts.lossAxis(mode)}</text>`);
+  parts.push(`<text x="${margin.left + plotWidth / 2}" y="${margin.top + plotHeight + fontSize * 2 + 12}" font-size="${fontSize}" fill="${colours.muted}" text-anchor="middle">${texts.frequencyAxis}</text>`);
   if (jobMhz) {
     const px = x(jobMhz).toFixed(1);
     const anchor = x(jobMhz) > margin.left + plotWidth * 0.8 ? 'end' : 'start';
@@ -122,7 +73,7 @@ function chartSvg(data, options) {
     parts.push(`<text x="${item.x + 28}" y="${ly}" font-size="${fontSize}" fill="${colours.text}">${escapeHtml(item.line.name)}${item.line.source === 'user' ? '*' : ''}</text>`);
   }
   if (!lines.length) {
-    parts.push(`<text x="${margin.left + plotWidth / 2}" y="${margin.top + plotHeight / 2}" font-size="${fontSize + 1}" fill="${colours.muted}" text-anchor="middle">Tick cables in the table to draw them</text>`);
+    parts.push(`<text x="${margin.left + plotWidth / 2}" y="${margin.top + plotHeight / 2}" font-size="${fontSize + 1}" fill="${colours.muted}" text-anchor="middle">${texts.tickCables}</text>`);
   }
   parts.push(`<g class="pointer"></g><rect class="hit" x="${margin.left}" y="${margin.top}" width="${plotWidth}" height="${plotHeight}" fill="transparent"/>`);
   const geometry = { width, height, margin, plotWidth, plotHeight };

@@ -1,4 +1,15 @@
 // The chart on the page: drawing it, the values under the pointer, saving it as SVG or PNG.
+import { chartSvg } from './chart_drawing.js';
+import { frequencyAtShare, steppedFrequency } from './chart_scales.js';
+import { call } from './core.js';
+import { $, currentTheme } from './dom.js';
+import { jobFileStem } from './file_names.js';
+import { escapeHtml } from './html.js';
+import { frequencyLabel } from './numbers.js';
+import { CHART_POINTS, LIGHT_CHART, lineColour } from './settings.js';
+import { state } from './state.js';
+import { download, downloadBlob } from './take_away.js';
+import { texts } from './texts.js';
 
 // The page's own colours, read once per colour scheme: reading styles while the page changes
 // would cost a whole style pass on every key.
@@ -11,10 +22,34 @@ function pageChartColours() {
   return themeColours;
 }
 
+// The colour scheme changed: the colours are read again at the next drawing.
+export function forgetChartColours() {
+  themeColours = null;
+}
+
+function chartData() {
+  const accepted = state.accepted;
+  if (!accepted) return null;
+  const { input } = accepted;
+  const picks = [...state.picks[input.mode]].sort((a, b) => a - b);
+  const key = JSON.stringify([input.mode, input.length, input.connector1, input.connector2, picks, state.catalogueVersion]);
+  if (key !== state.chartKey) {
+    state.chartData = JSON.parse(call('chart', input, picks, CHART_POINTS));
+    state.chartKey = key;
+  }
+  return state.chartData;
+}
+
 let chartDrawing = null;
 let plotWidth = 0;
 
-function renderChart() {
+// The plot's width on the page changed to width pixels.
+export function resizeChart(width) {
+  plotWidth = Math.max(300, Math.round(width));
+  renderChart();
+}
+
+export function renderChart() {
   const plot = $('plot');
   if (!plotWidth) plotWidth = Math.max(300, Math.round(plot.clientWidth || 640));
   const data = chartData();
@@ -23,11 +58,14 @@ function renderChart() {
   if (chartDrawing && chartDrawing.key === key) {
     moveJobMarker(jobMhz);
   } else {
-    chartDrawing = chartSvg(data, { width: plotWidth, theme: currentTheme(), colours: pageChartColours(), jobMhz });
+    chartDrawing = chartSvg(data, {
+      width: plotWidth, theme: currentTheme(), colours: pageChartColours(), jobMhz,
+      range: state.rules.frequencyMhz, scale: state.scale, mode: state.accepted?.input.mode,
+    });
     chartDrawing.key = key;
     plot.innerHTML = chartDrawing.svg;
-    const count = data ? data.lines.length : 0;
-    plot.setAttribute('aria-label', `Chart of ${count === 1 ? 'one cable' : `${count} cables`} from 0.5 MHz to 20 GHz`);
+    const [lowest, highest] = state.rules.frequencyMhz;
+    plot.setAttribute('aria-label', texts.chartLabel(data ? data.lines.length : 0, frequencyLabel(lowest), frequencyLabel(highest)));
   }
   renderPointer();
 }
@@ -48,7 +86,7 @@ function moveJobMarker(mhz) {
   label.textContent = frequencyLabel(mhz);
 }
 
-function renderPointer() {
+export function renderPointer() {
   const plot = $('plot');
   const group = plot.querySelector('g.pointer');
   if (!group || !chartDrawing || !state.accepted) return;
@@ -69,19 +107,22 @@ function renderPointer() {
   const items = [];
   for (const entry of at.losses) {
     const colour = lineColour(entry.cable, theme);
+    const swatch = `<span class="item" data-cable="${entry.cable}"><span class="swatch" style="background:${colour}"></span>${escapeHtml(entry.name)}`;
     if (entry.status === 'ok') {
       marks.push(`<circle cx="${px}" cy="${y(entry.loss).toFixed(1)}" r="4" fill="${colour}" stroke="${pageChartColours().bg}" stroke-width="1.5"/>`);
-      items.push(`<span class="item" data-cable="${entry.cable}"><span class="swatch" style="background:${colour}"></span>${escapeHtml(entry.name)} <b>${entry.loss.toFixed(2)} dB</b></span>`);
+      items.push(`${swatch} <b>${entry.loss.toFixed(2)} dB</b></span>`);
     } else {
-      items.push(`<span class="item" data-cable="${entry.cable}"><span class="swatch" style="background:${colour}"></span>${escapeHtml(entry.name)} ${entry.status === 'frequency-too-high' ? 'FREQUENCY TOO HIGH' : 'CONNECTOR NOT AVAILABLE'}</span>`);
+      const status = entry.status === 'frequency-too-high' ? entry.status : 'connector-not-available';
+      items.push(`${swatch} ${texts.statuses[status]}</span>`);
     }
   }
   group.innerHTML = marks.join('');
-  $('readout').innerHTML = `At <b>${frequencyLabel(at.frequency)}</b>: ${items.length ? items.join(' ') : 'no cable ticked'}`;
+  $('readout').innerHTML = texts.readout(`<b>${frequencyLabel(at.frequency)}</b>`, items.join(' '));
   $('readout').dataset.mhz = String(at.frequency);
 }
 
-function pointerFrequency(event) {
+// The frequency under the pointer, or null beside the plot.
+export function pointerFrequency(event) {
   const svg = $('plot').querySelector('svg');
   if (!svg || !chartDrawing) return null;
   const box = svg.getBoundingClientRect();
@@ -89,27 +130,36 @@ function pointerFrequency(event) {
   const scale = geometry.width / box.width;
   const share = ((event.clientX - box.left) * scale - geometry.margin.left) / geometry.plotWidth;
   if (share < 0 || share > 1) return null;
-  return LOWEST_MHZ * (HIGHEST_MHZ / LOWEST_MHZ) ** share;
+  return frequencyAtShare(share, state.rules.frequencyMhz);
 }
 
-function stepPointer(key, large) {
-  const ratio = 10 ** ((large ? 1 / 4 : 1 / 24));
-  let mhz = state.pointerMhz ?? (state.accepted ? state.accepted.view.job.mhz : 1000);
-  if (key === 'ArrowRight' || key === 'ArrowUp') mhz *= ratio;
-  else if (key === 'ArrowLeft' || key === 'ArrowDown') mhz /= ratio;
-  else if (key === 'Home') mhz = LOWEST_MHZ;
-  else if (key === 'End') mhz = HIGHEST_MHZ;
-  else if (key === 'Escape') { state.pointerMhz = null; renderPointer(); return true; } else return false;
-  state.pointerMhz = Math.min(HIGHEST_MHZ, Math.max(LOWEST_MHZ, Number(mhz.toPrecision(6))));
+// A key on the focused chart moves the pointer, or Escape takes it away; whether the key was one.
+export function stepPointer(key, large) {
+  if (key === 'Escape') {
+    state.pointerMhz = null;
+    renderPointer();
+    return true;
+  }
+  const from = state.pointerMhz ?? (state.accepted ? state.accepted.view.job.mhz : 1000);
+  const mhz = steppedFrequency(from, key, large, state.rules.frequencyMhz);
+  if (mhz === null) return false;
+  state.pointerMhz = mhz;
   renderPointer();
   return true;
 }
 
-function saveChart(kind) {
+function chartTitle() {
+  return state.accepted ? texts.chartTitle(state.accepted.view.job) : '';
+}
+
+export function saveChart(kind) {
   const width = 960;
-  const drawing = chartSvg(chartData(), { width, theme: 'light', colours: LIGHT_CHART, jobMhz: state.accepted ? state.accepted.view.job.mhz : null, title: chartTitle() });
+  const drawing = chartSvg(chartData(), {
+    width, theme: 'light', colours: LIGHT_CHART, jobMhz: state.accepted ? state.accepted.view.job.mhz : null,
+    title: chartTitle(), range: state.rules.frequencyMhz, scale: state.scale, mode: state.accepted?.input.mode,
+  });
   const svg = drawing.svg.replace(/<g class="pointer"><\/g><rect class="hit"[^>]*\/>/, '');
-  const name = `${fileStem()}-chart`;
+  const name = `${jobFileStem(state.accepted?.input)}-chart`;
   if (kind === 'svg') {
     download(`${name}.svg`, `<?xml version="1.0" encoding="UTF-8"?>\n${svg}\n`, 'image/svg+xml');
     return;
@@ -125,11 +175,4 @@ function saveChart(kind) {
     canvas.toBlob((blob) => downloadBlob(`${name}.png`, blob), 'image/png');
   };
   image.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
-}
-
-function chartTitle() {
-  if (!state.accepted) return '';
-  const { job } = state.accepted.view;
-  const what = job.mode === 'attenuation' ? 'Attenuation' : `Insertion loss, ${job.connector1} / ${job.connector2}`;
-  return `TAVRIN cables, ${job.length} long: ${what}`;
 }

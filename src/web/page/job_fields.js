@@ -1,8 +1,11 @@
 // The job fields: reading them, the connectors the frequency allows, the refusals beside them.
+import { $ } from './dom.js';
+import { escapeHtml } from './html.js';
+import { state } from './state.js';
+import { texts } from './texts.js';
+import { frequencyUnitOf, lengthUnitOf } from './units.js';
 
-// The fields hold the whole texts, units included, as the tool's arguments do; the unit buttons
-// only show and change the letter after the number.
-function currentInput() {
+export function currentInput() {
   return {
     mode: state.mode,
     frequency: $('frequency').value.trim(),
@@ -12,21 +15,14 @@ function currentInput() {
   };
 }
 
-function call(name, input, ...rest) {
-  return state.core[name](input.mode, input.frequency, input.length, input.connector1,
-    input.connector2, ...rest);
-}
-
-function showUnits() {
-  const typedFrequency = $('frequency').value.trim().match(FREQUENCY_UNIT);
-  const frequencyUnit = typedFrequency && typedFrequency[1].toLowerCase() !== 'mhz' ? 'GHz' : 'MHz';
+export function showUnits() {
+  const frequencyUnit = frequencyUnitOf($('frequency').value);
   for (const radio of document.querySelectorAll('input[name="frequency-unit"]')) radio.checked = radio.value === frequencyUnit;
-  const typedLength = $('length').value.trim().match(LENGTH_UNIT);
-  const lengthUnit = typedLength && typedLength[1].toLowerCase() === 'm' ? 'm' : 'ft';
+  const lengthUnit = lengthUnitOf($('length').value);
   for (const radio of document.querySelectorAll('input[name="length-unit"]')) radio.checked = radio.value === lengthUnit;
 }
 
-function fillConnectors(connectors) {
+export function fillConnectors(connectors) {
   for (const id of ['connector1', 'connector2']) {
     const select = $(id);
     if (!state.connectorsFilled) {
@@ -37,13 +33,13 @@ function fillConnectors(connectors) {
     connectors.forEach((c, i) => {
       const option = select.options[i];
       option.disabled = !c.offered;
-      option.title = `Up to ${c.maxFrequency} MHz`;
+      option.title = texts.connectorLimit(c.maxFrequency);
     });
   }
   state.connectorsFilled = true;
 }
 
-function showRefusals(refusals) {
+export function showRefusals(refusals) {
   for (const field of ['frequency', 'length', 'connector1', 'connector2']) {
     const text = refusals[field] || '';
     $(`${field}-refusal`).textContent = text;
@@ -51,7 +47,7 @@ function showRefusals(refusals) {
   }
 }
 
-function showMode() {
+export function showMode() {
   for (const radio of document.querySelectorAll('input[name="mode"]')) radio.checked = radio.value === state.mode;
   const insertionLoss = state.mode === 'insertion-loss';
   $('connector1-field').hidden = !insertionLoss;

@@ -1,22 +1,18 @@
 // The Link view: assemblies in a chain with fixed losses, computed and written by the core as
 // `quillons link` computes and writes them. The fields are kept as the tool's option values.
+import { callLink } from './core.js';
+import { $ } from './dom.js';
+import { linkFileStem } from './file_names.js';
+import { escapeHtml } from './html.js';
+import { linkFragment, linkOfAddress } from './link_address.js';
+import { hundredths, lossShown } from './numbers.js';
+import { DEFAULT_LINK } from './settings.js';
+import { state } from './state.js';
+import { download } from './take_away.js';
+import { texts } from './texts.js';
+import { isLinkAddress } from './view_address.js';
 
-// The link as the options of `quillons link`.
-function linkArguments(link) {
-  return {
-    frequency: link.frequency.trim(),
-    segments: link.segments.map((s) => `${s.cable}:${s.length.trim()}:${s.connector1},${s.connector2}`),
-    losses: link.losses.map((l) => `${l.db.trim()}:${l.label}`),
-    power: link.power.trim(),
-  };
-}
-
-function callLink(name, link, ...rest) {
-  const a = linkArguments(link);
-  return state.core[name](a.frequency, a.segments, a.losses, a.power, ...rest);
-}
-
-function refreshLinkChoices() {
+export function refreshLinkChoices() {
   state.linkChoices = JSON.parse(state.core.linkChoices());
 }
 
@@ -27,7 +23,7 @@ function choiceOf(name) {
 }
 
 function cableOption(c, selected) {
-  const mark = c.source === 'user' ? ' * (your own)' : '';
+  const mark = c.source === 'user' ? texts.yourOwnChoice : '';
   return `<option value="${escapeHtml(c.name)}"${selected ? ' selected' : ''}>${escapeHtml(c.name)}${mark}</option>`;
 }
 
@@ -36,7 +32,7 @@ function cableOptions(chosen, every = true) {
   const choice = choiceOf(chosen);
   const listed = every ? state.linkChoices.cables : [choice].filter(Boolean);
   const options = listed.map((c) => cableOption(c, choice && choice.cable === c.cable));
-  if (!choice) options.unshift(`<option value="${escapeHtml(chosen)}" selected>${escapeHtml(chosen)} (not in the catalogue)</option>`);
+  if (!choice) options.unshift(`<option value="${escapeHtml(chosen)}" selected>${escapeHtml(texts.notInCatalogue(chosen))}</option>`);
   return options.join('');
 }
 
@@ -77,57 +73,50 @@ function partField(id, label, control, wide) {
   return `<div class="field${wide ? ' wide' : ''}"><label for="${id}">${label}</label>${control}</div>`;
 }
 
+// The part's name before a field's label, for a screen reader: the list shows it once a part.
 function hidden(text) {
   return `<span class="sr-only">${text} </span>`;
 }
 
-function renderLinkForm() {
+export function renderLinkForm() {
   const { link } = state;
   for (const segment of link.segments) {
     const choice = choiceOf(segment.cable);
     if (choice) segment.cable = choice.name;
   }
   const count = link.segments.length;
+  const { segmentFields: fields, lossFields } = texts;
   $('link-segments').innerHTML = link.segments.map((segment, i) => {
     const n = i + 1;
     const id = `segment-${n}`;
+    const name = hidden(texts.segment(n));
     const data = (key) => `data-part="segments" data-index="${i}" data-key="${key}"`;
-    return `<li data-segment="${n}"><p class="part-name" aria-hidden="true">Segment ${n}</p>`
-      + partField(`${id}-cable`, `${hidden(`Segment ${n}`)}Cable`, `<select id="${id}-cable" ${data('cable')}>${cableOptions(segment.cable, false)}</select>`, true)
-      + partField(`${id}-length`, `${hidden(`Segment ${n}`)}Length`, `<input id="${id}-length" type="text" inputmode="decimal" spellcheck="false" ${data('length')} value="${escapeHtml(segment.length)}" placeholder="3ft or 30m">`)
-      + partField(`${id}-connector1`, `${hidden(`Segment ${n}`)}Connector 1`, `<select id="${id}-connector1" ${data('connector1')}>${connectorOptions(segment.connector1)}</select>`)
-      + partField(`${id}-connector2`, `${hidden(`Segment ${n}`)}Connector 2`, `<select id="${id}-connector2" ${data('connector2')}>${connectorOptions(segment.connector2)}</select>`)
-      + `<div class="actions" role="group" aria-label="Segment ${n}">`
-      + `<button type="button" data-action="up" data-index="${i}" aria-label="Move segment ${n} up"${i === 0 ? ' disabled' : ''}>Up</button>`
-      + `<button type="button" data-action="down" data-index="${i}" aria-label="Move segment ${n} down"${i === count - 1 ? ' disabled' : ''}>Down</button>`
-      + `<button type="button" data-action="remove-segment" data-index="${i}" aria-label="Remove segment ${n}"${count === 1 ? ' disabled' : ''}>Remove</button>`
+    return `<li data-segment="${n}"><p class="part-name" aria-hidden="true">${texts.segment(n)}</p>`
+      + partField(`${id}-cable`, `${name}${fields.cable}`, `<select id="${id}-cable" ${data('cable')}>${cableOptions(segment.cable, false)}</select>`, true)
+      + partField(`${id}-length`, `${name}${fields.length}`, `<input id="${id}-length" type="text" inputmode="decimal" spellcheck="false" ${data('length')} value="${escapeHtml(segment.length)}" placeholder="${texts.lengthExample}">`)
+      + partField(`${id}-connector1`, `${name}${fields.connector1}`, `<select id="${id}-connector1" ${data('connector1')}>${connectorOptions(segment.connector1)}</select>`)
+      + partField(`${id}-connector2`, `${name}${fields.connector2}`, `<select id="${id}-connector2" ${data('connector2')}>${connectorOptions(segment.connector2)}</select>`)
+      + `<div class="actions" role="group" aria-label="${texts.segment(n)}">`
+      + `<button type="button" data-action="up" data-index="${i}" aria-label="${texts.moveSegmentUp(n)}"${i === 0 ? ' disabled' : ''}>${texts.moveUp}</button>`
+      + `<button type="button" data-action="down" data-index="${i}" aria-label="${texts.moveSegmentDown(n)}"${i === count - 1 ? ' disabled' : ''}>${texts.moveDown}</button>`
+      + `<button type="button" data-action="remove-segment" data-index="${i}" aria-label="${texts.removeSegment(n)}"${count === 1 ? ' disabled' : ''}>${texts.remove}</button>`
       + '</div></li>';
   }).join('');
   $('link-losses').innerHTML = link.losses.map((loss, i) => {
     const n = i + 1;
     const id = `loss-${n}`;
+    const name = hidden(texts.loss(n));
     const data = (key) => `data-part="losses" data-index="${i}" data-key="${key}"`;
     return `<li data-loss="${n}">`
-      + partField(`${id}-db`, `${hidden(`Loss ${n}`)}Loss dB`, `<input id="${id}-db" type="text" inputmode="decimal" spellcheck="false" ${data('db')} value="${escapeHtml(loss.db)}">`)
-      + partField(`${id}-label`, `${hidden(`Loss ${n}`)}Label`, `<input id="${id}-label" type="text" spellcheck="false" ${data('label')} value="${escapeHtml(loss.label)}" placeholder="splitter">`, true)
-      + `<div class="actions"><button type="button" data-action="remove-loss" data-index="${i}" aria-label="Remove loss ${n}">Remove</button></div></li>`;
+      + partField(`${id}-db`, `${name}${lossFields.db}`, `<input id="${id}-db" type="text" inputmode="decimal" spellcheck="false" ${data('db')} value="${escapeHtml(loss.db)}">`)
+      + partField(`${id}-label`, `${name}${lossFields.label}`, `<input id="${id}-label" type="text" spellcheck="false" ${data('label')} value="${escapeHtml(loss.label)}" placeholder="${texts.labelExample}">`, true)
+      + `<div class="actions"><button type="button" data-action="remove-loss" data-index="${i}" aria-label="${texts.removeLoss(n)}">${texts.remove}</button></div></li>`;
   }).join('');
   $('link-frequency').value = link.frequency;
   $('link-power').value = link.power;
   $('link-add-segment').disabled = count >= state.limits.segments;
   $('link-add-loss').disabled = link.losses.length >= state.limits.losses;
   fillCableChoicesWhenIdle();
-}
-
-function hundredthsShown(value) {
-  return value.toFixed(2);
-}
-
-// A fixed loss as the tool's text shows it: two decimals, or more where it has them.
-function lossShown(db) {
-  const text = String(db);
-  const point = text.indexOf('.');
-  return point >= 0 && text.length - point > 3 ? text : db.toFixed(2);
 }
 
 // The rows of a table body as given, each drawn again only when its text changed: a key in one
@@ -145,43 +134,64 @@ function drawRows(id, rows) {
 }
 
 function renderLinkResult(result) {
-  const userMark = (segment) => (segment.source === 'user' ? '<span class="user-mark" title="your own cable">*</span>' : '');
+  const userMark = (segment) => (segment.source === 'user' ? `<span class="user-mark" title="${texts.yourOwnCable}">*</span>` : '');
   const rows = result.segments.map((segment, i) => `<tr data-kind="segment" data-segment="${i + 1}"><th scope="row">${i + 1}</th>`
     + `<td class="text"><span class="name">${escapeHtml(segment.cable)}</span>${userMark(segment)}</td><td class="text">${escapeHtml(segment.length)}</td>`
     + `<td class="text">${escapeHtml(segment.connectors[0])} – ${escapeHtml(segment.connectors[1])}</td>`
-    + [segment.attenuationPer100, segment.totalAttenuation, segment.insertionLoss, segment.efficiency].map((v) => `<td>${hundredthsShown(v)}</td>`).join('')
+    + [segment.attenuationPer100, segment.totalAttenuation, segment.insertionLoss, segment.efficiency].map((v) => `<td>${hundredths(v)}</td>`).join('')
     + `<td>${segment.vswr[0].toFixed(2)}</td><td>${segment.vswr[1].toFixed(2)}</td></tr>`);
   for (const [i, loss] of result.losses.entries()) {
     rows.push(`<tr data-kind="loss" data-loss="${i + 1}"><th scope="row"></th><td class="text" colspan="5">${escapeHtml(loss.label)}</td><td>${lossShown(loss.db)}</td><td colspan="3"></td></tr>`);
   }
   drawRows('link-body', rows);
   const { total } = result;
+  const names = texts.totals;
   const items = [
-    ['insertionLoss', 'Total insertion loss', `${hundredthsShown(total.insertionLoss)} dB`],
-    ['efficiency', 'Total efficiency', `${hundredthsShown(total.efficiency)} %`],
+    ['insertionLoss', names.insertionLoss, `${hundredths(total.insertionLoss)} dB`],
+    ['efficiency', names.efficiency, `${hundredths(total.efficiency)} %`],
   ];
   if (result.junctions.length) {
-    const junctions = result.junctions.length === 1 ? 'one junction' : `${result.junctions.length} junctions`;
-    items.push(['range', `With the mismatch at ${junctions}`, `${hundredthsShown(total.lowestLoss)} to ${hundredthsShown(total.highestLoss)} dB`]);
+    items.push(['range', names.range(result.junctions.length), `${hundredths(total.lowestLoss)} to ${hundredths(total.highestLoss)} dB`]);
   }
   if (result.powerIn) {
-    items.push(['powerIn', 'Power in', `${result.powerIn.watts} W (${result.powerIn.dbm.toFixed(2)} dBm)`]);
-    items.push(['powerOut', 'Power out', `${total.powerOutWatts.toFixed(4)} W (${total.powerOutDbm.toFixed(2)} dBm)`]);
+    items.push(['powerIn', names.powerIn, `${result.powerIn.watts} W (${result.powerIn.dbm.toFixed(2)} dBm)`]);
+    items.push(['powerOut', names.powerOut, `${total.powerOutWatts.toFixed(4)} W (${total.powerOutDbm.toFixed(2)} dBm)`]);
     if (result.junctions.length) {
-      items.push(['powerOutRange', 'Power out with the mismatch', `${total.powerOutWattsLowest.toFixed(4)} to ${total.powerOutWattsHighest.toFixed(4)} W`]);
+      items.push(['powerOutRange', names.powerOutRange, `${total.powerOutWattsLowest.toFixed(4)} to ${total.powerOutWattsHighest.toFixed(4)} W`]);
     }
   }
   $('link-total').innerHTML = items.map(([key, name, value]) => `<dt>${name}</dt><dd data-field="${key}">${value}</dd>`).join('');
   const junctions = result.junctions.map((j) => `<tr data-junction="${j.segments[0]}"><th scope="row">${j.segments[0]}–${j.segments[1]}</th>`
     + `<td>${j.vswr[0].toFixed(2)}</td><td>${j.reflection[0].toFixed(4)}</td><td>${j.vswr[1].toFixed(2)}</td><td>${j.reflection[1].toFixed(4)}</td>`
     + `<td>−${j.lessDb.toFixed(2)}</td><td>+${j.moreDb.toFixed(2)}</td></tr>`);
-  drawRows('link-junctions-body', junctions.length ? junctions : ['<tr><td class="message" colspan="7">A link of one segment has no junction.</td></tr>']);
+  drawRows('link-junctions-body', junctions.length ? junctions : [`<tr><td class="message" colspan="7">${texts.noJunction}</td></tr>`]);
   const user = result.segments.some((segment) => segment.source === 'user');
-  $('link-legend').textContent = user ? `* your own cable, from ${result.userCatalogue}: not TAVRIN catalogue data` : '';
+  $('link-legend').textContent = user ? texts.linkLegend(result.userCatalogue) : '';
+}
+
+// The link of the address, or, for an address of more segments or losses than a link may have,
+// the refusal in the tool's words and nothing of it drawn.
+function linkFromAddress() {
+  const { link, refusal } = linkOfAddress(window.location.hash, {
+    defaults: DEFAULT_LINK,
+    connectorCount: state.rules.connectors,
+    sizeRefusal: (segments, losses) => state.core.linkSizeRefusal(segments, losses),
+  });
+  return refusal ? { refusal: texts.addressNotShown(refusal) } : { link };
+}
+
+function recordLinkHistory(how) {
+  const hash = linkFragment(state.link);
+  $('link-link').href = hash;  // the way back from the other views keeps the link
+  if (hash === window.location.hash) state.linkAddress = hash;
+  if (how === 'none' || hash === window.location.hash || !isLinkAddress(window.location.hash)) return;
+  if (how === 'replace') window.history.replaceState(null, '', hash);
+  else window.history.pushState(null, '', hash);
+  state.linkAddress = hash;
 }
 
 // Computes the link; a refusal keeps the last accepted link on show, marked as such.
-function computeLinkView(how = 'none') {
+export function computeLinkView(how = 'none') {
   if (!state.core) return false;
   const result = JSON.parse(callLink('link', state.link));
   const refusal = result.refusal || '';
@@ -251,7 +261,7 @@ async function openLinkFile(file) {
     try {
       answer = JSON.parse(state.core.readLink(await file.text(), file.name));
     } catch (error) {
-      answer = { refusal: `${state.core.shownFileName(file.name)}: could not be read: ${error.message || error}` };
+      answer = { refusal: texts.couldNotRead(state.core.shownFileName(file.name), error.message || error) };
     }
   }
   $('link-file-refusal').textContent = answer.refusal || '';
@@ -262,14 +272,9 @@ async function openLinkFile(file) {
   computeLinkView('push');
 }
 
-function linkFileStem() {
-  const clean = (text) => text.replace(/[^0-9A-Za-z.]+/g, '');
-  return `quillons-link-${clean(state.linkAccepted.frequency)}`;
-}
-
 // The link of the address in place of the one shown; an address refused keeps what is shown.
 function followLinkAddress() {
-  if (!isLinkAddress() || !state.core) return;
+  if (!isLinkAddress(window.location.hash) || !state.core) return;
   // A new hash is both a popstate and a hashchange: the link is drawn once.
   if (window.location.hash === state.linkAddress) return;
   state.linkAddress = window.location.hash;
@@ -314,16 +319,17 @@ function wireLinkView() {
     const [file] = $('link-file').files;
     if (file) openLinkFile(file);
   });
-  $('link-download-csv').addEventListener('click', () => download(`${linkFileStem()}.csv`, callLink('downloadLink', state.linkAccepted, 'csv'), 'text/csv'));
-  $('link-download-json').addEventListener('click', () => download(`${linkFileStem()}.json`, callLink('downloadLink', state.linkAccepted, 'json'), 'application/json'));
+  $('link-download-csv').addEventListener('click', () => download(`${linkFileStem(state.linkAccepted)}.csv`, callLink('downloadLink', state.linkAccepted, 'csv'), 'text/csv'));
+  $('link-download-json').addEventListener('click', () => download(`${linkFileStem(state.linkAccepted)}.json`, callLink('downloadLink', state.linkAccepted, 'json'), 'application/json'));
   window.addEventListener('popstate', followLinkAddress);
   window.addEventListener('hashchange', followLinkAddress);
 }
 
-function startLinkView() {
+export function startLinkView() {
   refreshLinkChoices();
-  const { link, refusal } = isLinkAddress() ? linkFromAddress() : { link: null };
-  if (isLinkAddress()) state.linkAddress = window.location.hash;
+  const here = isLinkAddress(window.location.hash);
+  const { link, refusal } = here ? linkFromAddress() : { link: null };
+  if (here) state.linkAddress = window.location.hash;
   $('link-address-refusal').textContent = refusal || '';
   state.link = link || structuredClone(DEFAULT_LINK);
   renderLinkForm();

@@ -1,7 +1,23 @@
 // Putting it together: one update for every change, the events that call it, and the start.
+import { renderBudget, scheduleBudget } from './budget_view.js';
+import { forgetChartColours, pointerFrequency, renderChart, renderPointer, resizeChart, saveChart, stepPointer } from './chart_view.js';
+import { call, startCore } from './core.js';
+import { $ } from './dom.js';
+import { loadFromAddress, recordHistory } from './address.js';
+import { currentInput, fillConnectors, showMode, showRefusals, showUnits } from './job_fields.js';
+import { computeLinkView, refreshLinkChoices, renderLinkForm, startLinkView } from './link_view.js';
+import { wireOwnCables } from './own_cables.js';
+import { renderTable, showPick } from './results_table.js';
+import { defaultPicks } from './settings.js';
+import { state } from './state.js';
+import { nextSort } from './table_order.js';
+import { closeReport, download, fileStem, fillReport, openReport, reportBytes } from './take_away.js';
+import { texts } from './texts.js';
+import { withUnit } from './units.js';
+import { viewOfAddress } from './view_address.js';
+import { showView } from './views.js';
 
 function update(how = 'none') {
-  const started = performance.now();
   showUnits();
   // The connectors' list comes from the core; the fields are read once it is there.
   if (!state.connectorsFilled) fillConnectors(JSON.parse(call('table', currentInput())).connectors);
@@ -19,7 +35,6 @@ function update(how = 'none') {
   renderChart();
   scheduleBudget();
   for (const id of ['download-csv', 'download-json', 'open-report', 'save-svg', 'save-png', 'download-budget']) $(id).disabled = !state.accepted;
-  window.quillonsLastUpdateMs = performance.now() - started;
   return accepted;
 }
 
@@ -48,11 +63,8 @@ function wire() {
   }
   for (const radio of document.querySelectorAll('input[name="frequency-unit"], input[name="length-unit"]')) {
     radio.addEventListener('change', () => {
-      const frequency = radio.name === 'frequency-unit';
-      const field = $(frequency ? 'frequency' : 'length');
-      const number = field.value.trim().replace(frequency ? FREQUENCY_UNIT : LENGTH_UNIT, '');
-      const letter = { MHz: '', GHz: 'G', ft: '', m: 'm' }[radio.value];
-      field.value = number + letter;
+      const field = $(radio.name === 'frequency-unit' ? 'frequency' : 'length');
+      field.value = withUnit(field.value, radio.value);
       state.typingIn = null;
       update('push');
     });
@@ -63,11 +75,7 @@ function wire() {
   $('results-head').addEventListener('click', (event) => {
     const button = event.target.closest('button[data-sort]');
     if (!button) return;
-    const column = Number(button.dataset.sort);
-    const { sort } = state;
-    if (sort.column !== column) state.sort = { column, descending: false };
-    else if (!sort.descending) state.sort = { column, descending: true };
-    else state.sort = { column: -1, descending: false };
+    state.sort = nextSort(state.sort, Number(button.dataset.sort));
     renderTable();
   });
   $('results-body').addEventListener('change', (event) => {
@@ -76,7 +84,7 @@ function wire() {
     const picks = state.picks[state.accepted.input.mode];
     const cable = Number(box.dataset.cable);
     if (box.checked) picks.add(cable); else picks.delete(cable);
-    box.style.accentColor = box.checked ? lineColour(cable) : '';
+    showPick(box, cable);
     renderChart();
   });
   for (const radio of document.querySelectorAll('input[name="scale"]')) {
@@ -95,7 +103,7 @@ function wire() {
     renderPointer();
   });
   plot.addEventListener('keydown', (event) => {
-    if (stepPointer(event.key, event.shiftKey || event.key === 'PageUp' || event.key === 'PageDown')) event.preventDefault();
+    if (stepPointer(event.key, event.shiftKey)) event.preventDefault();
   });
   plot.addEventListener('focus', () => {
     if (state.pointerMhz === null && state.accepted) { state.pointerMhz = state.accepted.view.job.mhz; renderPointer(); }
@@ -113,19 +121,19 @@ function wire() {
   $('report-view').addEventListener('keydown', (event) => { if (event.key === 'Escape') closeReport(); });
   window.addEventListener('beforeprint', fillReport);
   const followAddress = () => {
-    if (isClassicAddress() || isLinkAddress()) return;
+    if (viewOfAddress(window.location.hash) !== 'calculator') return;
     state.typingIn = null;
     loadFromAddress();
     update('none');
   };
   window.addEventListener('popstate', followAddress);
   window.addEventListener('hashchange', followAddress);
-  if (window.matchMedia) window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => { themeColours = null; renderTable(); renderChart(); });
+  if (window.matchMedia) window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => { forgetChartColours(); renderTable(); renderChart(); });
   if (window.ResizeObserver) {
     let lastWidth = 0;
     new ResizeObserver(() => {
       const width = plot.clientWidth;
-      if (width !== lastWidth) { lastWidth = width; plotWidth = Math.max(300, Math.round(width)); renderChart(); }
+      if (width !== lastWidth) { lastWidth = width; resizeChart(width); }
     }).observe(plot);
   }
 }
@@ -135,16 +143,23 @@ showView();
 window.addEventListener('hashchange', showView);
 window.addEventListener('popstate', showView);
 
-createQuillons().then((core) => {
-  state.core = core;
-  state.limits = JSON.parse(core.limits());
+// Everything that lists cables, after the user's catalogue changed.
+function redrawCables() {
+  update('none');
+  refreshLinkChoices();
+  renderLinkForm();
+  computeLinkView('none');
+}
+
+startCore().then(() => {
+  state.picks = defaultPicks(state.rules.groups);
   loadFromAddress();
   wire();
-  wireOwnCables();
+  wireOwnCables(redrawCables);
   update('none');
   startLinkView();
   performance.mark('quillons-first-table');
   document.documentElement.dataset.ready = 'true';
 }, (error) => {
-  $('job-line').textContent = `The calculator could not start in this browser: ${error}`;
+  $('job-line').textContent = texts.calculatorFailed(error);
 });

@@ -1,32 +1,15 @@
 // The results table: the screen's columns and values, sortable by any column.
+import { $, currentTheme } from './dom.js';
+import { escapeHtml } from './html.js';
+import { lineColour } from './settings.js';
+import { state } from './state.js';
+import { sortedRows } from './table_order.js';
+import { texts } from './texts.js';
 
-// Each column's heading in the screen's words, and the short form a phone shows.
-function columnsOf(job) {
-  const names = [['Cable type', 'Cable'], [`Attenuation dB per 100 ${job.lengthUnit}`, `dB/100 ${job.lengthUnit}`],
-    ['Attenuation dB total', 'dB total']];
-  if (job.mode === 'insertion-loss') names.push(['Insertion loss total dB', 'IL dB']);
-  names.push(['Efficiency in percent', 'Eff. %']);
-  return names;
-}
-
-function sortedRows(rows) {
-  const { column, descending } = state.sort;
-  if (column < 0) return rows;
-  const sign = descending ? -1 : 1;
-  const keyed = rows.map((row) => ({ row, value: column === 0 ? row.name : (row.status === 'ok' ? Number(row.values[column - 1]) : null) }));
-  keyed.sort((a, b) => {
-    if (a.value === null || b.value === null) {
-      if (a.value === b.value) return a.row.cable - b.row.cable;
-      return a.value === null ? 1 : -1;  // rows without values stay last either way
-    }
-    const order = column === 0 ? (a.value < b.value ? -1 : a.value > b.value ? 1 : 0) : a.value - b.value;
-    return order !== 0 ? sign * order : a.row.cable - b.row.cable;
-  });
-  return keyed.map((k) => k.row);
-}
+const userMark = `<span class="user-mark" title="${texts.yourOwnCable}">*</span>`;
 
 function renderHead(job) {
-  const columns = columnsOf(job);
+  const columns = texts.columns(job);
   const key = JSON.stringify([columns, state.sort]);
   if (key === state.headKey) return;
   const focused = document.activeElement && document.activeElement.dataset.sort;
@@ -44,21 +27,31 @@ function renderHead(job) {
   }
 }
 
-function renderTable() {
+function renderJobLine(job) {
+  const { jobLine } = texts;
+  const parts = [`${jobLine.frequency}: <b>${escapeHtml(job.frequency)}</b>`, `${jobLine.length}: <b>${escapeHtml(job.length)}</b>`];
+  if (job.mode === 'insertion-loss') {
+    parts.push(`${jobLine.connector1}: <b>${escapeHtml(job.connector1)}</b>`, `${jobLine.connector2}: <b>${escapeHtml(job.connector2)}</b>`);
+  }
+  const html = `${texts.modes[job.mode]} · ${parts.join(' · ')}`;
+  if ($('job-line').innerHTML !== html) $('job-line').innerHTML = html;
+}
+
+export function renderTable() {
   const accepted = state.accepted;
   if (!accepted) {
     $('results-body').innerHTML = '';
     state.tableLayout = null;
-    $('job-line').textContent = 'No accepted job yet.';
+    $('job-line').textContent = texts.noJob;
     return;
   }
   const { view } = accepted;
   const job = view.job;
   renderHead(job);
-  const columns = columnsOf(job).length;
+  const columns = texts.columns(job).length;
   const picks = state.picks[job.mode];
   const inCatalogueOrder = state.sort.column < 0;
-  const rows = sortedRows(view.rows);
+  const rows = sortedRows(view.rows, state.sort);
   // The same rows in the same order with the same kinds of cells: only the numbers change, and
   // writing just those keeps a keystroke within a frame.
   const layout = JSON.stringify([job.mode, rows.map((row) => [row.cable, row.status, row.message])]);
@@ -76,30 +69,26 @@ function renderTable() {
     return;
   }
   state.tableLayout = layout;
+  const theme = currentTheme();
   let previousGroup = '';
   const html = rows.map((row) => {
     const picked = picks.has(row.cable);
     const startsGroup = inCatalogueOrder && row.group && row.group !== previousGroup;
     previousGroup = row.group;
-    const group = row.group ? `<span class="group">${GROUP_NAMES[row.group]}</span>` : '';
-    const box = `<input type="checkbox" data-cable="${row.cable}" aria-label="Chart ${escapeHtml(row.name)}"${picked ? ` checked style="accent-color:${lineColour(row.cable)}"` : ''}>`;
+    const group = row.group ? `<span class="group">${texts.groupMarks[row.group]}</span>` : '';
+    const box = `<input type="checkbox" data-cable="${row.cable}" aria-label="${escapeHtml(texts.chartThis(row.name))}"${picked ? ` checked style="accent-color:${lineColour(row.cable, theme)}"` : ''}>`;
     const cells = row.status === 'ok'
       ? row.values.map((value) => `<td>${value}</td>`).join('')
       : `<td class="message" colspan="${columns - 1}">${escapeHtml(row.message)}</td>`;
-    return `<tr data-cable="${row.cable}" data-status="${row.status}"${startsGroup ? ' class="group-start"' : ''}><th scope="row"><span class="cell">${box}<span class="name">${escapeHtml(row.name)}</span>${row.source === 'user' ? '<span class="user-mark" title="your own cable">*</span>' : ''}</span>${group}</th>${cells}</tr>`;
+    return `<tr data-cable="${row.cable}" data-status="${row.status}"${startsGroup ? ' class="group-start"' : ''}><th scope="row"><span class="cell">${box}<span class="name">${escapeHtml(row.name)}</span>${row.source === 'user' ? userMark : ''}</span>${group}</th>${cells}</tr>`;
   }).join('');
   body.innerHTML = html;
   renderJobLine(job);
-  const groups = job.mode === 'attenuation'
-    ? 'Cables 17 to 21 are the high-temperature cables, 22 to 25 the 75-ohm cables.' : '';
+  const groups = job.mode === 'attenuation' ? texts.groupsLegend(state.rules.groups) : '';
   $('results-legend').textContent = [groups, view.note].filter(Boolean).join(' ');
 }
 
-function renderJobLine(job) {
-  const parts = [`FREQUENCY: <b>${escapeHtml(job.frequency)}</b>`, `CABLE LENGTH: <b>${escapeHtml(job.length)}</b>`];
-  if (job.mode === 'insertion-loss') {
-    parts.push(`CONNECTOR #1: <b>${escapeHtml(job.connector1)}</b>`, `CONNECTOR #2: <b>${escapeHtml(job.connector2)}</b>`);
-  }
-  const html = `${job.mode === 'insertion-loss' ? 'Insertion loss' : 'Attenuation'} · ${parts.join(' · ')}`;
-  if ($('job-line').innerHTML !== html) $('job-line').innerHTML = html;
+// A cable ticked for the chart or no longer.
+export function showPick(box, cable) {
+  box.style.accentColor = box.checked ? lineColour(cable, currentTheme()) : '';
 }

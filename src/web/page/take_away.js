@@ -1,13 +1,14 @@
 // Downloads and the print view of the report.
+import { call } from './core.js';
+import { $ } from './dom.js';
+import { jobFileStem } from './file_names.js';
+import { state } from './state.js';
 
-function fileStem() {
-  if (!state.accepted) return 'quillons';
-  const { input } = state.accepted;
-  const clean = (text) => text.replace(/[^0-9A-Za-z.]+/g, '');
-  return `quillons-${input.mode}-${clean(input.frequency)}-${clean(input.length)}`;
+export function fileStem() {
+  return jobFileStem(state.accepted?.input);
 }
 
-function downloadBlob(name, blob) {
+export function downloadBlob(name, blob) {
   const url = URL.createObjectURL(blob);
   const link = document.createElement('a');
   link.href = url;
@@ -18,21 +19,21 @@ function downloadBlob(name, blob) {
   setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
-function download(name, text, type) {
+export function download(name, text, type) {
   downloadBlob(name, new Blob([text], { type }));
 }
 
-function reportBytes() {
+export function reportBytes() {
   return state.accepted ? call('report', state.accepted.input) : '';
 }
 
 // The view shows the lines as printed; the CR of each line end and the closing form feed only
 // matter to a printer, and the downloaded text keeps them.
-function fillReport() {
+export function fillReport() {
   $('report-text').textContent = reportBytes().replace(/\r\n/g, '\n').replace(/\f/g, '');
 }
 
-function openReport() {
+export function openReport() {
   if (!state.accepted) return;
   fillReport();
   $('report-view').hidden = false;
@@ -40,7 +41,7 @@ function openReport() {
   $('report-heading').focus();
 }
 
-function closeReport() {
+export function closeReport() {
   $('report-view').hidden = true;
   document.body.classList.remove('showing-report');
   $('open-report').focus();

@@ -1,20 +1,22 @@
 // The page's views: the calculator, the Link view for #link addresses, and the classic program
 // for #classic addresses. The program starts when its view is first shown and again whenever its
 // address changes; leaving the view and coming back finds it where it was.
+import { parseClassicAddress } from '../classic_address.js';
+import { mountClassicView } from '../classic.js';
+import { $ } from './dom.js';
+import { viewOfAddress } from './view_address.js';
 
 let classicView = null;
 let classicAddress = null;  // the address the running program was started from
 
-function showView() {
-  const classic = isClassicAddress();
-  const link = isLinkAddress();
-  const view = classic ? 'classic' : link ? 'link' : 'calculator';
+export function showView() {
+  const view = viewOfAddress(window.location.hash);
   document.documentElement.dataset.view = view;
-  for (const [id, current] of [['calculator-link', view === 'calculator'], ['link-link', link], ['classic-link', classic]]) {
-    if (current) $(id).setAttribute('aria-current', 'page');
+  for (const [id, shown] of [['calculator-link', 'calculator'], ['link-link', 'link'], ['classic-link', 'classic']]) {
+    if (view === shown) $(id).setAttribute('aria-current', 'page');
     else $(id).removeAttribute('aria-current');
   }
-  if (!classic) return;
+  if (view !== 'classic') return;
   classicView ??= mountClassicView($('classic-view'));
   if (window.location.hash !== classicAddress) {
     classicAddress = window.location.hash;

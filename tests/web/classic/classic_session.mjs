@@ -74,8 +74,8 @@ export async function openClassic(browser, hash = "#classic") {
 // Until the program waits for a key (or has ended, or the pager has the keyboard).
 export async function settle(page) {
   await page.waitForFunction(() => {
-    const state = document.querySelector(".classic")?.dataset.state;
-    return state === "waiting" || state === "ended" || state === "pager";
+    const now = document.querySelector(".classic")?.dataset.state;
+    return now === "waiting" || now === "ended" || now === "pager";
   });
 }
 
@@ -112,9 +112,9 @@ export async function cellColours(page, row, column) {
         const length = [...span.textContent].length;
         if (c - 1 < start + length) {
           const style = getComputedStyle(span);
-          const shown = [style.color, style.backgroundColor, span.classList.contains("blink")];
+          const colours = [style.color, style.backgroundColor, span.classList.contains("blink")];
           if (phase) view.dataset.blinkText = phase;
-          return shown;
+          return colours;
         }
         start += length;
       }

@@ -1,0 +1,14 @@
+// The names the page gives the files it saves: the job's words, with only letters, digits and
+// points kept, so that any system takes the name as it is.
+
+const kept = (text) => text.replace(/[^0-9A-Za-z.]+/g, '');
+
+// quillons-insertion-loss-2.4G-50m, or quillons when there is no job.
+export function jobFileStem(input) {
+  if (!input) return 'quillons';
+  return `quillons-${input.mode}-${kept(input.frequency)}-${kept(input.length)}`;
+}
+
+export function linkFileStem(link) {
+  return `quillons-link-${kept(link.frequency)}`;
+}

@@ -1,0 +1,27 @@
+// The page's state, the one place every view reads it from: each view draws from it, and the
+// events change it.
+export const state = {
+  core: null,  // the calculator's module, once it has started
+  rules: null,  // the job's rules from the core: { frequencyMhz, connectors, groups }
+  limits: null,  // what a file and a link may hold, from the core: { fileBytes, segments, losses, cables }
+  mode: 'insertion-loss',
+  connectorsFilled: false,
+  accepted: null,  // the last job whose every field was accepted: { input, view }
+  picks: null,  // the cables the chart draws, by mode
+  sort: { column: -1, descending: false },
+  scale: 'linear',
+  pointerMhz: null,
+  typingIn: null,  // the field whose edits replace the newest history entry
+  chartKey: null,
+  chartData: null,
+  budgetKey: null,
+  headKey: null,
+  tableLayout: null,
+  userCatalogue: null,  // the user's cables in use: { source, cables }
+  catalogueVersion: 0,  // counts the changes of the cable set, for the caches
+  link: null,  // the Link view's fields, as the options of `quillons link`
+  linkAccepted: null,  // the last link that was computed without a refusal
+  linkChoices: null,
+  linkTypingIn: null,
+  linkAddress: null,  // the address whose link is shown, so that it is followed once
+};
