@@ -8,7 +8,7 @@
 #include "calc/job.h"
 #include "catalogue/load_catalogue.h"
 #include "catalogue/user_catalogue.h"
-#include "cli/table_output.h"
+#include "requests/table_output.h"
 #include "fuzz/file_checks.h"
 #include "fuzz/harness.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "calc/loss.h"
-#include "cli/job_builder.h"
+#include "requests/job_builder.h"
 #include "cli/output_stream.h"
 #include "cli/plot_module.h"
 

@@ -14,7 +14,7 @@
 #include "cli/commands.h"
 #include "testing/tool_run.h"
 #include "cli/output_stream.h"
-#include "cli/table_output.h"
+#include "requests/table_output.h"
 
 namespace quillons {
 namespace {

@@ -12,8 +12,8 @@
 #include "catalogue/load_catalogue.h"
 #include "cli/command_table.h"
 #include "cli/commands.h"
-#include "cli/inputs.h"
-#include "cli/job_builder.h"
+#include "requests/inputs.h"
+#include "requests/job_builder.h"
 
 namespace quillons {
 namespace {

@@ -7,7 +7,7 @@
 #include "base/input_limits.h"
 #include "base/text_services.h"
 #include "catalogue/load_catalogue.h"
-#include "cli/link.h"
+#include "requests/link.h"
 #include "web/page_model.h"
 
 namespace quillons {

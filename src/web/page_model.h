@@ -9,8 +9,8 @@
 #include "calc/job.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/user_catalogue.h"
-#include "cli/link_arguments.h"
-#include "cli/table_output.h"
+#include "requests/link_arguments.h"
+#include "requests/table_output.h"
 
 namespace quillons {
 

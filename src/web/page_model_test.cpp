@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "catalogue/load_catalogue.h"
-#include "cli/commands.h"
 #include "testing/test_folder.h"
 #include "testing/tool_run.h"
 
