@@ -14,6 +14,7 @@
 #include "requests/link_file.h"
 #include "requests/link_output.h"
 #include "base/text_services.h"
+#include "base/version.h"
 #include "entry/line_editor.h"
 #include "fuzz/harness.h"
 
@@ -48,7 +49,7 @@ int significantDigits(const std::string& number) {
 
 // The help and the version are words, not results ("-hhh" asks for the help too).
 bool isHelpOrVersion(const std::string& out) {
-  return out.find("Usage:") != std::string::npos || out == "quillons 2.10\n";
+  return out.find("Usage:") != std::string::npos || out == "quillons " + std::string(programVersion) + "\n";
 }
 
 // A refusal may quote what was typed; the parser's words there are the user's.

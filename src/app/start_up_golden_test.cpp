@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "testing/golden_session.h"
@@ -34,7 +35,7 @@ White .................. 07      Bright white ........... 15
 If any parameters are left out, default settings will be used.
 )";
 
-constexpr const char* titleWhileLoading = R"(
+const std::string titleWhileLoading = withVersion(R"(
 
 
 
@@ -49,7 +50,7 @@ constexpr const char* titleWhileLoading = R"(
                          TAVRIN Coaxial Cable Assembly
                            Insertion Loss Calculator
 
-                                  Version 2.10
+                                  Version @VERSION@
 
                              Loading. Please Wait...
 
@@ -57,9 +58,9 @@ constexpr const char* titleWhileLoading = R"(
             TAVRIN is a registered trademark of Ostrel Corporation.
  A work of fiction: Ostrel Corporation and its cable figures are invented.
                               All rights reserved.
-)";
+)");
 
-constexpr const char* titleAtPrompt = R"(
+const std::string titleAtPrompt = withVersion(R"(
 
 
 
@@ -74,7 +75,7 @@ constexpr const char* titleAtPrompt = R"(
                          TAVRIN Coaxial Cable Assembly
                            Insertion Loss Calculator
 
-                                  Version 2.10
+                                  Version @VERSION@
 
                              Press ENTER to continue
 
@@ -82,7 +83,7 @@ constexpr const char* titleAtPrompt = R"(
             TAVRIN is a registered trademark of Ostrel Corporation.
  A work of fiction: Ostrel Corporation and its cable figures are invented.
                               All rights reserved.
-)";
+)");
 
 TEST(StartUpGolden, UsageScreenEndsTheProgramWithTheCursorOnRow23) {
   for (const char* asked : {"/?", "--help", "-h"}) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/version.h"
 #include "testing/golden_session.h"
 
 namespace quillons {
@@ -257,7 +258,7 @@ TEST(QuillonsHelp, HelpAndVersion) {
   const Outcome sweepHelp = quillons({"sweep", "--help"});
   EXPECT_EQ(sweepHelp.status, 0);
   EXPECT_NE(sweepHelp.out.find("--points"), std::string::npos);
-  EXPECT_EQ(quillons({"--version"}).out, "quillons 2.10\n");
+  EXPECT_EQ(quillons({"--version"}).out, "quillons " + std::string(programVersion) + "\n");
 }
 
 TEST(QuillonsSweep, OneRowForEachFrequencyAndCable) {

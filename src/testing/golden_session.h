@@ -57,4 +57,8 @@ std::unique_ptr<GoldenSession> runSession(std::string_view keys,
 // rows left out at the end blank); a leading line break is skipped.
 testing::AssertionResult screenMatches(const Screen& screen, std::string_view expected);
 
+// The text with each @VERSION@ as the program's version, so that a golden screen or report takes
+// the version from its one home.
+std::string withVersion(std::string_view text);
+
 }  // namespace quillons
