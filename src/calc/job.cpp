@@ -10,6 +10,9 @@ std::string_view unitText(FrequencyUnit unit) {
 std::string_view shortUnitText(LengthUnit unit) {
   return unit == LengthUnit::Metres ? "m" : "Ft";
 }
+std::string_view lengthUnitName(LengthUnit unit) {
+  return unit == LengthUnit::Metres ? "m" : "ft";
+}
 std::string_view longUnitText(LengthUnit unit) {
   return unit == LengthUnit::Metres ? "Meters" : "Feet";
 }

@@ -92,10 +92,6 @@ std::string lengthText(float length) {
   return fmt::format("{:.1f}", length);
 }
 
-std::string_view unitName(LengthUnit unit) {
-  return unit == LengthUnit::Metres ? "m" : "ft";
-}
-
 // A cell of the text and CSV tables: the length, empty or "none" when there is none, or no limit.
 std::string cellText(const BudgetLength& length, std::string_view none, std::string_view noLimit) {
   if (length.noLimit) return std::string(noLimit);
@@ -205,8 +201,8 @@ void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
       lengths = "NO CONNECTOR DATA";
     } else if (entry.feet.noLimit && entry.metres.noLimit) {
       lengths = fmt::format("no limit within {} {} or {} {}", longestLength(LengthUnit::Feet),
-                            unitName(LengthUnit::Feet), longestLength(LengthUnit::Metres),
-                            unitName(LengthUnit::Metres));
+                            lengthUnitName(LengthUnit::Feet), longestLength(LengthUnit::Metres),
+                            lengthUnitName(LengthUnit::Metres));
     } else {
       lengths = fmt::format("{:>12}{:>12}", cellText(entry.feet, "none", "no limit"),
                             cellText(entry.metres, "none", "no limit"));

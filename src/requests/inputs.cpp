@@ -132,11 +132,11 @@ Length parseLength(std::string_view text) {
   const LengthUnit unit = typed->unit == "M" ? LengthUnit::Metres : LengthUnit::Feet;
   if (typed->negative && typed->value != 0)
     throw InputError(
-        fmt::format("CABLE LENGTH MUST BE ABOVE 0 (not {})", excerpt(trimBlanks(text))));
+        fmt::format("{} (not {})", lengthNotAccepted, excerpt(trimBlanks(text))));
   if (typed->value > longestLength(unit)) {
     throw InputError(fmt::format(
         "a length must be at most {} {}, where every total keeps all its digits (not {})",
-        longestLength(unit), unit == LengthUnit::Metres ? "m" : "ft", excerpt(trimBlanks(text))));
+        longestLength(unit), lengthUnitName(unit), excerpt(trimBlanks(text))));
   }
   return Length{keptFloat(*typed, "--length", text), unit};
 }
@@ -242,9 +242,9 @@ int parsePointCount(std::string_view text) {
   int points = 0;
   const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), points);
   if (given.empty() || error != std::errc() || end != given.data() + given.size() || points < 1 ||
-      points > 100000000) {
-    throw InputError(fmt::format("--points takes a whole number from 1 to 100000000 (not \"{}\")",
-                                 excerpt(text)));
+      points > mostSweepPoints) {
+    throw InputError(fmt::format("--points takes a whole number from 1 to {} (not \"{}\")",
+                                 mostSweepPoints, excerpt(text)));
   }
   return points;
 }

@@ -27,11 +27,16 @@ void checkConnectorFrequency(const Catalogue& catalogue, int connector, float mh
 }
 
 void checkLength(const Length& length) {
-  if (!lengthAccepted(length.value)) throw InputError("CABLE LENGTH MUST BE ABOVE 0");
+  if (!lengthAccepted(length.value)) throw InputError(std::string(lengthNotAccepted));
   if (length.value > longestLength(length.unit)) {
     throw InputError(fmt::format("a length must be at most {} {}", longestLength(length.unit),
-                                 length.unit == LengthUnit::Metres ? "m" : "ft"));
+                                 lengthUnitName(length.unit)));
   }
+}
+
+std::string noVswrDataRefusal(int cable) {
+  return fmt::format("cable {} has no VSWR data: insertion loss covers cables {} to {}", cable,
+                     insertionLossCables.first, insertionLossCables.last);
 }
 
 JobSpec checkedJob(const Catalogue& catalogue, const Frequency& frequency, const Length& length,

@@ -25,4 +25,7 @@ void checkConnectorFrequency(const Catalogue& catalogue, int connector, float mh
 // Above 0 (the entry screen's rule) and at most longestLength.
 void checkLength(const Length& length);
 
+// Why a built-in cable beyond insertionLossCables has no insertion loss.
+std::string noVswrDataRefusal(int cable);
+
 }  // namespace quillons

@@ -56,8 +56,7 @@ LinkSegment computeSegment(const CableSet& cables, const LinkRequest& request, s
     throw InputError(fmt::format("{}: {}", who, error.what()));
   }
   if (!cables.isUser(given.cable) && cables.vswrGroup(given.cable) == 0) {
-    throw InputError(fmt::format(
-        "{}: cable {} has no VSWR data: insertion loss covers cables 1 to 13", who, given.cable));
+    throw InputError(fmt::format("{}: {}", who, noVswrDataRefusal(given.cable)));
   }
   segment.row = cables.row(segment.job, CalcMode::InsertionLossMode, given.cable);
   switch (segment.row.status) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "base/input_limits.h"
 #include "base/text_services.h"
 #include "calc/job_rules.h"
 #include "calc/loss.h"
@@ -55,11 +56,12 @@ FrequencyList::FrequencyList(const FrequencySteps& steps) : steps_(steps) {
   if (steps.stepMhz) {
     decimal_ = decimalSteps(steps.fromMhz, static_cast<float>(*steps.stepMhz), steps.toMhz);
     const long long count = (decimal_->last - decimal_->first) / decimal_->stride + 1;
-    if (count > 100000000) throw InputError("--step gives more than 100000000 points");
+    if (count > mostSweepPoints)
+      throw InputError(fmt::format("--step gives more than {} points", mostSweepPoints));
     count_ = static_cast<std::size_t>(count);
   } else {
-    if (steps.points < 1 || steps.points > 100000000)
-      throw InputError("--points must be from 1 to 100000000");
+    if (steps.points < 1 || steps.points > mostSweepPoints)
+      throw InputError(fmt::format("--points must be from 1 to {}", mostSweepPoints));
     count_ = static_cast<std::size_t>(steps.points);
   }
 }
@@ -82,8 +84,7 @@ std::vector<int> selectedCables(const Selection& selection, const CableSet& cabl
   const int last = cablesOf(selection.mode).last;
   for (int cable : selection.cables) {
     if (!cables.isUser(cable) && cable > last) {
-      throw InputError(
-          fmt::format("cable {} has no VSWR data: insertion loss covers cables 1 to 13", cable));
+      throw InputError(noVswrDataRefusal(cable));
     }
   }
   return selection.cables;

@@ -235,10 +235,6 @@ std::string csvNumber(float value) {
   return fmt::format("{}", value);  // the shortest decimal that reads back, 300000 as 300000
 }
 
-std::string_view lengthUnitName(LengthUnit unit) {
-  return unit == LengthUnit::Metres ? "m" : "ft";
-}
-
 std::string hundredthsText(float value) {
   // A float this large is a whole number, written exactly.
   if (!(std::fabs(value) < largestHundredthsValue)) return fmt::format("{:.2f}", value);

@@ -40,7 +40,6 @@ std::string_view statusName(RowStatus status);
 std::string csvField(std::string_view text);  // quoted where RFC 4180 wants it
 // A frequency or a length in a CSV field: the shortest decimal that reads back as the float.
 std::string csvNumber(float value);
-std::string_view lengthUnitName(LengthUnit unit);  // "ft" or "m"
 // A shown value with its two decimals, as text ("9.64").
 std::string hundredthsText(float value);
 // A shown value as a JSON number with exactly its two decimals.

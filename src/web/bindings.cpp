@@ -9,6 +9,7 @@
 #include "catalogue/load_catalogue.h"
 #include "requests/link.h"
 #include "web/page_model.h"
+#include "web/page_rules.h"
 
 namespace quillons {
 namespace {
@@ -152,6 +153,7 @@ EMSCRIPTEN_BINDINGS(quillons) {
   emscripten::function("readLink", &readLink);
   emscripten::function("shownFileName", &shownName);
   emscripten::function("limits", &limits);
+  emscripten::function("jobRules", &jobRulesJson);
   emscripten::function("fileRefusal", &fileRefusal);
   emscripten::function("linkSizeRefusal", &linkSizeRefusal);
 }

@@ -42,11 +42,6 @@ std::optional<std::pair<int, int>> connectorsOf(const PageInput& input) {
   return std::pair{input.connector1, input.connector2};
 }
 
-// A float as the tool's JSON writes it: the shortest decimal that reads back as it.
-double shortest(float value) {
-  return std::stod(fmt::format("{}", value));
-}
-
 // The group a row belongs to, as the page marks it: only attenuation lists the later groups.
 std::string_view groupName(CalcMode mode, int cable) {
   if (mode != CalcMode::AttenuationMode) return "";
@@ -150,8 +145,7 @@ PageJob readPageJob(const Catalogue& catalogue, const PageInput& input) {
   std::optional<Length> length;
   try {
     length = parseLength(input.length);
-    if (!lengthAccepted(length->value))
-      throw InputError("CABLE LENGTH MUST BE ABOVE 0");  // as the tool says
+    checkLength(*length);  // as the tool says it
   } catch (const InputError& error) {
     refusals.length = error.what();
     length.reset();
@@ -185,7 +179,7 @@ std::string tableJson(const CableSet& cables, const PageInput& input) {
   const JobSpec& job = *read.job;
   Json header = {{"mode", modeName(input.mode)},
                  {"frequency", frequencyWithUnit(job)},
-                 {"mhz", shortest(job.frequencyMhz)},
+                 {"mhz", jsonNumber(job.frequencyMhz)},
                  {"length", trimBlanks(plainNumberText(job.lengthValue)) + " " +
                                 std::string(shortUnitText(job.lengthUnit))},
                  {"lengthUnit", shortUnitText(job.lengthUnit)}};
@@ -258,15 +252,15 @@ std::string chartJson(const CableSet& cables, const PageInput& input, const std:
       const ResultRow row = rowAt(cables, *read.job, input.mode, cable, mhz);
       name = row.name;
       if (row.status == RowStatus::Values)
-        pointsJson.push_back({shortest(mhz), hundredths(row.insertionLoss)});
+        pointsJson.push_back({jsonNumber(mhz), hundredths(row.insertionLoss)});
     }
     lines.push_back({{"cable", cable},
                      {"name", name},
-                     {"maxFrequency", shortest(rated)},
+                     {"maxFrequency", jsonNumber(rated)},
                      {"source", sourceName(cables, cable)},
                      {"points", std::move(pointsJson)}});
   }
-  return Json{{"limit", shortest(limit)}, {"lines", std::move(lines)}}.dump();
+  return Json{{"limit", jsonNumber(limit)}, {"lines", std::move(lines)}}.dump();
 }
 
 std::string lossesAtJson(const CableSet& cables, const PageInput& input,
@@ -282,7 +276,7 @@ std::string lossesAtJson(const CableSet& cables, const PageInput& input,
     if (row.status == RowStatus::Values) entry["loss"] = hundredths(row.insertionLoss);
     losses.push_back(std::move(entry));
   }
-  return Json{{"frequency", shortest(mhz)}, {"losses", std::move(losses)}}.dump();
+  return Json{{"frequency", jsonNumber(mhz)}, {"losses", std::move(losses)}}.dump();
 }
 
 std::string budgetText(const CableSet& cables, const PageInput& input, const std::string& maxLoss,

@@ -29,21 +29,28 @@ std::optional<int> errorNumberOf(PrinterCondition condition) {
   return std::nullopt;
 }
 
+constexpr std::array<std::pair<std::string_view, PrinterCondition>, 6> named = {{
+    {"ready", PrinterCondition::Ready},
+    {"offline", PrinterCondition::OffLine},
+    {"full", PrinterCondition::OutOfPaper},
+    {"fault", PrinterCondition::DeviceFault},
+    {"timeout", PrinterCondition::Timeout},
+    {"ioerror", PrinterCondition::IoError},
+}};
+
 }  // namespace
 
 std::optional<PrinterCondition> printerConditionNamed(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, PrinterCondition>, 6> named = {{
-      {"ready", PrinterCondition::Ready},
-      {"offline", PrinterCondition::OffLine},
-      {"full", PrinterCondition::OutOfPaper},
-      {"fault", PrinterCondition::DeviceFault},
-      {"timeout", PrinterCondition::Timeout},
-      {"ioerror", PrinterCondition::IoError},
-  }};
   for (const auto& [text, condition] : named) {
     if (text == name) return condition;
   }
   return std::nullopt;
+}
+
+std::vector<std::string_view> printerConditionNames() {
+  std::vector<std::string_view> names;
+  for (const auto& entry : named) names.push_back(entry.first);
+  return names;
 }
 
 void PagePrinterPort::send(unsigned char byte) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "printer/printer_port.h"
 
@@ -16,6 +17,8 @@ enum class PrinterCondition { Ready, OffLine, OutOfPaper, DeviceFault, Timeout, 
 
 // The condition a name in the address stands for: ready, offline, full, fault, timeout, ioerror.
 std::optional<PrinterCondition> printerConditionNamed(std::string_view name);
+// Every name, in the order of the conditions, ready first.
+std::vector<std::string_view> printerConditionNames();
 
 // The page's printer: it keeps every byte the printer accepts, for the whole run, and hands the
 // page each completed line as it is flushed. A faulty condition fails the next byte with the
