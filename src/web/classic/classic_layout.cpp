@@ -1,5 +1,7 @@
 #include "web/classic/classic_layout.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "console/keyboard.h"
@@ -19,7 +21,7 @@ std::string classicLayoutJson() {
                     {"PageUp", keys::pageUp},   {"PageDown", keys::pageDown},
                     {"Insert", keys::insert},   {"Delete", keys::del}};
   for (int f = 1; f <= 10; ++f) {
-    if (f != 5) scanCodes["F" + std::to_string(f)] = keys::f1 + f - 1;
+    if (f != 5) scanCodes[fmt::format("F{}", f)] = keys::f1 + f - 1;
   }
   const Json cell = {{"characterMask", (1 << foregroundShift) - 1},
                      {"foregroundShift", foregroundShift},
