@@ -33,8 +33,9 @@ void drawResultsScreen(benchmark::State& state, CalcMode mode) {
   const Fixture fixture;
   Screen screen;
   ScriptedKeyboard keyboard;
+  UnwatchedDisplay display;
   const ResultsContext context{
-      {screen, keyboard}, fixture.colours, fixture.texts, fixture.catalogue, mode, fixture.job};
+      {screen, keyboard, display}, fixture.colours, fixture.texts, fixture.catalogue, mode, fixture.job};
   ResultsPage page = ResultsPage::First;
   for (auto _ : state) {
     keyboard.type("n");  // leaves the prompt at once

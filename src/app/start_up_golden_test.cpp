@@ -189,9 +189,9 @@ ERROR READING DATA
 }
 
 // Keeps the screen as it was at each present().
-class PresentingKeyboard : public ScriptedKeyboard {
+class PresentingDisplay : public Display {
  public:
-  explicit PresentingKeyboard(const Screen& screen) : screen_(screen) {}
+  explicit PresentingDisplay(const Screen& screen) : screen_(screen) {}
   void present() override { frames.push_back(screen_); }
   std::vector<Screen> frames;
 
@@ -205,15 +205,16 @@ TEST(StartUpGolden, LoadingNoticeIsOnTheTerminalBeforeTheCatalogueIsRead) {
   std::vector<CatalogueItem> data(catalogueData().begin(), catalogueData().end());
   data.insert(data.end() - 1, CatalogueItem("A FOURTH MESSAGE"));
   Screen screen;
-  PresentingKeyboard keyboard(screen);
+  ScriptedKeyboard keyboard;
+  PresentingDisplay display(screen);
   RecordingPort port;
   Printer printer(port);
   RecordingPager pager;
-  App app({screen, keyboard}, printer, pager, {}, data);
+  App app({screen, keyboard, display}, printer, pager, {}, data);
   EXPECT_THROW(runProgram(app), ScriptExhausted);
-  ASSERT_EQ(keyboard.frames.size(), 1u);
-  EXPECT_TRUE(screenMatches(keyboard.frames.front(), titleWhileLoading));
-  EXPECT_EQ(keyboard.frames.front().cell(17, 29), (Cell{' ', 0, 4, true}));
+  ASSERT_EQ(display.frames.size(), 1u);
+  EXPECT_TRUE(screenMatches(display.frames.front(), titleWhileLoading));
+  EXPECT_EQ(display.frames.front().cell(17, 29), (Cell{' ', 0, 4, true}));
   EXPECT_EQ(screen.row(1).substr(0, 18), "ERROR READING DATA");
 }
 

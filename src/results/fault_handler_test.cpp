@@ -10,11 +10,13 @@ namespace {
 
 struct FaultFixture : testing::Test {
   Step handle(const ProgramFault& fault) {
-    return handleRuntimeError(fault, {{screen, keyboard}, colours, printer, print}, end);
+    return handleRuntimeError(fault, {{screen, keyboard, display}, colours, printer, print, "quill_ex"},
+                              end);
   }
 
   Screen screen;
   ScriptedKeyboard keyboard;
+  UnwatchedDisplay display;
   ColourScheme colours;
   RecordingPort port;
   Printer printer{port};

@@ -20,11 +20,12 @@ struct ResultsFixture : testing::Test {
   }
 
   ResultsContext context(CalcMode mode) {
-    return {{screen, keyboard}, colours, texts, catalogue, mode, job};
+    return {{screen, keyboard, display}, colours, texts, catalogue, mode, job};
   }
 
   Screen screen;
   ScriptedKeyboard keyboard;
+  UnwatchedDisplay display;
   ColourScheme colours;
   FixedTexts texts = makeFixedTexts();
   const Catalogue& catalogue = builtInCatalogue();

@@ -58,10 +58,11 @@ int main(int argc, char** argv) {
   Screen screen;
   Terminal terminal(screen);
   Printer printer(*port);
-  ScreenPager ownPager({screen, terminal});
-  SystemPager pager(terminal, ownPager);
-  App app({screen, terminal}, printer, pager, arguments);
-  app.readme = readmeFile();
+  const Console console{screen, terminal, terminal};
+  ScreenPager ownPager(console, installedTextFile);
+  SystemPager pager(terminal, ownPager, installedTextFile);
+  App app(console, printer, pager, arguments);
+  app.programName = "quill_ex";
 
   try {
     const ProgramEnd end = runProgram(app);

@@ -32,11 +32,13 @@ GoldenSession::GoldenSession(std::vector<std::string> arguments, std::string_vie
                              std::span<const CatalogueItem> data, RecordingPort::Delivery delivery)
     : keyboard(keys),
       port(delivery),
-      app({screen, keyboard}, printer, pager, std::move(arguments), data) {}
+      app({screen, keyboard, display}, printer, pager, std::move(arguments), data) {
+  app.programName = "quill_ex";
+}
 
 void GoldenSession::run() {
   try {
-    end_ = runProgram(app);
+    end_ = runProgram(app, [this](Step step) { step_ = step; });
     ended_ = true;
   } catch (const ScriptExhausted&) {
     ended_ = false;

@@ -15,14 +15,15 @@
 
 namespace quillons {
 
-// Remembers the files it was asked to show instead of starting a pager.
+// Remembers the texts it was asked to show instead of starting a pager.
 class RecordingPager : public Pager {
  public:
-  void show(const std::string& file) override { shown.push_back(file); }
+  void show(std::string_view name) override { shown.emplace_back(name); }
   std::vector<std::string> shown;
 };
 
-// The whole program on the in-memory console, driven by a key script, for golden screen tests.
+// The whole program on the in-memory console, driven by a key script, for golden screen tests. It
+// names the program as quill_ex does, whose screens it shows.
 class GoldenSession {
  public:
   explicit GoldenSession(std::vector<std::string> arguments = {}, std::string_view keys = "",
@@ -35,10 +36,12 @@ class GoldenSession {
   // Runs until the program ends or waits for a key the script does not have.
   void run();
   bool ended() const { return ended_; }
+  Step step() const { return step_; }  // the last the program entered
   const ProgramEnd& end() const { return end_; }
 
   Screen screen;
   ScriptedKeyboard keyboard;
+  RecordingDisplay display;
   RecordingPort port;
   Printer printer{port};
   RecordingPager pager;
@@ -46,6 +49,7 @@ class GoldenSession {
 
  private:
   bool ended_ = false;
+  Step step_ = Step::StartUp;
   ProgramEnd end_;
 };
 

@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # The layers test refuses each kind of include that breaks the house: one file planted at a time
-# in a copy of src/, and the refusal must name that file and why.
+# in a tree of its own, and the refusal must name that file and why.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cp -r "$here/../../src" "$work/clean"
-bash "$here/layers_test.sh" "$work/clean" >/dev/null 2>&1 || fail "the tree as it is was refused"
+bash "$here/layers_test.sh" >/dev/null 2>&1 || fail "src/ as it is was refused"
 
 # file | its one line | what the refusal says
 cases=(
@@ -29,7 +28,6 @@ cases=(
 for entry in "${cases[@]}"; do
   IFS='|' read -r file line said <<<"$entry"
   rm -rf "$work/tree"
-  cp -r "$work/clean" "$work/tree"
   mkdir -p "$work/tree/$(dirname "$file")"
   printf '%s\n' "$line" >"$work/tree/$file"
   if bash "$here/layers_test.sh" "$work/tree" >"$work/out" 2>&1; then

@@ -33,20 +33,21 @@ PrinterCondition pageCondition() {
 
 int main(int argc, char** argv) {
   Screen screen;
-  PageKeyboard keyboard(screen);
+  PageDisplay display(screen);
+  PageKeyboard keyboard(display);
   PagePrinterPort port(pageCondition, [](std::string_view bytes) {
     pagePrinted(bytes.data(), static_cast<int>(bytes.size()));
   });
   Printer printer(port);
-  PagePager pager(keyboard);
-  App app({screen, keyboard}, printer, pager, {argv + 1, argv + argc});
+  PagePager pager(display);
+  App app({screen, keyboard, display}, printer, pager, {argv + 1, argv + argc});
   try {
     const ProgramEnd end = runProgram(app);
-    keyboard.show();  // the last screen stays standing
+    display.show();  // the last screen stays standing
     pageEnded(end.exitStatus, end.errorReport.c_str());
     return end.exitStatus;
   } catch (const std::exception& error) {
-    keyboard.show();
+    display.show();
     pageEnded(1, error.what());
     return 1;
   }

@@ -35,22 +35,14 @@ constexpr int noKey = -1;
 
 }  // namespace
 
-void PageKeyboard::show() const {
+void PageDisplay::show() const {
   const ScreenFrame frame = frameOf(screen_);
   pagePresent(frame.cells.data(), frame.cursorRow, frame.cursorColumn, frame.cursorVisible ? 1 : 0,
               frame.firstScanLine, frame.lastScanLine, frame.border);
 }
 
-std::string PageKeyboard::pollKey() {
-  for (;;) {
-    const int code = pageTakeKey();
-    if (code == noKey) return "";
-    if (auto key = programKeyOf(code)) return *key;
-  }
-}
-
 std::string PageKeyboard::nextKey() {
-  show();
+  display_.show();
   for (;;) {
     int code = pageTakeKey();
     if (code == noKey) code = pageAwaitKey();
@@ -59,17 +51,17 @@ std::string PageKeyboard::nextKey() {
 }
 
 void PageKeyboard::pause(std::chrono::milliseconds duration) {
-  show();
+  display_.show();
   pageSleep(static_cast<int>(duration.count()));
 }
 
-void PageKeyboard::present() {
+void PageDisplay::present() {
   show();
   pageAwaitPaint();
 }
 
-void PagePager::show(const std::string&) {
-  keyboard_.show();
+void PagePager::show(std::string_view) {
+  display_.show();
   const std::string_view text = readmeText();
   pageShowReadme(text.data(), static_cast<int>(text.size()));
 }
