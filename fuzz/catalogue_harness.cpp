@@ -11,6 +11,7 @@
 #include "requests/table_output.h"
 #include "fuzz/file_checks.h"
 #include "fuzz/harness.h"
+#include "testing/test_job.h"
 
 namespace quillons {
 namespace {

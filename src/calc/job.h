@@ -30,11 +30,6 @@ struct JobSpec {
   int lengthClass = 1;
 };
 
-// A job in megahertz and the given length unit, its frequency text the number's shortest form,
-// with its grid bracket and length class.
-JobSpec makeJob(const Catalogue& catalogue, float frequencyMhz, float lengthValue,
-                LengthUnit unit = LengthUnit::Feet, int connector1 = 1, int connector2 = 1);
-
 // Sets the grid bracket and the length class that follow from the job's frequency and length.
 // Every change of either goes through here, or through the two below, which call it.
 void deriveGridAndClass(const Catalogue& catalogue, JobSpec& job);

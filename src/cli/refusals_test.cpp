@@ -14,6 +14,7 @@
 #include "cli/commands.h"
 #include "requests/inputs.h"
 #include "requests/job_builder.h"
+#include "testing/test_job.h"
 
 namespace quillons {
 namespace {

@@ -24,6 +24,7 @@
 #include "requests/table_output.h"
 #include "testing/test_folder.h"
 #include "testing/tool_run.h"
+#include "testing/test_job.h"
 
 namespace quillons {
 namespace {

@@ -11,6 +11,7 @@
 #include "catalogue/load_catalogue.h"
 #include "requests/inputs.h"
 #include "testing/test_folder.h"
+#include "testing/test_job.h"
 
 namespace quillons {
 namespace {

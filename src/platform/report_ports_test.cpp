@@ -18,6 +18,7 @@
 #include "platform/pdf_port.h"
 #include "platform/system_ports.h"
 #include "report/report_writer.h"
+#include "testing/test_job.h"
 
 namespace quillons {
 namespace {

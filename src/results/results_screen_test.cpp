@@ -6,6 +6,7 @@
 
 #include "catalogue/load_catalogue.h"
 #include "testing/scripted_keyboard.h"
+#include "testing/test_job.h"
 
 namespace quillons {
 namespace {

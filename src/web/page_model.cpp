@@ -27,8 +27,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr float lowestMhz = 0.5f, highestMhz = 20000;
-
 std::string_view modeName(CalcMode mode) {
   return mode == CalcMode::InsertionLossMode ? "insertion-loss" : "attenuation";
 }
@@ -73,17 +71,17 @@ std::vector<float> chartFrequencies(int points, float limitMhz) {
   std::vector<float> frequencies;
   for (int i = 0; i < points; ++i) {
     // The points of `quillons sweep --log` over the same range.
-    const float mhz = sweepPoint(lowestMhz, highestMhz, static_cast<std::size_t>(i),
+    const float mhz = sweepPoint(lowestFrequencyMhz, highestFrequencyMhz, static_cast<std::size_t>(i),
                                  static_cast<std::size_t>(points), true);
     if (mhz <= limitMhz) frequencies.push_back(mhz);
   }
-  if (limitMhz < highestMhz) frequencies.push_back(limitMhz);
+  if (limitMhz < highestFrequencyMhz) frequencies.push_back(limitMhz);
   return frequencies;
 }
 
 float connectorLimit(const Catalogue& catalogue, const PageInput& input) {
-  if (!insertionLoss(input)) return highestMhz;
-  return std::min({highestMhz,
+  if (!insertionLoss(input)) return highestFrequencyMhz;
+  return std::min({highestFrequencyMhz,
                    catalogue.connectors[static_cast<std::size_t>(input.connector1)].maxFrequency,
                    catalogue.connectors[static_cast<std::size_t>(input.connector2)].maxFrequency});
 }
@@ -124,7 +122,6 @@ class BytesPort : public PrinterPort {
   std::string bytes_;
 };
 
-// The printed report needs a console in its context, though it writes nothing on it.
 }  // namespace
 
 bool FieldRefusals::any() const {
@@ -242,7 +239,7 @@ std::string chartJson(const CableSet& cables, const PageInput& input, const std:
     if (!validCable(cables, input.mode, cable)) continue;
     const float rated = cables.maxFrequency(cable);
     std::vector<float> frequencies = grid;
-    if (rated > lowestMhz && rated < limit) {
+    if (rated > lowestFrequencyMhz && rated < limit) {
       frequencies.insert(std::upper_bound(frequencies.begin(), frequencies.end(), rated), rated);
       frequencies.erase(std::unique(frequencies.begin(), frequencies.end()), frequencies.end());
     }
@@ -267,7 +264,7 @@ std::string lossesAtJson(const CableSet& cables, const PageInput& input,
                          const std::vector<int>& picks, float frequencyMhz) {
   const PageJob read = readPageJob(cables.catalogue(), input);
   if (!read.job) return refusalDocument(read.refusals);
-  const float mhz = std::clamp(frequencyMhz, lowestMhz, highestMhz);
+  const float mhz = std::clamp(frequencyMhz, lowestFrequencyMhz, highestFrequencyMhz);
   Json losses = Json::array();
   for (int cable : picks) {
     if (!validCable(cables, input.mode, cable)) continue;
