@@ -4,8 +4,8 @@
 
 #include "calc/loss.h"
 #include "catalogue/load_catalogue.h"
-#include "testing/scripted_keyboard.h"
 #include "results/results_screen.h"
+#include "testing/scripted_keyboard.h"
 #include "testing/test_job.h"
 
 namespace quillons {
@@ -35,8 +35,12 @@ void drawResultsScreen(benchmark::State& state, CalcMode mode) {
   Screen screen;
   ScriptedKeyboard keyboard;
   UnwatchedDisplay display;
-  const ResultsContext context{
-      {screen, keyboard, display}, fixture.colours, fixture.texts, fixture.catalogue, mode, fixture.job};
+  const ResultsContext context{{screen, keyboard, display},
+                               fixture.colours,
+                               fixture.texts,
+                               fixture.catalogue,
+                               mode,
+                               fixture.job};
   ResultsPage page = ResultsPage::First;
   for (auto _ : state) {
     keyboard.type("n");  // leaves the prompt at once

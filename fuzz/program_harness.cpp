@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/app.h"
-#include "testing/recording_port.h"
 #include "base/errors.h"
 #include "console/keyboard.h"
-#include "printer/printer_port.h"
-#include "testing/scripted_keyboard.h"
 #include "fuzz/harness.h"
+#include "printer/printer_port.h"
+#include "testing/recording_port.h"
+#include "testing/scripted_keyboard.h"
 
 namespace quillons {
 namespace {

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "base/fixed_texts.h"
+#include "base/step.h"
+#include "base/text_services.h"
 #include "calc/calc_mode.h"
 #include "calc/job.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_data.h"
 #include "console/colour_scheme.h"
 #include "console/console.h"
-#include "base/fixed_texts.h"
 #include "console/pager.h"
 #include "printer/printer.h"
-#include "base/step.h"
-#include "base/text_services.h"
 #include "results/print_command.h"
 #include "results/results_context.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "testing/golden_session.h"
 #include "testing/recording_port.h"
-#include "base/errors.h"
 
 namespace quillons {
 namespace {

@@ -4,8 +4,8 @@
 #include "app/command_line.h"
 #include "app/title_screen.h"
 #include "app/usage_screen.h"
-#include "catalogue/load_catalogue.h"
 #include "base/text_services.h"
+#include "catalogue/load_catalogue.h"
 
 namespace quillons {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/title_screen.h"
 #include "testing/golden_session.h"
 #include "testing/recording_port.h"
-#include "app/title_screen.h"
 
 namespace quillons {
 namespace {

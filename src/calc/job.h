@@ -10,11 +10,11 @@ namespace quillons {
 enum class FrequencyUnit { MHz, GHz };
 enum class LengthUnit { Feet, Metres };
 
-std::string_view unitText(FrequencyUnit unit);    // " MHz" or " GHz", written after the typed text
-std::string_view shortUnitText(LengthUnit unit);  // "Ft" or "m"
-std::string_view lengthUnitName(LengthUnit unit); // "ft" or "m", as users write it and files say it
-std::string_view longUnitText(LengthUnit unit);   // "Feet" or "Meters"
-float feetPerUnit(LengthUnit unit);               // 1 or 3.281
+std::string_view unitText(FrequencyUnit unit);     // " MHz" or " GHz", written after the typed text
+std::string_view shortUnitText(LengthUnit unit);   // "Ft" or "m"
+std::string_view lengthUnitName(LengthUnit unit);  // "ft" or "m", as the tool and files write it
+std::string_view longUnitText(LengthUnit unit);    // "Feet" or "Meters"
+float feetPerUnit(LengthUnit unit);                // 1 or 3.281
 
 // One cable assembly as the user described it, with what follows from it.
 struct JobSpec {

@@ -123,8 +123,7 @@ RowCalculator::RowCalculator(const CableSet& cables, const JobSpec& job, CalcMod
   lowFrequency_ = grid.referenceFrequency(job.gridLower);
   frequencyAboveLow_ = frequencyMhz_ - lowFrequency_;
   gridSpan_ = grid.referenceFrequency(job.gridUpper) - lowFrequency_;
-  if (mode == CalcMode::InsertionLossMode)
-    connectorLoss_ = connectorLossAt(frequencyMhz_);
+  if (mode == CalcMode::InsertionLossMode) connectorLoss_ = connectorLossAt(frequencyMhz_);
 }
 
 void RowCalculator::setFrequency(float frequencyMhz) {
@@ -141,8 +140,7 @@ void RowCalculator::setFrequency(float frequencyMhz) {
   lowFrequency_ = cables.referenceFrequency(upper - 1);
   frequencyAboveLow_ = frequencyMhz_ - lowFrequency_;
   gridSpan_ = cables.referenceFrequency(upper) - lowFrequency_;
-  if (mode_ == CalcMode::InsertionLossMode)
-    connectorLoss_ = connectorLossAt(frequencyMhz_);
+  if (mode_ == CalcMode::InsertionLossMode) connectorLoss_ = connectorLossAt(frequencyMhz_);
 }
 
 bool RowCalculator::startRow(int cable, std::string_view name, float maxFrequency,

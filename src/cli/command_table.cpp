@@ -4,6 +4,10 @@
 
 #include "calc/loss.h"
 #include "cli/atomic_output_file.h"
+#include "cli/ordered_chunks.h"
+#include "cli/plot.h"
+#include "cli/threaded_sweep.h"
+#include "cli/user_files.h"
 #include "requests/budget.h"
 #include "requests/catalogue_tables.h"
 #include "requests/inputs.h"
@@ -12,10 +16,6 @@
 #include "requests/link_arguments.h"
 #include "requests/link_file.h"
 #include "requests/link_output.h"
-#include "cli/ordered_chunks.h"
-#include "cli/plot.h"
-#include "cli/threaded_sweep.h"
-#include "cli/user_files.h"
 
 namespace quillons {
 namespace {

@@ -1,6 +1,4 @@
 #include "cli/commands.h"
-#include "cli/command_table.h"
-#include "testing/tool_run.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -15,7 +13,9 @@
 #include <vector>
 
 #include "base/version.h"
+#include "cli/command_table.h"
 #include "testing/golden_session.h"
+#include "testing/tool_run.h"
 
 namespace quillons {
 namespace {

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "calc/loss.h"
-#include "requests/job_builder.h"
 #include "cli/output_stream.h"
 #include "cli/plot_module.h"
+#include "requests/job_builder.h"
 
 namespace quillons {
 namespace {

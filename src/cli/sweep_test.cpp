@@ -23,8 +23,8 @@
 #include "requests/sweep_points.h"
 #include "requests/table_output.h"
 #include "testing/test_folder.h"
-#include "testing/tool_run.h"
 #include "testing/test_job.h"
+#include "testing/tool_run.h"
 
 namespace quillons {
 namespace {

@@ -48,8 +48,8 @@ extern "C" int quillonsPdfInterface() {
 
 extern "C" bool quillonsRenderPdfPage(const std::vector<std::string>& lines, double widthPoints,
                                       double heightPoints, std::string& document) {
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-      quillons::appendBytes, &document, widthPoints, heightPoints);
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(quillons::appendBytes, &document,
+                                                                 widthPoints, heightPoints);
   cairo_t* cr = cairo_create(surface);
   quillons::renderPage(cr, lines, widthPoints, heightPoints);
   cairo_destroy(cr);

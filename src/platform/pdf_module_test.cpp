@@ -13,7 +13,8 @@ TEST(PdfModule, IsLookedForBesideTheProgramAndWhereInstallPutsIt) {
             (std::vector<std::string>{"/opt/q/bin/lib/quillons/quillons-pdf.so",
                                       "/opt/q/lib/quillons/quillons-pdf.so"}));
   EXPECT_EQ(pdfModulePlaces("build"),
-            (std::vector<std::string>{"build/lib/quillons/quillons-pdf.so", "lib/quillons/quillons-pdf.so"}));
+            (std::vector<std::string>{"build/lib/quillons/quillons-pdf.so",
+                                      "lib/quillons/quillons-pdf.so"}));
 }
 
 TEST(PdfModule, RendersAPageOfTheBuildAsAWholePdf) {

@@ -15,9 +15,9 @@
 #include <thread>
 
 #include "base/errors.h"
+#include "base/text_services.h"
 #include "platform/device_signals.h"
 #include "platform/pdf_port.h"
-#include "base/text_services.h"
 
 extern char** environ;
 

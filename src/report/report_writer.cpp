@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "calc/job_rules.h"
-#include "calc/loss.h"
 #include "base/notices.h"
 #include "base/version.h"
+#include "calc/job_rules.h"
+#include "calc/loss.h"
 #include "report/result_row_writer.h"
 
 namespace quillons {
@@ -63,8 +63,7 @@ void writeInsertionLossHeading(Printer& printer, const ReportJob& context,
   writeColumnHeadings(printer, context.mode, job.lengthUnit, context.texts);
 }
 
-void writeAttenuationHeading(Printer& printer, const ReportJob& context,
-                             const std::string& date) {
+void writeAttenuationHeading(Printer& printer, const ReportJob& context, const std::string& date) {
   const JobSpec& job = context.job;
   lineAt(printer, 22, "Ostrel TAVRIN Attenuation Calculator");
   printer.lineEnd();

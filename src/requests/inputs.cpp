@@ -131,8 +131,7 @@ Length parseLength(std::string_view text) {
   }
   const LengthUnit unit = typed->unit == "M" ? LengthUnit::Metres : LengthUnit::Feet;
   if (typed->negative && typed->value != 0)
-    throw InputError(
-        fmt::format("{} (not {})", lengthNotAccepted, excerpt(trimBlanks(text))));
+    throw InputError(fmt::format("{} (not {})", lengthNotAccepted, excerpt(trimBlanks(text))));
   if (typed->value > longestLength(unit)) {
     throw InputError(fmt::format(
         "a length must be at most {} {}, where every total keeps all its digits (not {})",

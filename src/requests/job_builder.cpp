@@ -1,8 +1,8 @@
 #include "requests/job_builder.h"
 
-#include "calc/job_rules.h"
-
 #include <fmt/format.h>
+
+#include "calc/job_rules.h"
 
 namespace quillons {
 
@@ -11,8 +11,7 @@ std::string frequencyRangeRefusal(std::string_view given) {
 }
 
 void checkFrequencyRange(float mhz) {
-  if (!frequencyInRange(mhz))
-    throw InputError(frequencyRangeRefusal(fmt::format("{} MHz", mhz)));
+  if (!frequencyInRange(mhz)) throw InputError(frequencyRangeRefusal(fmt::format("{} MHz", mhz)));
 }
 
 void checkConnectorFrequency(const Catalogue& catalogue, int connector, float mhz) {

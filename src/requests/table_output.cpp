@@ -10,9 +10,9 @@
 #include "base/number_format.h"
 #include "calc/job_rules.h"
 #include "calc/loss.h"
+#include "report/result_row_writer.h"
 #include "requests/cable_source.h"
 #include "requests/text_device.h"
-#include "report/result_row_writer.h"
 
 namespace quillons {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "base/errors.h"
+#include "base/step.h"
 #include "console/colour_scheme.h"
 #include "console/console.h"
-#include "base/errors.h"
 #include "printer/printer.h"
-#include "base/step.h"
 #include "results/print_command.h"
 
 namespace quillons {

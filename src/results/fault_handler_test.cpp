@@ -1,8 +1,8 @@
 #include "results/fault_handler.h"
-#include "testing/recording_port.h"
 
 #include <gtest/gtest.h>
 
+#include "testing/recording_port.h"
 #include "testing/scripted_keyboard.h"
 
 namespace quillons {
@@ -10,8 +10,8 @@ namespace {
 
 struct FaultFixture : testing::Test {
   Step handle(const ProgramFault& fault) {
-    return handleRuntimeError(fault, {{screen, keyboard, display}, colours, printer, print, "quill_ex"},
-                              end);
+    return handleRuntimeError(
+        fault, {{screen, keyboard, display}, colours, printer, print, "quill_ex"}, end);
   }
 
   Screen screen;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "testing/recording_port.h"
 #include "printer/printer_port.h"
+#include "testing/recording_port.h"
 #include "testing/scripted_keyboard.h"
 
 namespace quillons {

@@ -13,14 +13,14 @@
 #include "base/text_services.h"
 #include "calc/job_rules.h"
 #include "calc/loss.h"
+#include "printer/printer.h"
+#include "printer/printer_port.h"
+#include "report/report_writer.h"
 #include "requests/budget.h"
 #include "requests/cable_source.h"
 #include "requests/inputs.h"
 #include "requests/job_builder.h"
 #include "requests/sweep_points.h"
-#include "printer/printer.h"
-#include "printer/printer_port.h"
-#include "report/report_writer.h"
 
 namespace quillons {
 namespace {
@@ -71,8 +71,9 @@ std::vector<float> chartFrequencies(int points, float limitMhz) {
   std::vector<float> frequencies;
   for (int i = 0; i < points; ++i) {
     // The points of `quillons sweep --log` over the same range.
-    const float mhz = sweepPoint(lowestFrequencyMhz, highestFrequencyMhz, static_cast<std::size_t>(i),
-                                 static_cast<std::size_t>(points), true);
+    const float mhz =
+        sweepPoint(lowestFrequencyMhz, highestFrequencyMhz, static_cast<std::size_t>(i),
+                   static_cast<std::size_t>(points), true);
     if (mhz <= limitMhz) frequencies.push_back(mhz);
   }
   if (limitMhz < highestFrequencyMhz) frequencies.push_back(limitMhz);

@@ -15,20 +15,19 @@ std::string jobRulesJson() {
   const auto range = [](CableRange cables) {
     return Json{{"first", cables.first}, {"last", cables.last}};
   };
-  return Json{{"version", programVersion},
-              {"frequencyMhz",
-               {{"lowest", jsonNumber(lowestFrequencyMhz)},
-                {"highest", jsonNumber(highestFrequencyMhz)}}},
-              {"longestLength",
-               {{lengthUnitName(LengthUnit::Feet), jsonNumber(longestLength(LengthUnit::Feet))},
-                {lengthUnitName(LengthUnit::Metres),
-                 jsonNumber(longestLength(LengthUnit::Metres))}}},
-              {"mostSweepPoints", mostSweepPoints},
-              {"cables",
-               {{"insertion-loss", range(insertionLossCables)},
-                {"attenuation", range(attenuationCables)},
-                {"high-temperature", range({firstHighTemperatureCable, firstSeventyFiveOhmCable - 1})},
-                {"75-ohm", range({firstSeventyFiveOhmCable, attenuationCables.last})}}}}
+  return Json{
+      {"version", programVersion},
+      {"frequencyMhz",
+       {{"lowest", jsonNumber(lowestFrequencyMhz)}, {"highest", jsonNumber(highestFrequencyMhz)}}},
+      {"longestLength",
+       {{lengthUnitName(LengthUnit::Feet), jsonNumber(longestLength(LengthUnit::Feet))},
+        {lengthUnitName(LengthUnit::Metres), jsonNumber(longestLength(LengthUnit::Metres))}}},
+      {"mostSweepPoints", mostSweepPoints},
+      {"cables",
+       {{"insertion-loss", range(insertionLossCables)},
+        {"attenuation", range(attenuationCables)},
+        {"high-temperature", range({firstHighTemperatureCable, firstSeventyFiveOhmCable - 1})},
+        {"75-ohm", range({firstSeventyFiveOhmCable, attenuationCables.last})}}}}
       .dump();
 }
 

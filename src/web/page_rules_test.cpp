@@ -43,14 +43,14 @@ TEST(PageRules, TheLongestLengthInEachUnitIsTheOneTheFieldsAccept) {
   for (const char* unit : {"ft", "m"}) {
     const double longest = rules.at("longestLength").at(unit);
     const std::string suffix = unit == std::string("m") ? "m" : "";
-    EXPECT_EQ(refusalsOf(CalcMode::AttenuationMode, "2400", fmt::format("{}{}", longest, suffix))
-                  .length,
-              "")
+    EXPECT_EQ(
+        refusalsOf(CalcMode::AttenuationMode, "2400", fmt::format("{}{}", longest, suffix)).length,
+        "")
         << unit;
-    EXPECT_NE(refusalsOf(CalcMode::AttenuationMode, "2400",
-                         fmt::format("{}{}", longest + 1, suffix))
-                  .length,
-              "")
+    EXPECT_NE(
+        refusalsOf(CalcMode::AttenuationMode, "2400", fmt::format("{}{}", longest + 1, suffix))
+            .length,
+        "")
         << unit;
   }
 }
@@ -63,7 +63,8 @@ TEST(PageRules, TheSweepPointLimitIsTheOneTheToolReads) {
 
 // The rows the page's table lists for a mode, and those of a group among them.
 std::vector<int> cablesListed(CalcMode mode, const std::string& group = "") {
-  const Json table = Json::parse(tableJson(CableSet(builtInCatalogue()), {mode, "100", "50", 1, 1}));
+  const Json table =
+      Json::parse(tableJson(CableSet(builtInCatalogue()), {mode, "100", "50", 1, 1}));
   std::vector<int> cables;
   for (const Json& row : table.at("rows"))
     if (group.empty() || row.at("group") == group) cables.push_back(row.at("cable"));

@@ -54,7 +54,8 @@ class NoPager : public Pager {
 
 int main() {
   Screen screen;
-  KeyList keyboard(screen, {"\r", "2", "2", "4", "0", "0", "\r", "1", "1", "5", "0", "\r", "P", "N", "Q"});
+  KeyList keyboard(screen,
+                   {"\r", "2", "2", "4", "0", "0", "\r", "1", "1", "5", "0", "\r", "P", "N", "Q"});
   UnwatchedDisplay display;
   StandardOutputPort port;
   Printer printer(port);

@@ -16,10 +16,11 @@ std::string classicLayoutJson() {
   using Json = nlohmann::ordered_json;
   // F5 is left out on purpose: it reloads the page, as a browser user expects, and the program
   // has no use for it.
-  Json scanCodes = {{"ArrowUp", keys::up},     {"ArrowDown", keys::down}, {"ArrowLeft", keys::left},
-                    {"ArrowRight", keys::right}, {"Home", keys::home},     {"End", keys::end},
-                    {"PageUp", keys::pageUp},   {"PageDown", keys::pageDown},
-                    {"Insert", keys::insert},   {"Delete", keys::del}};
+  Json scanCodes = {{"ArrowUp", keys::up},     {"ArrowDown", keys::down},
+                    {"ArrowLeft", keys::left}, {"ArrowRight", keys::right},
+                    {"Home", keys::home},      {"End", keys::end},
+                    {"PageUp", keys::pageUp},  {"PageDown", keys::pageDown},
+                    {"Insert", keys::insert},  {"Delete", keys::del}};
   for (int f = 1; f <= 10; ++f) {
     if (f != 5) scanCodes[fmt::format("F{}", f)] = keys::f1 + f - 1;
   }

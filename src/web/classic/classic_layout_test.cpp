@@ -45,7 +45,8 @@ TEST(ClassicLayout, ReadsAFramesCellsBackAsTheScreenHasThem) {
   const ScreenFrame frame = frameOf(screen);
   EXPECT_EQ(layout.at("rows"), Screen::rowCount);
   EXPECT_EQ(layout.at("columns"), Screen::columnCount);
-  EXPECT_EQ(frame.cells.size(), layout.at("rows").get<std::size_t>() * layout.at("columns").get<std::size_t>());
+  EXPECT_EQ(frame.cells.size(),
+            layout.at("rows").get<std::size_t>() * layout.at("columns").get<std::size_t>());
   const ReadCell last = readCell(frame.cells.back());
   EXPECT_EQ(last.character, U'\u2588');
   EXPECT_EQ(last.foreground, 15);
@@ -67,7 +68,7 @@ TEST(ClassicLayout, EveryKeyItNamesReachesTheProgramAsItsScanCode) {
   }
   EXPECT_EQ(layout.at("scanCodes").at("ArrowUp"), keys::up);
   EXPECT_EQ(layout.at("scanCodes").at("F10"), keys::f10);
-  EXPECT_FALSE(layout.at("scanCodes").contains("F5"));  // the browser's reload
+  EXPECT_FALSE(layout.at("scanCodes").contains("F5"));     // the browser's reload
   EXPECT_EQ(codes.size(), layout.at("scanCodes").size());  // no two keys alike
 }
 
