@@ -37,12 +37,10 @@ build: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DQUILLONS_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quill_ex quillons
 
-# The page: build/web/quillons.html, the core compiled with em++ and inlined with its script, and
-# the classic program (compiled by the root em++ build) inlined with its view.
+# The page: build/web/quillons.html, the core compiled with em++ (in the build folder that
+# wasm-core configures) into the page's module and the classic program, inlined with their scripts.
 web: classic-module
-	@$(EMSCRIPTEN_ENV) emcmake cmake -S src/web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release \
-	  -DQUILLONS_CLASSIC_MODULE=$(CURDIR)/$(WASM_DIR)/quillons_classic.js >/dev/null
-	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
+	@$(EMSCRIPTEN_ENV) cmake --build $(WASM_DIR) -j $(JOBS) --target page
 
 run: build
 	@./$(BUILD_DIR)/quill_ex $(ARGS)
@@ -55,8 +53,9 @@ test: deps wasm-core web
 
 # The core compiled with em++, which proves it needs no platform; the tests run it in node.
 wasm-core: deps
-	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WASM_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@NODE_PATH=/usr/share/nodejs cmake --build $(WASM_DIR) -j $(JOBS) --target quillons_core_check
+	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WASM_DIR) -DCMAKE_BUILD_TYPE=Release \
+	  -DQUILLONS_WEB_PAGE=$(CURDIR)/$(WEB_DIR)/quillons.html >/dev/null
+	@$(EMSCRIPTEN_ENV) cmake --build $(WASM_DIR) -j $(JOBS) --target quillons_core_check
 
 # The classic program compiled with em++ for the page's Classic view, in the build folder that
 # wasm-core configures.

@@ -28,7 +28,7 @@ module.exports = [
   // The page's modules run in the browser and share nothing through its global object: each
   // takes what it needs by its imports.
   {
-    files: ['src/web/page/**/*.js', 'src/web/classic*.js'],
+    files: ['src/web/page/**/*.js', 'src/web/classic/**/*.js'],
     languageOptions: { globals: globals.browser },
     rules: {
       'no-restricted-syntax': ['error', {

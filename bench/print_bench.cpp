@@ -10,6 +10,7 @@
 #include "catalogue/load_catalogue.h"
 #include "platform/pdf_port.h"
 #include "report/report_writer.h"
+#include "testing/test_job.h"
 
 namespace quillons {
 namespace {

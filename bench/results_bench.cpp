@@ -4,8 +4,9 @@
 
 #include "calc/loss.h"
 #include "catalogue/load_catalogue.h"
-#include "testing/scripted_keyboard.h"
 #include "results/results_screen.h"
+#include "testing/scripted_keyboard.h"
+#include "testing/test_job.h"
 
 namespace quillons {
 namespace {
@@ -33,8 +34,13 @@ void drawResultsScreen(benchmark::State& state, CalcMode mode) {
   const Fixture fixture;
   Screen screen;
   ScriptedKeyboard keyboard;
-  const ResultsContext context{
-      {screen, keyboard}, fixture.colours, fixture.texts, fixture.catalogue, mode, fixture.job};
+  UnwatchedDisplay display;
+  const ResultsContext context{{screen, keyboard, display},
+                               fixture.colours,
+                               fixture.texts,
+                               fixture.catalogue,
+                               mode,
+                               fixture.job};
   ResultsPage page = ResultsPage::First;
   for (auto _ : state) {
     keyboard.type("n");  // leaves the prompt at once

@@ -8,9 +8,10 @@
 #include "calc/job.h"
 #include "catalogue/load_catalogue.h"
 #include "catalogue/user_catalogue.h"
-#include "cli/table_output.h"
 #include "fuzz/file_checks.h"
 #include "fuzz/harness.h"
+#include "requests/table_output.h"
+#include "testing/test_job.h"
 
 namespace quillons {
 namespace {

@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "app/colour_arguments.h"
+#include "base/text_services.h"
+#include "base/version.h"
 #include "catalogue/load_catalogue.h"
 #include "catalogue/user_catalogue.h"
 #include "cli/commands.h"
-#include "cli/inputs.h"
-#include "cli/link.h"
-#include "cli/link_file.h"
-#include "cli/link_output.h"
-#include "base/text_services.h"
 #include "entry/line_editor.h"
 #include "fuzz/harness.h"
+#include "requests/inputs.h"
+#include "requests/link.h"
+#include "requests/link_file.h"
+#include "requests/link_output.h"
 
 namespace quillons {
 namespace {
@@ -48,7 +49,8 @@ int significantDigits(const std::string& number) {
 
 // The help and the version are words, not results ("-hhh" asks for the help too).
 bool isHelpOrVersion(const std::string& out) {
-  return out.find("Usage:") != std::string::npos || out == "quillons 2.10\n";
+  return out.find("Usage:") != std::string::npos ||
+         out == "quillons " + std::string(programVersion) + "\n";
 }
 
 // A refusal may quote what was typed; the parser's words there are the user's.

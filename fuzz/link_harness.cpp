@@ -7,11 +7,11 @@
 #include "calc/cable_set.h"
 #include "catalogue/load_catalogue.h"
 #include "catalogue/user_catalogue.h"
-#include "cli/link.h"
-#include "cli/link_file.h"
-#include "cli/link_output.h"
 #include "fuzz/file_checks.h"
 #include "fuzz/harness.h"
+#include "requests/link.h"
+#include "requests/link_file.h"
+#include "requests/link_output.h"
 
 namespace quillons {
 namespace {

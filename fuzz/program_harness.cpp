@@ -2,16 +2,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
-#include "testing/recording_port.h"
 #include "base/errors.h"
 #include "console/keyboard.h"
-#include "printer/printer_port.h"
-#include "testing/scripted_keyboard.h"
 #include "fuzz/harness.h"
+#include "printer/printer_port.h"
+#include "testing/recording_port.h"
+#include "testing/scripted_keyboard.h"
 
 namespace quillons {
 namespace {
@@ -56,21 +57,15 @@ class CheckingKeyboard : public Keyboard {
  public:
   CheckingKeyboard(std::deque<std::string> keys, const Screen& screen, const PrinterPort& port)
       : keys_(std::move(keys)), screen_(screen), port_(port) {}
-  void watch(const App& app) { app_ = &app; }
+  // The step the program entered last, as runProgram tells it.
+  void entering(Step step) { step_ = step; }
 
-  std::string pollKey() override {
+  std::string nextKey() override {
     check();
-    if (keys_.empty()) return "";
+    if (keys_.empty()) throw ScriptExhausted();
     std::string key = std::move(keys_.front());
     keys_.pop_front();
     return key;
-  }
-  std::string nextKey() override {
-    if (keys_.empty()) {
-      check();
-      throw ScriptExhausted();
-    }
-    return pollKey();
   }
   void pause(std::chrono::milliseconds) override { check(); }
 
@@ -88,8 +83,8 @@ class CheckingKeyboard : public Keyboard {
     }
     fuzzRequire(port_.timeout() == PrinterPort::systemTimeout,
                 "the time-out setting restored while waiting for a key");
-    if (app_ != nullptr) {
-      const Step step = app_->step;
+    if (step_) {
+      const Step step = *step_;
       fuzzRequire(step != Step::End, "a key read after the end");
       fuzzRequire(step >= Step::StartUp && step <= Step::Farewell,
                   "the program in one of its screens");
@@ -133,7 +128,7 @@ class CheckingKeyboard : public Keyboard {
   std::deque<std::string> keys_;
   const Screen& screen_;
   const PrinterPort& port_;
-  const App* app_ = nullptr;
+  std::optional<Step> step_;
 };
 
 }  // namespace
@@ -172,15 +167,16 @@ void fuzzProgram(const std::uint8_t* data, std::size_t size) {
   if (fault != 0) port.failAt(failAt, fault);
   Printer printer(port);
   CheckingKeyboard keyboard(std::move(keyScript), screen, port);
+  UnwatchedDisplay display;
   struct NoPager : Pager {
-    void show(const std::string&) override {}
+    void show(std::string_view) override {}
   } pager;
-  App app({screen, keyboard}, printer, pager, arguments);
+  App app({screen, keyboard, display}, printer, pager, arguments);
   app.today = [] { return std::string("12-20-2026"); };
-  keyboard.watch(app);
+  app.programName = "quill_ex";
 
   try {
-    const ProgramEnd end = runProgram(app);
+    const ProgramEnd end = runProgram(app, [&](Step step) { keyboard.entering(step); });
     fuzzRequire(port.timeout() == PrinterPort::systemTimeout,
                 "the time-out setting restored at the end");
     if (end.exitStatus == 0) {

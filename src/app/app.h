@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "base/fixed_texts.h"
+#include "base/step.h"
+#include "base/text_services.h"
 #include "calc/calc_mode.h"
 #include "calc/job.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_data.h"
 #include "console/colour_scheme.h"
 #include "console/console.h"
-#include "base/fixed_texts.h"
 #include "console/pager.h"
 #include "printer/printer.h"
-#include "base/step.h"
-#include "base/text_services.h"
 #include "results/print_command.h"
 #include "results/results_context.h"
 
@@ -45,13 +45,13 @@ struct App {
   JobSpec job;
   ResultsPage page = ResultsPage::First;
   PrintState print;
-  std::string readme = "README.DOC";  // the file M at the instructions shows
   std::function<std::string()> today = [] { return currentDate(); };  // the report's date
-  Step step = Step::StartUp;                                          // the screen that runs now
+  std::string programName;  // what the face calls the program in a fatal message ("quill_ex")
   ProgramEnd end;
 };
 
 // Runs the program from start-up to its end, every fault passing through the fault handler.
-ProgramEnd runProgram(App& app);
+// entering, when given, is told each step before it runs: where a test's run stopped.
+ProgramEnd runProgram(App& app, const std::function<void(Step)>& entering = {});
 
 }  // namespace quillons

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "base/text_services.h"
+#include "base/version.h"
 
 namespace quillons {
 
@@ -13,7 +14,7 @@ CommandLineRequest commandLineRequest(std::span<const std::string> arguments) {
 }
 
 std::string versionLine() {
-  return std::string("quill_ex ") + QUILLONS_VERSION;
+  return "quill_ex " + std::string(programVersion);
 }
 
 }  // namespace quillons

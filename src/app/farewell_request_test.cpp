@@ -20,7 +20,6 @@ class KeyboardAskingToEnd : public Keyboard {
  public:
   KeyboardAskingToEnd(std::string_view script, const Screen& screen)
       : script_(script), screen_(screen) {}
-  std::string pollKey() override { return script_.keysLeft() > 0 ? script_.pollKey() : ask(); }
   std::string nextKey() override { return script_.keysLeft() > 0 ? script_.nextKey() : ask(); }
   void pause(std::chrono::milliseconds duration) override { script_.pause(duration); }
   std::string seenWhenAsked;
@@ -53,9 +52,11 @@ TEST_P(FarewellRequest, EndsTheProgramWithTheFarewellFromWhereItWaits) {
   RecordingPort port;
   if (GetParam().printerError != 0) port.failAt(0, GetParam().printerError);
   Printer printer(port);
-  ScreenPager pager({screen, keyboard});
-  App app({screen, keyboard}, printer, pager, {});
-  app.readme = "no such folder/README.DOC";  // the pager says it cannot be read, and waits
+  UnwatchedDisplay display;
+  // The pager says it cannot be read, and waits.
+  ScreenPager pager({screen, keyboard, display},
+                    [](std::string_view name) { return "no such folder/" + std::string(name); });
+  App app({screen, keyboard, display}, printer, pager, {});
 
   const ProgramEnd end = runProgram(app);
 

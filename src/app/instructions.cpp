@@ -59,7 +59,7 @@ Step showReadme(App& app) {
   writeLineAt(screen, 15, 28, "Press RETURN to continue.");
   app.console.keyboard.waitForEnter();
   screen.clearScreen();
-  app.pager.show(app.readme);
+  app.pager.show(readmeName);
   return Step::Instructions;
 }
 

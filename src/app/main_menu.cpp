@@ -1,8 +1,10 @@
 #include "app/main_menu.h"
 
+#include <string>
 #include <string_view>
 
 #include "base/notices.h"
+#include "base/version.h"
 #include "console/screen_writing.h"
 
 namespace quillons {
@@ -29,7 +31,7 @@ void drawMenu(App& app) {
   screen.writeText(" Press Choice ");
   setNormalColours(screen, app.colours);
   screen.lineEnd();
-  writeLineAt(screen, 21, 34, " Version 2.10 ");
+  writeLineAt(screen, 21, 34, " Version " + std::string(programVersion) + " ");
   writeLineAt(screen, 23, 1, notices::menuLegal);
   writeLineAt(screen, 24, 13, notices::trademark);
 }

@@ -9,7 +9,7 @@
 namespace quillons {
 namespace {
 
-constexpr const char* menuScreen = R"(
+const std::string menuScreen = withVersion(R"(
 
 
 
@@ -29,11 +29,11 @@ constexpr const char* menuScreen = R"(
 
                                   Press Choice
 
-                                  Version 2.10
+                                  Version @VERSION@
 
    Fictional software: Ostrel Corporation and its TAVRIN cables are invented.
             TAVRIN is a registered trademark of Ostrel Corporation.
-)";
+)");
 
 constexpr const char* instructionsScreen = R"(
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "testing/golden_session.h"
 #include "base/errors.h"
+#include "testing/golden_session.h"
 
 namespace quillons {
 namespace {

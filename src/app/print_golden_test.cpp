@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "testing/golden_session.h"
 #include "testing/recording_port.h"
-#include "base/errors.h"
 
 namespace quillons {
 namespace {
@@ -81,7 +81,7 @@ TEST(PrintGolden, ThePrintingBoxIsOnTheTerminalBeforeTheFirstByteGoesOut) {
     std::size_t bytesSent;
   };
   std::vector<Shown> shown;
-  s.keyboard.onPresent = [&] { shown.push_back({s.screen.row(13), s.port.bytes().size()}); };
+  s.display.onPresent = [&] { shown.push_back({s.screen.row(13), s.port.bytes().size()}); };
   s.run();
   // The loading notice is presented at start-up; the printing box is the only other frame.
   ASSERT_EQ(shown.size(), 2u);

@@ -44,16 +44,17 @@ Step runStepThroughFaultHandler(App& app, Step step) {
   try {
     return runStep(app, step);
   } catch (const ProgramFault& fault) {
-    return handleRuntimeError(fault, {app.console, app.colours, app.printer, app.print}, app.end);
+    return handleRuntimeError(
+        fault, {app.console, app.colours, app.printer, app.print, app.programName}, app.end);
   }
 }
 
 }  // namespace
 
-ProgramEnd runProgram(App& app) {
+ProgramEnd runProgram(App& app, const std::function<void(Step)>& entering) {
   Step step = Step::StartUp;
   while (step != Step::End) {
-    app.step = step;
+    if (entering) entering(step);
     try {
       step = runStepThroughFaultHandler(app, step);
     } catch (const FarewellRequested&) {

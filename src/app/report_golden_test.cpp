@@ -25,10 +25,10 @@ std::string report(std::string_view lines) {
   return bytes + "\f";
 }
 
-constexpr const char* insertionLossReport = R"(
+const std::string insertionLossReport = withVersion(R"(
                                tm
                 Z A R I R U Z E     (Insertion Loss Calculator)
-                                  Version 2.10
+                                  Version @VERSION@
 
  A work of fiction: Ostrel Corporation and its cable figures are invented.
                               All rights reserved.
@@ -73,13 +73,13 @@ constexpr const char* insertionLossReport = R"(
                               OSTREL CORPORATION
                             100 Invented Parkway
                          Nowhere Falls, ZZ 00000
-                  Telephone (555) 010-0100    Fax (555) 010-0199)";
+                  Telephone (555) 010-0100    Fax (555) 010-0199)");
 
-constexpr const char* attenuationReport = R"(
+const std::string attenuationReport = withVersion(R"(
                      Ostrel TAVRIN Attenuation Calculator
 
                                tm
-  printed from  Z A R I R U Z E    (Insertion Loss Calculator, Version 2.10)
+  printed from  Z A R I R U Z E    (Insertion Loss Calculator, Version @VERSION@)
 
   A work of fiction: Ostrel Corporation and its cable figures are invented.
  All rights reserved. TAVRIN is a registered trademark of Ostrel Corporation.
@@ -134,7 +134,7 @@ constexpr const char* attenuationReport = R"(
                               OSTREL CORPORATION
                             100 Invented Parkway
                          Nowhere Falls, ZZ 00000
-                  Telephone (555) 010-0100    Fax (555) 010-0199)";
+                  Telephone (555) 010-0100    Fax (555) 010-0199)");
 
 std::unique_ptr<GoldenSession> printed(std::string_view keys) {
   auto session = std::make_unique<GoldenSession>(std::vector<std::string>{}, keys);

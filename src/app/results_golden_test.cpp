@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "testing/golden_session.h"
 #include "base/code_page.h"
+#include "testing/golden_session.h"
 
 namespace quillons {
 namespace {

@@ -4,8 +4,8 @@
 #include "app/command_line.h"
 #include "app/title_screen.h"
 #include "app/usage_screen.h"
-#include "catalogue/load_catalogue.h"
 #include "base/text_services.h"
+#include "catalogue/load_catalogue.h"
 
 namespace quillons {
 
@@ -20,7 +20,7 @@ Step startUp(App& app) {
   showTitleScreen(screen, app.colours);
   app.texts = makeFixedTexts();
   setNormalColours(screen, app.colours);
-  app.console.keyboard.present();  // the loading notice stands on the terminal while it loads
+  app.console.display.present();  // the loading notice stands on the terminal while it loads
   LoadedCatalogue loaded = loadCatalogue(app.catalogueItems);
   app.catalogue = std::move(loaded.catalogue);
   if (!loaded.sentinelFound) showCatalogueError(screen);

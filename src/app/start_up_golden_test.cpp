@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "app/title_screen.h"
 #include "testing/golden_session.h"
 #include "testing/recording_port.h"
-#include "app/title_screen.h"
 
 namespace quillons {
 namespace {
@@ -34,7 +35,7 @@ White .................. 07      Bright white ........... 15
 If any parameters are left out, default settings will be used.
 )";
 
-constexpr const char* titleWhileLoading = R"(
+const std::string titleWhileLoading = withVersion(R"(
 
 
 
@@ -49,7 +50,7 @@ constexpr const char* titleWhileLoading = R"(
                          TAVRIN Coaxial Cable Assembly
                            Insertion Loss Calculator
 
-                                  Version 2.10
+                                  Version @VERSION@
 
                              Loading. Please Wait...
 
@@ -57,9 +58,9 @@ constexpr const char* titleWhileLoading = R"(
             TAVRIN is a registered trademark of Ostrel Corporation.
  A work of fiction: Ostrel Corporation and its cable figures are invented.
                               All rights reserved.
-)";
+)");
 
-constexpr const char* titleAtPrompt = R"(
+const std::string titleAtPrompt = withVersion(R"(
 
 
 
@@ -74,7 +75,7 @@ constexpr const char* titleAtPrompt = R"(
                          TAVRIN Coaxial Cable Assembly
                            Insertion Loss Calculator
 
-                                  Version 2.10
+                                  Version @VERSION@
 
                              Press ENTER to continue
 
@@ -82,7 +83,7 @@ constexpr const char* titleAtPrompt = R"(
             TAVRIN is a registered trademark of Ostrel Corporation.
  A work of fiction: Ostrel Corporation and its cable figures are invented.
                               All rights reserved.
-)";
+)");
 
 TEST(StartUpGolden, UsageScreenEndsTheProgramWithTheCursorOnRow23) {
   for (const char* asked : {"/?", "--help", "-h"}) {
@@ -188,9 +189,9 @@ ERROR READING DATA
 }
 
 // Keeps the screen as it was at each present().
-class PresentingKeyboard : public ScriptedKeyboard {
+class PresentingDisplay : public Display {
  public:
-  explicit PresentingKeyboard(const Screen& screen) : screen_(screen) {}
+  explicit PresentingDisplay(const Screen& screen) : screen_(screen) {}
   void present() override { frames.push_back(screen_); }
   std::vector<Screen> frames;
 
@@ -204,15 +205,16 @@ TEST(StartUpGolden, LoadingNoticeIsOnTheTerminalBeforeTheCatalogueIsRead) {
   std::vector<CatalogueItem> data(catalogueData().begin(), catalogueData().end());
   data.insert(data.end() - 1, CatalogueItem("A FOURTH MESSAGE"));
   Screen screen;
-  PresentingKeyboard keyboard(screen);
+  ScriptedKeyboard keyboard;
+  PresentingDisplay display(screen);
   RecordingPort port;
   Printer printer(port);
   RecordingPager pager;
-  App app({screen, keyboard}, printer, pager, {}, data);
+  App app({screen, keyboard, display}, printer, pager, {}, data);
   EXPECT_THROW(runProgram(app), ScriptExhausted);
-  ASSERT_EQ(keyboard.frames.size(), 1u);
-  EXPECT_TRUE(screenMatches(keyboard.frames.front(), titleWhileLoading));
-  EXPECT_EQ(keyboard.frames.front().cell(17, 29), (Cell{' ', 0, 4, true}));
+  ASSERT_EQ(display.frames.size(), 1u);
+  EXPECT_TRUE(screenMatches(display.frames.front(), titleWhileLoading));
+  EXPECT_EQ(display.frames.front().cell(17, 29), (Cell{' ', 0, 4, true}));
   EXPECT_EQ(screen.row(1).substr(0, 18), "ERROR READING DATA");
 }
 

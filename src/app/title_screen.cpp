@@ -1,6 +1,9 @@
 #include "app/title_screen.h"
 
+#include <string>
+
 #include "base/notices.h"
+#include "base/version.h"
 #include "console/screen_writing.h"
 
 namespace quillons {
@@ -16,7 +19,7 @@ void showTitleScreen(Screen& screen, const ColourScheme& scheme) {
   writeLineAt(screen, 9, 33, "Z A R I R U Z E");
   writeLineAt(screen, 12, 26, "TAVRIN Coaxial Cable Assembly");
   writeLineAt(screen, 13, 28, "Insertion Loss Calculator");
-  writeLineAt(screen, 15, 35, "Version 2.10");
+  writeLineAt(screen, 15, 35, "Version " + std::string(programVersion));
 
   screen.locate(17, 29);
   screen.setColours(16, 4, 1);

@@ -15,7 +15,7 @@ std::string snapshot(const GoldenSession& session) {
   const Cursor& cursor = session.screen.cursor();
   return text + std::to_string(cursor.row) + "," + std::to_string(cursor.column) +
          (cursor.visible ? " shown, step " : " hidden, step ") +
-         std::to_string(static_cast<int>(session.app.step)) + (session.ended() ? ", ended" : "");
+         std::to_string(static_cast<int>(session.step())) + (session.ended() ? ", ended" : "");
 }
 
 std::string stoppedAt(const std::string& keys) {

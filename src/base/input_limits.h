@@ -42,6 +42,10 @@ constexpr std::size_t mostFixedLosses = 100;
 // A fixed loss's label, in characters: it stands in one column of the link's text table.
 constexpr std::size_t longestLabel = 40;
 
+// The points of one sweep or plot, by --points or as --step gives them: a sweep writes each as
+// it is computed, so the limit keeps only its time in bounds.
+constexpr int mostSweepPoints = 100000000;
+
 // A refusal quotes at most this many characters of a bad value, then "…".
 constexpr std::size_t quotedCharacters = 60;
 // A file's problems are listed up to this many, then counted, so a file of a million faults is

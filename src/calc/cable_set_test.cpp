@@ -4,6 +4,7 @@
 
 #include "calc/loss.h"
 #include "catalogue/load_catalogue.h"
+#include "testing/test_job.h"
 
 namespace quillons {
 namespace {

@@ -1,7 +1,5 @@
 #include "calc/job.h"
 
-#include <fmt/format.h>
-
 namespace quillons {
 
 std::string_view unitText(FrequencyUnit unit) {
@@ -9,6 +7,9 @@ std::string_view unitText(FrequencyUnit unit) {
 }
 std::string_view shortUnitText(LengthUnit unit) {
   return unit == LengthUnit::Metres ? "m" : "Ft";
+}
+std::string_view lengthUnitName(LengthUnit unit) {
+  return unit == LengthUnit::Metres ? "m" : "ft";
 }
 std::string_view longUnitText(LengthUnit unit) {
   return unit == LengthUnit::Metres ? "Meters" : "Feet";
@@ -22,19 +23,6 @@ int gridUpper(const CableCatalogue& cables, float frequencyMhz) {
     if (cables.referenceFrequency(k) >= frequencyMhz) return k;
   }
   return CableCatalogue::referenceCount;  // not reached: job entry keeps frequencies in the grid
-}
-
-JobSpec makeJob(const Catalogue& catalogue, float frequencyMhz, float lengthValue, LengthUnit unit,
-                int connector1, int connector2) {
-  JobSpec job;
-  job.frequencyMhz = frequencyMhz;
-  job.frequencyText = fmt::format("{}", frequencyMhz);
-  job.connector1 = connector1;
-  job.connector2 = connector2;
-  job.lengthValue = lengthValue;
-  job.lengthUnit = unit;
-  deriveGridAndClass(catalogue, job);
-  return job;
 }
 
 std::string frequencyWithUnit(const JobSpec& job) {

@@ -10,10 +10,11 @@ namespace quillons {
 enum class FrequencyUnit { MHz, GHz };
 enum class LengthUnit { Feet, Metres };
 
-std::string_view unitText(FrequencyUnit unit);    // " MHz" or " GHz", written after the typed text
-std::string_view shortUnitText(LengthUnit unit);  // "Ft" or "m"
-std::string_view longUnitText(LengthUnit unit);   // "Feet" or "Meters"
-float feetPerUnit(LengthUnit unit);               // 1 or 3.281
+std::string_view unitText(FrequencyUnit unit);     // " MHz" or " GHz", written after the typed text
+std::string_view shortUnitText(LengthUnit unit);   // "Ft" or "m"
+std::string_view lengthUnitName(LengthUnit unit);  // "ft" or "m", as the tool and files write it
+std::string_view longUnitText(LengthUnit unit);    // "Feet" or "Meters"
+float feetPerUnit(LengthUnit unit);                // 1 or 3.281
 
 // One cable assembly as the user described it, with what follows from it.
 struct JobSpec {
@@ -28,11 +29,6 @@ struct JobSpec {
   int gridLower = 0;  // gridUpper - 1
   int lengthClass = 1;
 };
-
-// A job in megahertz and the given length unit, its frequency text the number's shortest form,
-// with its grid bracket and length class.
-JobSpec makeJob(const Catalogue& catalogue, float frequencyMhz, float lengthValue,
-                LengthUnit unit = LengthUnit::Feet, int connector1 = 1, int connector2 = 1);
 
 // Sets the grid bracket and the length class that follow from the job's frequency and length.
 // Every change of either goes through here, or through the two below, which call it.

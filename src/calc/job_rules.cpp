@@ -20,22 +20,23 @@ bool lengthAccepted(float lengthValue) {
 }
 
 CableRange cablesOf(CalcMode mode) {
-  return mode == CalcMode::InsertionLossMode ? CableRange{1, 13} : CableRange{1, 25};
+  return mode == CalcMode::InsertionLossMode ? insertionLossCables : attenuationCables;
 }
 
 CableRange cablesShown(CalcMode mode, ResultsPage page) {
   if (mode == CalcMode::InsertionLossMode) return cablesOf(mode);
-  return page == ResultsPage::First ? CableRange{1, 16} : CableRange{17, 25};
+  if (page == ResultsPage::First) return {attenuationCables.first, firstHighTemperatureCable - 1};
+  return {firstHighTemperatureCable, attenuationCables.last};
 }
 
 CableGroup groupOf(int cable) {
-  if (cable >= 22) return CableGroup::SeventyFiveOhm;
-  if (cable >= 17) return CableGroup::HighTemperature;
+  if (cable >= firstSeventyFiveOhmCable) return CableGroup::SeventyFiveOhm;
+  if (cable >= firstHighTemperatureCable) return CableGroup::HighTemperature;
   return CableGroup::Standard;
 }
 
 bool startsGroup(int cable) {
-  return cable == 17 || cable == 22;
+  return cable == firstHighTemperatureCable || cable == firstSeventyFiveOhmCable;
 }
 
 }  // namespace quillons

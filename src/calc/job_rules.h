@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "calc/calc_mode.h"
 #include "calc/job.h"
 #include "catalogue/catalogue.h"
@@ -17,8 +19,9 @@ float megahertzOf(float typed, FrequencyUnit unit);
 bool frequencyInRange(float frequencyMhz);
 // A connector is refused above the frequency limit its table gives.
 bool connectorCarries(const ConnectorType& connector, float frequencyMhz);
-// A length must be above 0.
+// A length must be above 0, as every face says it of one that is not.
 bool lengthAccepted(float lengthValue);
+inline constexpr std::string_view lengthNotAccepted = "CABLE LENGTH MUST BE ABOVE 0";
 
 // The first or second page of the attenuation results; insertion loss has one page.
 enum class ResultsPage { First, Second };
@@ -28,13 +31,20 @@ struct CableRange {
   int first;
   int last;
 };
-// Every cable a mode computes: 1-13 for insertion loss (the cables with VSWR data), 1-25 for
-// attenuation.
+// Insertion loss covers the built-in cables with VSWR data, which have one VSWR group each (1-13);
+// attenuation every built-in cable (1-25).
+inline constexpr CableRange insertionLossCables{1, Catalogue::vswrGroupCount};
+inline constexpr CableRange attenuationCables{1, CableCatalogue::cableCount};
+// The groups of the catalogue: the high-temperature cables start at 17, the 75-ohm cables at 22.
+inline constexpr int firstHighTemperatureCable = 17;
+inline constexpr int firstSeventyFiveOhmCable = 22;
+
+// Every cable a mode computes.
 CableRange cablesOf(CalcMode mode);
-// The cables a results page lists: 1-13 in insertion-loss mode, 1-16 or 17-25 in attenuation mode.
+// The cables a results page lists: all of insertion loss on one page; in attenuation mode the
+// standard cables on the first page (1-16), the high-temperature and 75-ohm ones on the second.
 CableRange cablesShown(CalcMode mode, ResultsPage page);
 
-// The groups of the catalogue: the high-temperature cables start at 17, the 75-ohm cables at 22.
 // A table of all cables leaves an empty row before each group.
 enum class CableGroup { Standard, HighTemperature, SeventyFiveOhm };
 CableGroup groupOf(int cable);

@@ -88,6 +88,11 @@ int bandsReached(const VswrGroup& group, float frequencyMhz) {
   return bands;
 }
 
+// The loss of an assembly's connectors at a frequency, the same for every cable.
+float connectorLossAt(float frequencyMhz) {
+  return stored(0.05 * std::sqrt(static_cast<double>(frequencyMhz) / 1000));
+}
+
 }  // namespace
 
 float roundHundredths(float x) {
@@ -118,8 +123,7 @@ RowCalculator::RowCalculator(const CableSet& cables, const JobSpec& job, CalcMod
   lowFrequency_ = grid.referenceFrequency(job.gridLower);
   frequencyAboveLow_ = frequencyMhz_ - lowFrequency_;
   gridSpan_ = grid.referenceFrequency(job.gridUpper) - lowFrequency_;
-  if (mode == CalcMode::InsertionLossMode)
-    connectorLoss_ = stored(0.05 * std::sqrt(static_cast<double>(frequencyMhz_) / 1000));
+  if (mode == CalcMode::InsertionLossMode) connectorLoss_ = connectorLossAt(frequencyMhz_);
 }
 
 void RowCalculator::setFrequency(float frequencyMhz) {
@@ -136,8 +140,7 @@ void RowCalculator::setFrequency(float frequencyMhz) {
   lowFrequency_ = cables.referenceFrequency(upper - 1);
   frequencyAboveLow_ = frequencyMhz_ - lowFrequency_;
   gridSpan_ = cables.referenceFrequency(upper) - lowFrequency_;
-  if (mode_ == CalcMode::InsertionLossMode)
-    connectorLoss_ = stored(0.05 * std::sqrt(static_cast<double>(frequencyMhz_) / 1000));
+  if (mode_ == CalcMode::InsertionLossMode) connectorLoss_ = connectorLossAt(frequencyMhz_);
 }
 
 bool RowCalculator::startRow(int cable, std::string_view name, float maxFrequency,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/load_catalogue.h"
+#include "testing/test_job.h"
 
 namespace quillons {
 namespace {

@@ -13,6 +13,7 @@
 #include "base/fixed_texts.h"
 #include "calc/loss.h"
 #include "catalogue/load_catalogue.h"
+#include "testing/test_job.h"
 
 namespace quillons {
 namespace {

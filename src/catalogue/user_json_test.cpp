@@ -35,11 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
         JsonCase{"NestedTooDeeply", std::string(100000, '[') + std::string(100000, ']'),
                  "nested deeper than 64 levels at line 1, column 65"},
         JsonCase{"NestedTooDeeplyInAnObject",
-                 "{\"cables\": [{\"name\": " + std::string(1000, '{') + "}]}",
+                 std::string("{\"cables\": [{\"name\": ") + std::string(1000, '{') + "}]}",
                  "nested deeper than 64 levels at line 1, column 83"},
         JsonCase{"NumberBeyondADouble", "{\"cables\": [{\"maxFrequencyMhz\": 1e3900}]}",
                  "holds a number too large to be read (beyond 1.8e308)"},
-        JsonCase{"LargerThanTheLimit", "[" + std::string(largestFileBytes, ' ') + "]",
+        JsonCase{"LargerThanTheLimit", std::string("[") + std::string(largestFileBytes, ' ') + "]",
                  "larger than 4 MiB, the most a catalogue or link file may be"}),
     [](const testing::TestParamInfo<JsonCase>& c) { return std::string(c.param.name); });
 
@@ -49,7 +49,8 @@ TEST(UserJson, ReadsAGoodDocumentUpToTheLimits) {
   EXPECT_EQ(read.document.at("cables").at(0).at("name"), "Ωmega");
   // As deep and as large as allowed.
   EXPECT_EQ(readUserJson(std::string(64, '[') + std::string(64, ']')).problem, "");
-  std::string largest = "[" + std::string(largestFileBytes - 2, ' ') + "]";
+  // Each text a std::string first: g++ 12 warns of an overlapping copy in "[" + std::string.
+  std::string largest = std::string("[") + std::string(largestFileBytes - 2, ' ') + "]";
   EXPECT_EQ(readUserJson(largest).problem, "");
 }
 

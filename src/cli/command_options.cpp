@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/input_limits.h"
-#include "cli/column_units.h"
+#include "requests/column_units.h"
 
 namespace quillons {
 namespace {

@@ -4,18 +4,18 @@
 
 #include "calc/loss.h"
 #include "cli/atomic_output_file.h"
-#include "cli/budget.h"
-#include "cli/catalogue_tables.h"
-#include "cli/inputs.h"
-#include "cli/job_builder.h"
-#include "cli/link.h"
-#include "cli/link_arguments.h"
-#include "cli/link_file.h"
-#include "cli/link_output.h"
 #include "cli/ordered_chunks.h"
 #include "cli/plot.h"
-#include "cli/sweep.h"
+#include "cli/threaded_sweep.h"
 #include "cli/user_files.h"
+#include "requests/budget.h"
+#include "requests/catalogue_tables.h"
+#include "requests/inputs.h"
+#include "requests/job_builder.h"
+#include "requests/link.h"
+#include "requests/link_arguments.h"
+#include "requests/link_file.h"
+#include "requests/link_output.h"
 
 namespace quillons {
 namespace {

@@ -10,7 +10,7 @@
 #include "calc/cable_set.h"
 #include "cli/command_options.h"
 #include "cli/progress.h"
-#include "cli/table_output.h"
+#include "requests/table_output.h"
 
 namespace quillons {
 

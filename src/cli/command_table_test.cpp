@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/column_units.h"
+#include "requests/column_units.h"
 #include "testing/tool_run.h"
 
 namespace quillons {

@@ -9,6 +9,7 @@
 
 #include "base/input_limits.h"
 #include "base/text_services.h"
+#include "base/version.h"
 #include "catalogue/load_catalogue.h"
 #include "cli/command_table.h"
 #include "cli/output_stream.h"
@@ -62,7 +63,7 @@ int runQuillons(int argc, const char* const* argv, std::ostream& out, std::ostre
                 const ProgressDisplay& progress) {
   CLI::App app{"Attenuation, insertion loss and efficiency of TAVRIN coaxial cable assemblies.",
                "quillons"};
-  app.set_version_flag("--version", std::string("quillons 2.10"));
+  app.set_version_flag("--version", "quillons " + std::string(programVersion));
   app.footer(limitsHelpText());
   app.require_subcommand(1);
   CommandOptions options;

@@ -1,6 +1,4 @@
 #include "cli/commands.h"
-#include "cli/command_table.h"
-#include "testing/tool_run.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -14,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "base/version.h"
+#include "cli/command_table.h"
 #include "testing/golden_session.h"
+#include "testing/tool_run.h"
 
 namespace quillons {
 namespace {
@@ -257,7 +258,7 @@ TEST(QuillonsHelp, HelpAndVersion) {
   const Outcome sweepHelp = quillons({"sweep", "--help"});
   EXPECT_EQ(sweepHelp.status, 0);
   EXPECT_NE(sweepHelp.out.find("--points"), std::string::npos);
-  EXPECT_EQ(quillons({"--version"}).out, "quillons 2.10\n");
+  EXPECT_EQ(quillons({"--version"}).out, "quillons " + std::string(programVersion) + "\n");
 }
 
 TEST(QuillonsSweep, OneRowForEachFrequencyAndCable) {

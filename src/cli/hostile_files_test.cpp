@@ -112,8 +112,10 @@ TEST(HostileFiles, AFifoThatNeverEndsIsRefusedAsTooLarge) {
 std::string cablesOf(std::size_t count) {
   std::string text = R"({"cables": [)";
   for (std::size_t i = 1; i <= count; ++i) {
-    text += (i > 1 ? "," : "") + std::string(R"({"name": "C)") + std::to_string(i) +
-            R"(", "maxFrequencyMhz": 100, "attenuation": [{"mhz": 100, "dbPer100ft": 1}]})";
+    if (i > 1) text += ',';  // each part appended alone: g++ 12 warns of a copy onto itself
+    text += R"({"name": "C)";
+    text += std::to_string(i);
+    text += R"(", "maxFrequencyMhz": 100, "attenuation": [{"mhz": 100, "dbPer100ft": 1}]})";
   }
   return text + "]}";
 }

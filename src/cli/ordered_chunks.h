@@ -5,16 +5,9 @@
 #include <memory>
 #include <ostream>
 
-#include "cli/row_buffer.h"
+#include "requests/chunk_worker.h"
 
 namespace quillons {
-
-// Formats numbered chunks of an output; each thread has its own.
-class ChunkWorker {
- public:
-  virtual ~ChunkWorker() = default;
-  virtual void format(std::size_t chunk, RowBuffer& out) = 0;
-};
 
 // Formats chunks 0 to count - 1 on up to jobs threads, each with a worker of its own, and writes
 // them to out in order as each is ready: the bytes are those of one worker formatting every chunk

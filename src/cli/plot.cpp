@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "calc/loss.h"
-#include "cli/job_builder.h"
 #include "cli/output_stream.h"
 #include "cli/plot_module.h"
+#include "requests/job_builder.h"
 
 namespace quillons {
 namespace {
@@ -53,7 +53,7 @@ std::string titleOf(const Catalogue& catalogue, const Selection& selection) {
   std::string title =
       fmt::format("{} of TAVRIN cables, {} {} long",
                   selection.mode == CalcMode::InsertionLossMode ? "Insertion loss" : "Attenuation",
-                  selection.length.value, selection.length.unit == LengthUnit::Metres ? "m" : "ft");
+                  selection.length.value, lengthUnitName(selection.length.unit));
   if (selection.connectors) {
     title += fmt::format(
         ", connector #1 {}, connector #2 {}",

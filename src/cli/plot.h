@@ -7,7 +7,7 @@
 #include "catalogue/catalogue.h"
 #include "cli/plot_drawing.h"
 #include "cli/progress.h"
-#include "cli/sweep.h"
+#include "requests/sweep.h"
 
 namespace quillons {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "testing/tool_run.h"
 #include "cli/output_stream.h"
-#include "cli/table_output.h"
+#include "requests/table_output.h"
+#include "testing/tool_run.h"
 
 namespace quillons {
 namespace {
@@ -102,9 +102,9 @@ TEST(QuillonsOutput, ASweepStopsAtTheFirstWriteThatFails) {
     RefusingBuffer buffer;
     std::ostream out(&buffer);
     std::ostringstream err;
-    EXPECT_EQ(runTool({"sweep", "--from", "1", "--to", "20000", "--points", "1000000", "--length", "10",
-                   "--format", format},
-                  out, err),
+    EXPECT_EQ(runTool({"sweep", "--from", "1", "--to", "20000", "--points", "1000000", "--length",
+                       "10", "--format", format},
+                      out, err),
               1);
     EXPECT_EQ(buffer.attempts, 1) << format;
     EXPECT_EQ(err.str(), "quillons: cannot write standard output\n") << format;
@@ -120,8 +120,8 @@ TEST(QuillonsOutput, AReaderThatQuitsEndsTheSweepQuietly) {
   std::ostream out(&buffer);
   std::ostringstream err;
   EXPECT_EQ(
-      runTool({"sweep", "--from", "1", "--to", "20000", "--points", "100000000", "--length", "10"}, out,
-          err),
+      runTool({"sweep", "--from", "1", "--to", "20000", "--points", "100000000", "--length", "10"},
+              out, err),
       0);
   EXPECT_EQ(err.str(), "");
   ::close(ends[1]);

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "calc/loss.h"
-#include "testing/tool_run.h"
 #include "catalogue/load_catalogue.h"
 #include "cli/command_table.h"
 #include "cli/commands.h"
-#include "cli/inputs.h"
-#include "cli/job_builder.h"
+#include "requests/inputs.h"
+#include "requests/job_builder.h"
+#include "testing/test_job.h"
+#include "testing/tool_run.h"
 
 namespace quillons {
 namespace {

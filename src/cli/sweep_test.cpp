@@ -1,7 +1,7 @@
 // Sweeps against the straightforward way of writing them: a fresh job for every frequency, the
 // row of computeResultRow, each field formatted on its own. The bytes must be the same whatever
 // the number of threads, and the correction table must give the numbers of the tables.
-#include "cli/sweep.h"
+#include "requests/sweep.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -18,11 +18,12 @@
 #include "calc/loss.h"
 #include "catalogue/load_catalogue.h"
 #include "cli/commands.h"
-#include "cli/inputs.h"
-#include "cli/row_buffer.h"
-#include "cli/sweep_points.h"
-#include "cli/table_output.h"
+#include "requests/inputs.h"
+#include "requests/row_buffer.h"
+#include "requests/sweep_points.h"
+#include "requests/table_output.h"
 #include "testing/test_folder.h"
+#include "testing/test_job.h"
 #include "testing/tool_run.h"
 
 namespace quillons {

@@ -9,8 +9,9 @@
 #include "calc/cable_set.h"
 #include "calc/job.h"
 #include "catalogue/load_catalogue.h"
-#include "cli/inputs.h"
+#include "requests/inputs.h"
 #include "testing/test_folder.h"
+#include "testing/test_job.h"
 
 namespace quillons {
 namespace {

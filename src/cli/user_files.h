@@ -5,7 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/user_catalogue.h"
-#include "cli/inputs.h"
+#include "requests/inputs.h"
 
 namespace quillons {
 

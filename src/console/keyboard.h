@@ -24,18 +24,14 @@ inline constexpr unsigned char unlistedScan = 255;
 inline const std::string unlisted = scan(unlistedScan);
 }  // namespace keys
 
+// Reads the user's keys. Before it waits, for a key or for a time, it shows what has been drawn.
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
-  // The next key, or an empty text at once when none is waiting.
-  virtual std::string pollKey() = 0;
   // The next key, waiting as long as it takes without using the processor.
   virtual std::string nextKey() = 0;
   // Shows what has been drawn so far and waits the given time; keys typed meanwhile stay queued.
   virtual void pause(std::chrono::milliseconds duration) = 0;
-
-  // Shows what has been drawn so far, before output that takes a while.
-  virtual void present() {}
 
   // Waits for ENTER; every other key is read and dropped without a sign.
   void waitForEnter();

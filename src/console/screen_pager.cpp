@@ -142,7 +142,8 @@ bool fileCanBeRead(const std::string& file) {
          std::ifstream(file, std::ios::binary).is_open();
 }
 
-void ScreenPager::show(const std::string& file) {
+void ScreenPager::show(std::string_view textName) {
+  const std::string file = fileOf_(textName);
   const std::string name = std::filesystem::path(file).filename().string();
   std::ifstream in;
   if (fileCanBeRead(file)) in.open(file, std::ios::binary);

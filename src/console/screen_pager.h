@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -9,19 +11,27 @@
 
 namespace quillons {
 
-// The program's own pager, for where no system pager is found and for the browser: a text file on
-// the screen 24 rows at a time, with a prompt on row 25, read through the program's keyboard.
+// Where the file of a named text is; the name itself, a file in the current folder, unless a face
+// says otherwise.
+using TextFile = std::function<std::string(std::string_view name)>;
+
+// The program's own pager, for where no system pager is found: a text file on the screen 24 rows
+// at a time, with a prompt on row 25, read through the program's keyboard.
 // Space or PgDn shows the next page, ENTER or Down the next row, b or PgUp the page before, Up the
 // row before; q, Escape or Ctrl+C leaves, and so does any forward key once the end is on the
 // screen.
 class ScreenPager : public Pager {
  public:
-  explicit ScreenPager(Console console) : console_(console) {}
+  explicit ScreenPager(Console console, TextFile fileOf = nameAsFile)
+      : console_(console), fileOf_(std::move(fileOf)) {}
   // A file that cannot be read shows one row saying so, and leaves as the end of a file does.
-  void show(const std::string& file) override;
+  void show(std::string_view name) override;
+
+  static std::string nameAsFile(std::string_view name) { return std::string(name); }
 
  private:
   Console console_;
+  TextFile fileOf_;
 };
 
 // Whether a pager can show the file: a regular file that opens for reading.

@@ -34,13 +34,14 @@ struct PagerRun {
   explicit PagerRun(std::string_view keys) : keyboard(keys) { screen.setColours(15, 1); }
   void page(const std::vector<std::string>& rows) {
     try {
-      pageRows({screen, keyboard}, rows, "README.DOC");
+      pageRows({screen, keyboard, display}, rows, "README.DOC");
       left = true;
     } catch (const ScriptExhausted&) {
     }
   }
   Screen screen;
   ScriptedKeyboard keyboard;
+  UnwatchedDisplay display;
   bool left = false;
 };
 
@@ -185,7 +186,8 @@ TEST_F(ScreenPagerFile, ShowsTheFileUnderItsName) {
   std::ofstream(file) << "LATEST INFORMATION\r\n\r\nsecond\tpart\r\n";
   Screen screen;
   ScriptedKeyboard keyboard("<space>");
-  ScreenPager({screen, keyboard}).show(file.string());
+  UnwatchedDisplay display;
+  ScreenPager({screen, keyboard, display}).show(file.string());
   EXPECT_EQ(keyboard.keysLeft(), 0u);
   EXPECT_EQ(trimmed(screen.row(1)), "LATEST INFORMATION");
   EXPECT_EQ(trimmed(screen.row(3)), "second  part");
@@ -196,7 +198,8 @@ TEST_F(ScreenPagerFile, AFileThatCannotBeReadSaysSoAndWaitsForAKey) {
   for (const auto& missing : {folder_ / "README.DOC", folder_}) {
     Screen screen;
     ScriptedKeyboard keyboard("");
-    EXPECT_THROW(ScreenPager({screen, keyboard}).show(missing.string()), ScriptExhausted);
+    UnwatchedDisplay display;
+    EXPECT_THROW(ScreenPager({screen, keyboard, display}).show(missing.string()), ScriptExhausted);
     const std::string name = missing.filename().string();
     EXPECT_EQ(trimmed(screen.row(1)), name + ": the file cannot be read.");
     EXPECT_TRUE(screen.row(25).starts_with(" " + name + " -- End --"));

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/fixed_texts.h"
 #include "calc/calc_mode.h"
 #include "catalogue/catalogue.h"
 #include "console/colour_scheme.h"
 #include "console/console.h"
-#include "base/fixed_texts.h"
 
 namespace quillons {
 

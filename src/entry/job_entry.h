@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/step.h"
 #include "calc/calc_mode.h"
 #include "calc/job.h"
-#include "base/step.h"
 #include "entry/entry_screen.h"
 
 namespace quillons {

@@ -56,7 +56,8 @@ TEST(EditField, EndsOnEnterSuffixQuitOrAFullField) {
   for (const EditCase& c : cases) {
     Screen screen;
     ScriptedKeyboard keyboard(c.keys);
-    const FieldEdit edit = editField({screen, keyboard}, 4, 57, c.maxLength, c.mode);
+    UnwatchedDisplay display;
+    const FieldEdit edit = editField({screen, keyboard, display}, 4, 57, c.maxLength, c.mode);
     EXPECT_EQ(edit.text, c.text) << c.keys;
     EXPECT_EQ(edit.quit, c.quit) << c.keys;
     EXPECT_EQ(keyboard.keysLeft(), c.keysLeft) << c.keys;
@@ -68,7 +69,8 @@ TEST(EditField, DrawsOnlyInItsFieldAndTheUnderline) {
   Screen screen;
   screen.setColours(14, 5);
   ScriptedKeyboard keyboard("123<bs><ret>");
-  editField({screen, keyboard}, 4, 32, 5, SuffixMode::Length);
+  UnwatchedDisplay display;
+  editField({screen, keyboard, display}, 4, 32, 5, SuffixMode::Length);
   EXPECT_EQ(screen.row(4), std::string(31, ' ') + "12" + std::string(47, ' '));
   EXPECT_EQ(screen.row(5), std::string(31, ' ') + "-----" + std::string(44, ' '));
   EXPECT_EQ(screen.cell(4, 33), (Cell{'2', 14, 5, false}));

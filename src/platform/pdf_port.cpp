@@ -1,7 +1,5 @@
 #include "platform/pdf_port.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <langinfo.h>
@@ -12,61 +10,30 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "base/errors.h"
+#include "platform/pdf_module.h"
 
 namespace quillons {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double margin = 36;  // half an inch
 constexpr double pointsPerMillimetre = 72 / 25.4;
-constexpr int columns = 80;
 
 [[noreturn]] void fail(int number) {
   throw DeviceError(number, firstPrinterName);
 }
 
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
-void renderPage(cairo_t* cr, const std::vector<std::string>& lines, PdfPort::PaperSize paper) {
-  cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, 10);
-  cairo_text_extents_t digit;
-  cairo_text_extents(cr, "0", &digit);
-  const double width = paper.widthPoints - 2 * margin;
-  const double height = paper.heightPoints - 2 * margin;
-  const double lineCount = static_cast<double>(std::max<std::size_t>(lines.size(), 1));
-  // As large as 80 columns across allow, smaller when the page has more lines than fit.
-  const double size =
-      std::min(10 * width / (columns * digit.x_advance), height / (lineCount * 1.15));
-  cairo_set_font_size(cr, size);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  double y = margin + size;
-  for (const std::string& line : lines) {
-    cairo_move_to(cr, margin, y);
-    cairo_show_text(cr, line.c_str());
-    y += size * 1.15;
-  }
-  cairo_show_page(cr);
-}
-
+// A port without its module cannot print: it is unavailable, as a printer that is not there.
 std::string renderDocument(const std::vector<std::string>& lines) {
+  const std::optional<RenderPdfPage> render = pdfRenderer();
+  if (!render) fail(errors::deviceUnavailable);
   const PdfPort::PaperSize paper = PdfPort::localePaper();
   std::string document;
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-      appendBytes, &document, paper.widthPoints, paper.heightPoints);
-  cairo_t* cr = cairo_create(surface);
-  renderPage(cr, lines, paper);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const bool rendered = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  if (!rendered) fail(errors::deviceIoError);
+  if (!(*render)(lines, paper.widthPoints, paper.heightPoints, document))
+    fail(errors::deviceIoError);
   return document;
 }
 
@@ -102,6 +69,7 @@ int PdfPort::status() {
   const fs::path folder = folderOf(path_);
   std::error_code error;
   if (!fs::is_directory(folder, error) || ::access(folder.c_str(), W_OK | X_OK) != 0) return 0x08;
+  if (!pdfRenderer()) return 0x08;
   return readyStatus;
 }
 

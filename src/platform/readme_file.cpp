@@ -5,9 +5,9 @@
 
 namespace quillons {
 
-std::string readmeFile() {
+std::string installedTextFile(std::string_view textName) {
   namespace fs = std::filesystem;
-  const std::string name = "README.DOC";
+  const std::string name(textName);
   std::error_code error;
   if (fs::is_regular_file(name, error)) return name;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);

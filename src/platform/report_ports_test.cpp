@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/load_catalogue.h"
-#include "testing/recording_port.h"
 #include "base/errors.h"
+#include "catalogue/load_catalogue.h"
 #include "platform/pdf_port.h"
 #include "platform/system_ports.h"
 #include "report/report_writer.h"
+#include "testing/recording_port.h"
+#include "testing/test_job.h"
 
 namespace quillons {
 namespace {

@@ -27,16 +27,17 @@ std::optional<std::string> findOnPath(const std::string& program) {
 
 }  // namespace
 
-void SystemPager::show(const std::string& file) {
+void SystemPager::show(std::string_view name) {
+  const std::string file = fileOf_(name);
   // An outside pager would say it on the cleared screen and be gone before it could be read.
-  if (!fileCanBeRead(file)) return fallback_.show(file);
+  if (!fileCanBeRead(file)) return fallback_.show(name);
   std::vector<std::string> arguments;
   if (auto less = findOnPath("less")) {
     arguments = {*less, "-e", "-K", file};
   } else if (auto more = findOnPath("more")) {
     arguments = {*more, file};
   } else {
-    return fallback_.show(file);
+    return fallback_.show(name);
   }
   if (!runForegroundJob(arguments, terminal_)) throw ProgramFault(errors::outOfMemory);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "console/pager.h"
+#include "console/screen_pager.h"
 #include "platform/terminal.h"
 
 namespace quillons {
@@ -12,12 +15,14 @@ namespace quillons {
 // says so on the program's own screen and waits for a key.
 class SystemPager : public Pager {
  public:
-  SystemPager(Terminal& terminal, Pager& fallback) : terminal_(terminal), fallback_(fallback) {}
-  void show(const std::string& file) override;
+  SystemPager(Terminal& terminal, Pager& fallback, TextFile fileOf = ScreenPager::nameAsFile)
+      : terminal_(terminal), fallback_(fallback), fileOf_(std::move(fileOf)) {}
+  void show(std::string_view name) override;
 
  private:
   Terminal& terminal_;
   Pager& fallback_;
+  TextFile fileOf_;
 };
 
 }  // namespace quillons

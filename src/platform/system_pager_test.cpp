@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 // Remembers the files it was asked to show.
 class FallbackPager : public Pager {
  public:
-  void show(const std::string& file) override { shown.push_back(file); }
+  void show(std::string_view name) override { shown.emplace_back(name); }
   std::vector<std::string> shown;
 };
 

@@ -15,8 +15,9 @@
 #include <thread>
 
 #include "base/errors.h"
-#include "platform/pdf_port.h"
 #include "base/text_services.h"
+#include "platform/device_signals.h"
+#include "platform/pdf_port.h"
 
 extern char** environ;
 
@@ -28,15 +29,6 @@ constexpr int notReadyStatus = 0x08;
 
 [[noreturn]] void fail(int number) {
   throw DeviceError(number, firstPrinterName);
-}
-
-// A reader that has gone and a file-size limit must fail the write, not end the program.
-void ignoreDeviceSignals() {
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  ::sigaction(SIGPIPE, &ignore, nullptr);
-  ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 // Waits until fd can take more, at most the time-out; false when it cannot.
@@ -73,6 +65,8 @@ int writeFaultNumber(int error) {
   }
 }
 
+// A reader that has gone and a file-size limit must fail the write, not end the program, however
+// the port was made.
 BufferedPort::BufferedPort() {
   ignoreDeviceSignals();
 }

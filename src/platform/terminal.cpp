@@ -324,7 +324,7 @@ Terminal::Input Terminal::waitForInput(int timeoutMs) {
   return Input::Nothing;
 }
 
-std::string Terminal::readKey(bool wait) {
+std::string Terminal::readKey() {
   for (;;) {
     if (std::optional<std::string> key = decoder_.nextKey()) {
       if (!tooSmall()) return *key;
@@ -332,40 +332,30 @@ std::string Terminal::readKey(bool wait) {
       if (*key == "Q" || *key == "q" || *key == ctrlC) throw FarewellRequested();
       continue;
     }
-    int timeoutMs = wait ? -1 : 0;
+    int timeoutMs = -1;
     if (decoder_.waitingForMore()) {
       const auto left = escapeDelay - (std::chrono::steady_clock::now() - lastByte_);
       if (left <= std::chrono::steady_clock::duration::zero()) {
         decoder_.escapeDelayExpired();
         continue;
       }
-      if (wait) {
-        timeoutMs = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
-      }
+      timeoutMs = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
     }
     switch (waitForInput(timeoutMs)) {
       case Input::Resized:
         present();
         break;
       case Input::Nothing:
-        if (!wait) return std::string();
-        break;
       case Input::Bytes:
         break;
     }
   }
 }
 
-std::string Terminal::pollKey() {
-  if (finished_) return "";
-  start();
-  return readKey(false);
-}
-
 std::string Terminal::nextKey() {
   if (finished_) throw TerminalLost();
   present();
-  return readKey(true);
+  return readKey();
 }
 
 void Terminal::pause(std::chrono::milliseconds duration) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "console/display.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "platform/key_decoder.h"
@@ -32,14 +33,13 @@ class NotATerminal : public std::runtime_error {
 // painted in the border colour. The terminal enters program mode at the first frame shown, after
 // a check that it can show the screen, and is given back by finish, by the destructor, or before
 // any signal ends the program.
-class Terminal : public Keyboard {
+class Terminal : public Keyboard, public Display {
  public:
   explicit Terminal(const Screen& screen) : screen_(screen) {}
   ~Terminal() override;
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
-  std::string pollKey() override;
   std::string nextKey() override;
   void pause(std::chrono::milliseconds duration) override;
 
@@ -67,8 +67,8 @@ class Terminal : public Keyboard {
   void updateSize();
   // Waits up to timeoutMs (-1: without end) for bytes or a resize, and takes them in.
   Input waitForInput(int timeoutMs);
-  // The next key; without wait, an empty text when none is whole yet.
-  std::string readKey(bool wait);
+  // The next whole key, waiting for it.
+  std::string readKey();
 
   const Screen& screen_;
   KeyDecoder decoder_;

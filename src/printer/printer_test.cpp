@@ -1,5 +1,4 @@
 #include "printer/printer.h"
-#include "testing/recording_port.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,7 @@
 #include <string>
 
 #include "base/errors.h"
+#include "testing/recording_port.h"
 
 namespace quillons {
 namespace {

@@ -1,11 +1,13 @@
 #include "report/report_writer.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "base/notices.h"
+#include "base/version.h"
 #include "calc/job_rules.h"
 #include "calc/loss.h"
-#include "base/notices.h"
 #include "report/result_row_writer.h"
 
 namespace quillons {
@@ -45,7 +47,7 @@ void writeInsertionLossHeading(Printer& printer, const ReportJob& context,
   const auto& connectors = context.catalogue.connectors;
   lineAt(printer, 32, "tm");
   lineAt(printer, 17, "Z A R I R U Z E     (Insertion Loss Calculator)");
-  lineAt(printer, 35, "Version 2.10");
+  lineAt(printer, 35, "Version " + std::string(programVersion));
   printer.lineEnd();
   lineAt(printer, 2, notices::legal.substr(1));  // the text itself starts in column 2
   lineAt(printer, 31, notices::rights);
@@ -61,13 +63,14 @@ void writeInsertionLossHeading(Printer& printer, const ReportJob& context,
   writeColumnHeadings(printer, context.mode, job.lengthUnit, context.texts);
 }
 
-void writeAttenuationHeading(Printer& printer, const ReportJob& context,
-                             const std::string& date) {
+void writeAttenuationHeading(Printer& printer, const ReportJob& context, const std::string& date) {
   const JobSpec& job = context.job;
   lineAt(printer, 22, "Ostrel TAVRIN Attenuation Calculator");
   printer.lineEnd();
   lineAt(printer, 32, "tm");
-  lineAt(printer, 3, "printed from  Z A R I R U Z E    (Insertion Loss Calculator, Version 2.10)");
+  lineAt(printer, 3,
+         "printed from  Z A R I R U Z E    (Insertion Loss Calculator, Version " +
+             std::string(programVersion) + ")");
   printer.lineEnd();
   lineAt(printer, 3, notices::legal.substr(1));
   lineAt(printer, 2, std::string(notices::rights) + " " + std::string(notices::trademark));

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/fixed_texts.h"
 #include "calc/calc_mode.h"
 #include "calc/job.h"
 #include "calc/result_row.h"
-#include "base/fixed_texts.h"
 #include "console/output_device.h"
 
 namespace quillons {

@@ -1,5 +1,4 @@
 #include "report/result_row_writer.h"
-#include "testing/recording_port.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "printer/printer.h"
 #include "console/screen.h"
+#include "printer/printer.h"
+#include "testing/recording_port.h"
 
 namespace quillons {
 namespace {

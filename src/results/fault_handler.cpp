@@ -29,7 +29,9 @@ Step handleRuntimeError(const ProgramFault& fault, const FaultContext& context, 
 
   end.exitStatus = 1;
   end.leaveScreen = true;
-  end.errorReport = fmt::format("quill_ex: {} (error {})", fault.what(), fault.number());
+  end.errorReport = fmt::format("{} (error {})", fault.what(), fault.number());
+  if (!context.programName.empty())
+    end.errorReport = fmt::format("{}: {}", context.programName, end.errorReport);
   return Step::End;
 }
 

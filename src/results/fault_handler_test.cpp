@@ -1,8 +1,8 @@
 #include "results/fault_handler.h"
-#include "testing/recording_port.h"
 
 #include <gtest/gtest.h>
 
+#include "testing/recording_port.h"
 #include "testing/scripted_keyboard.h"
 
 namespace quillons {
@@ -10,11 +10,13 @@ namespace {
 
 struct FaultFixture : testing::Test {
   Step handle(const ProgramFault& fault) {
-    return handleRuntimeError(fault, {{screen, keyboard}, colours, printer, print}, end);
+    return handleRuntimeError(
+        fault, {{screen, keyboard, display}, colours, printer, print, "quill_ex"}, end);
   }
 
   Screen screen;
   ScriptedKeyboard keyboard;
+  UnwatchedDisplay display;
   ColourScheme colours;
   RecordingPort port;
   Printer printer{port};

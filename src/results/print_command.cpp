@@ -40,7 +40,7 @@ Step printTable(const ResultsContext& context, Printer& printer, PrintState& sta
     return Step::RedrawResults;
   }
   showPrintingBox(context.console.screen, context.colours);
-  context.console.keyboard.present();  // the box stays up while the report prints
+  context.console.display.present();  // the box stays up while the report prints
   shortenPrinterTimeout(state, printer.port());
   writeReport(printer, {context.catalogue, context.texts, context.mode, context.job}, date);
   restorePrinterTimeout(state, printer.port());

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "printer/printer.h"
 #include "base/step.h"
+#include "printer/printer.h"
 #include "results/results_context.h"
 
 namespace quillons {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/fixed_texts.h"
 #include "calc/calc_mode.h"
 #include "calc/job.h"
 #include "calc/job_rules.h"
 #include "catalogue/catalogue.h"
 #include "console/colour_scheme.h"
 #include "console/console.h"
-#include "base/fixed_texts.h"
 
 namespace quillons {
 

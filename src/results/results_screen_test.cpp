@@ -6,6 +6,7 @@
 
 #include "catalogue/load_catalogue.h"
 #include "testing/scripted_keyboard.h"
+#include "testing/test_job.h"
 
 namespace quillons {
 namespace {
@@ -20,11 +21,12 @@ struct ResultsFixture : testing::Test {
   }
 
   ResultsContext context(CalcMode mode) {
-    return {{screen, keyboard}, colours, texts, catalogue, mode, job};
+    return {{screen, keyboard, display}, colours, texts, catalogue, mode, job};
   }
 
   Screen screen;
   ScriptedKeyboard keyboard;
+  UnwatchedDisplay display;
   ColourScheme colours;
   FixedTexts texts = makeFixedTexts();
   const Catalogue& catalogue = builtInCatalogue();

@@ -1,7 +1,9 @@
 #include "testing/golden_session.h"
-#include "testing/recording_port.h"
 
 #include <fmt/format.h>
+
+#include "base/version.h"
+#include "testing/recording_port.h"
 
 namespace quillons {
 namespace {
@@ -30,11 +32,13 @@ GoldenSession::GoldenSession(std::vector<std::string> arguments, std::string_vie
                              std::span<const CatalogueItem> data, RecordingPort::Delivery delivery)
     : keyboard(keys),
       port(delivery),
-      app({screen, keyboard}, printer, pager, std::move(arguments), data) {}
+      app({screen, keyboard, display}, printer, pager, std::move(arguments), data) {
+  app.programName = "quill_ex";
+}
 
 void GoldenSession::run() {
   try {
-    end_ = runProgram(app);
+    end_ = runProgram(app, [this](Step step) { step_ = step; });
     ended_ = true;
   } catch (const ScriptExhausted&) {
     ended_ = false;
@@ -62,6 +66,14 @@ testing::AssertionResult screenMatches(const Screen& screen, std::string_view ex
   }
   if (same) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "screen differs:\n" << report;
+}
+
+std::string withVersion(std::string_view text) {
+  constexpr std::string_view mark = "@VERSION@";
+  std::string result(text);
+  for (auto at = result.find(mark); at != std::string::npos; at = result.find(mark, at))
+    result.replace(at, mark.size(), programVersion);
+  return result;
 }
 
 }  // namespace quillons

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/display.h"
 #include "console/keyboard.h"
 
 namespace quillons {
@@ -28,18 +29,13 @@ class ScriptedKeyboard : public Keyboard {
   explicit ScriptedKeyboard(std::string_view script = "") : keys_(parseKeyScript(script)) {}
 
   void type(std::string_view script);
-  std::string pollKey() override;
+  // The next key, or an empty text when the script has none left.
+  std::string pollKey();
   std::string nextKey() override;
   // Counts the time; with stopAtPause set, a pause ends the run there instead, so a test can see
   // the screen a pause shows.
   void pause(std::chrono::milliseconds duration) override;
   bool stopAtPause = false;
-  // Called where a terminal shows what has been drawn so far, before output that takes a while,
-  // so that a test can see the frame the user would see meanwhile.
-  void present() override {
-    if (onPresent) onPresent();
-  }
-  std::function<void()> onPresent;
 
   std::size_t keysLeft() const { return keys_.size(); }
   std::chrono::milliseconds timePaused() const { return paused_; }
@@ -47,6 +43,16 @@ class ScriptedKeyboard : public Keyboard {
  private:
   std::deque<std::string> keys_;
   std::chrono::milliseconds paused_{0};
+};
+
+// A display that tells a test where the program presents its frame, before output that takes a
+// while, so that the test can see what the user would see meanwhile.
+class RecordingDisplay : public Display {
+ public:
+  void present() override {
+    if (onPresent) onPresent();
+  }
+  std::function<void()> onPresent;
 };
 
 }  // namespace quillons

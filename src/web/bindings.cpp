@@ -7,8 +7,9 @@
 #include "base/input_limits.h"
 #include "base/text_services.h"
 #include "catalogue/load_catalogue.h"
-#include "cli/link.h"
+#include "requests/link.h"
 #include "web/page_model.h"
+#include "web/page_rules.h"
 
 namespace quillons {
 namespace {
@@ -118,12 +119,6 @@ std::string limits() {
                      largestFileBytes, mostLinkSegments, mostFixedLosses, mostUserCables);
 }
 
-// The ranges and numbers of a job the page needs itself (its chart's axis, the connectors of an
-// address, the catalogue's groups), from the one home of each.
-std::string rules() {
-  return rulesJson();
-}
-
 // The refusal of a file the page will not read, in the tool's words; empty for one it reads.
 std::string fileRefusal(std::string name, double bytes) {
   if (bytes <= static_cast<double>(largestFileBytes)) return "";
@@ -158,7 +153,7 @@ EMSCRIPTEN_BINDINGS(quillons) {
   emscripten::function("readLink", &readLink);
   emscripten::function("shownFileName", &shownName);
   emscripten::function("limits", &limits);
-  emscripten::function("rules", &rules);
+  emscripten::function("rules", &pageRulesJson);
   emscripten::function("fileRefusal", &fileRefusal);
   emscripten::function("linkSizeRefusal", &linkSizeRefusal);
 }

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "base/text_services.h"
-#include "cli/cable_source.h"
-#include "cli/link_file.h"
-#include "cli/link_output.h"
+#include "requests/cable_source.h"
+#include "requests/link_file.h"
+#include "requests/link_output.h"
 #include "web/page_model.h"
 
 namespace quillons {

@@ -13,21 +13,19 @@
 #include "base/text_services.h"
 #include "calc/job_rules.h"
 #include "calc/loss.h"
-#include "cli/budget.h"
-#include "cli/cable_source.h"
-#include "cli/inputs.h"
-#include "cli/job_builder.h"
-#include "cli/sweep_points.h"
 #include "printer/printer.h"
 #include "printer/printer_port.h"
 #include "report/report_writer.h"
+#include "requests/budget.h"
+#include "requests/cable_source.h"
+#include "requests/inputs.h"
+#include "requests/job_builder.h"
+#include "requests/sweep_points.h"
 
 namespace quillons {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr float lowestMhz = 0.5f, highestMhz = 20000;
 
 std::string_view modeName(CalcMode mode) {
   return mode == CalcMode::InsertionLossMode ? "insertion-loss" : "attenuation";
@@ -40,25 +38,6 @@ bool insertionLoss(const PageInput& input) {
 std::optional<std::pair<int, int>> connectorsOf(const PageInput& input) {
   if (!insertionLoss(input)) return std::nullopt;
   return std::pair{input.connector1, input.connector2};
-}
-
-// A float as the tool's JSON writes it: the shortest decimal that reads back as it.
-double shortest(float value) {
-  return std::stod(fmt::format("{}", value));
-}
-
-// The group a row belongs to, as the page marks it: only attenuation lists the later groups.
-std::string_view groupName(CalcMode mode, int cable) {
-  if (mode != CalcMode::AttenuationMode) return "";
-  switch (groupOf(cable)) {
-    case CableGroup::SeventyFiveOhm:
-      return "75-ohm";
-    case CableGroup::HighTemperature:
-      return "high-temperature";
-    case CableGroup::Standard:
-      break;
-  }
-  return "";
 }
 
 void refuseConnector(const Catalogue& catalogue, int connector, float mhz, std::string& refusal) {
@@ -78,17 +57,18 @@ std::vector<float> chartFrequencies(int points, float limitMhz) {
   std::vector<float> frequencies;
   for (int i = 0; i < points; ++i) {
     // The points of `quillons sweep --log` over the same range.
-    const float mhz = sweepPoint(lowestMhz, highestMhz, static_cast<std::size_t>(i),
-                                 static_cast<std::size_t>(points), true);
+    const float mhz =
+        sweepPoint(lowestFrequencyMhz, highestFrequencyMhz, static_cast<std::size_t>(i),
+                   static_cast<std::size_t>(points), true);
     if (mhz <= limitMhz) frequencies.push_back(mhz);
   }
-  if (limitMhz < highestMhz) frequencies.push_back(limitMhz);
+  if (limitMhz < highestFrequencyMhz) frequencies.push_back(limitMhz);
   return frequencies;
 }
 
 float connectorLimit(const Catalogue& catalogue, const PageInput& input) {
-  if (!insertionLoss(input)) return highestMhz;
-  return std::min({highestMhz,
+  if (!insertionLoss(input)) return highestFrequencyMhz;
+  return std::min({highestFrequencyMhz,
                    catalogue.connectors[static_cast<std::size_t>(input.connector1)].maxFrequency,
                    catalogue.connectors[static_cast<std::size_t>(input.connector2)].maxFrequency});
 }
@@ -129,8 +109,20 @@ class BytesPort : public PrinterPort {
   std::string bytes_;
 };
 
-// The printed report needs a console in its context, though it writes nothing on it.
 }  // namespace
+
+std::string_view groupName(CalcMode mode, int cable) {
+  if (mode != CalcMode::AttenuationMode) return "";
+  switch (groupOf(cable)) {
+    case CableGroup::SeventyFiveOhm:
+      return "75-ohm";
+    case CableGroup::HighTemperature:
+      return "high-temperature";
+    case CableGroup::Standard:
+      break;
+  }
+  return "";
+}
 
 bool FieldRefusals::any() const {
   return !frequency.empty() || !connector1.empty() || !connector2.empty() || !length.empty();
@@ -150,8 +142,7 @@ PageJob readPageJob(const Catalogue& catalogue, const PageInput& input) {
   std::optional<Length> length;
   try {
     length = parseLength(input.length);
-    if (!lengthAccepted(length->value))
-      throw InputError("CABLE LENGTH MUST BE ABOVE 0");  // as the tool says
+    checkLength(*length);  // as the tool says it
   } catch (const InputError& error) {
     refusals.length = error.what();
     length.reset();
@@ -162,23 +153,6 @@ PageJob readPageJob(const Catalogue& catalogue, const PageInput& input) {
   }
   if (!refusals.any()) result.job = checkedJob(catalogue, *frequency, *length, connectorsOf(input));
   return result;
-}
-
-std::string rulesJson() {
-  Json groups = Json::array();
-  const CableRange listed = cablesOf(CalcMode::AttenuationMode);
-  for (int cable = listed.first; cable <= listed.last; ++cable) {
-    const std::string_view name = groupName(CalcMode::AttenuationMode, cable);
-    if (name.empty()) continue;
-    if (groups.empty() || groups.back()["name"].get<std::string>() != name)
-      groups.push_back({{"name", name}, {"cables", Json::array({cable, cable})}});
-    groups.back()["cables"][1] = cable;
-  }
-  const Json rules = {
-      {"frequencyMhz", Json::array({shortest(lowestFrequencyMhz), shortest(highestFrequencyMhz)})},
-      {"connectors", Catalogue::connectorCount},
-      {"groups", groups}};
-  return rules.dump();
 }
 
 std::string tableJson(const CableSet& cables, const PageInput& input) {
@@ -202,7 +176,7 @@ std::string tableJson(const CableSet& cables, const PageInput& input) {
   const JobSpec& job = *read.job;
   Json header = {{"mode", modeName(input.mode)},
                  {"frequency", frequencyWithUnit(job)},
-                 {"mhz", shortest(job.frequencyMhz)},
+                 {"mhz", jsonNumber(job.frequencyMhz)},
                  {"length", trimBlanks(plainNumberText(job.lengthValue)) + " " +
                                 std::string(shortUnitText(job.lengthUnit))},
                  {"lengthUnit", shortUnitText(job.lengthUnit)}};
@@ -265,7 +239,7 @@ std::string chartJson(const CableSet& cables, const PageInput& input, const std:
     if (!validCable(cables, input.mode, cable)) continue;
     const float rated = cables.maxFrequency(cable);
     std::vector<float> frequencies = grid;
-    if (rated > lowestMhz && rated < limit) {
+    if (rated > lowestFrequencyMhz && rated < limit) {
       frequencies.insert(std::upper_bound(frequencies.begin(), frequencies.end(), rated), rated);
       frequencies.erase(std::unique(frequencies.begin(), frequencies.end()), frequencies.end());
     }
@@ -275,22 +249,22 @@ std::string chartJson(const CableSet& cables, const PageInput& input, const std:
       const ResultRow row = rowAt(cables, *read.job, input.mode, cable, mhz);
       name = row.name;
       if (row.status == RowStatus::Values)
-        pointsJson.push_back({shortest(mhz), hundredths(row.insertionLoss)});
+        pointsJson.push_back({jsonNumber(mhz), hundredths(row.insertionLoss)});
     }
     lines.push_back({{"cable", cable},
                      {"name", name},
-                     {"maxFrequency", shortest(rated)},
+                     {"maxFrequency", jsonNumber(rated)},
                      {"source", sourceName(cables, cable)},
                      {"points", std::move(pointsJson)}});
   }
-  return Json{{"limit", shortest(limit)}, {"lines", std::move(lines)}}.dump();
+  return Json{{"limit", jsonNumber(limit)}, {"lines", std::move(lines)}}.dump();
 }
 
 std::string lossesAtJson(const CableSet& cables, const PageInput& input,
                          const std::vector<int>& picks, float frequencyMhz) {
   const PageJob read = readPageJob(cables.catalogue(), input);
   if (!read.job) return refusalDocument(read.refusals);
-  const float mhz = std::clamp(frequencyMhz, lowestMhz, highestMhz);
+  const float mhz = std::clamp(frequencyMhz, lowestFrequencyMhz, highestFrequencyMhz);
   Json losses = Json::array();
   for (int cable : picks) {
     if (!validCable(cables, input.mode, cable)) continue;
@@ -299,7 +273,7 @@ std::string lossesAtJson(const CableSet& cables, const PageInput& input,
     if (row.status == RowStatus::Values) entry["loss"] = hundredths(row.insertionLoss);
     losses.push_back(std::move(entry));
   }
-  return Json{{"frequency", shortest(mhz)}, {"losses", std::move(losses)}}.dump();
+  return Json{{"frequency", jsonNumber(mhz)}, {"losses", std::move(losses)}}.dump();
 }
 
 std::string budgetText(const CableSet& cables, const PageInput& input, const std::string& maxLoss,

@@ -9,8 +9,8 @@
 #include "calc/job.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/user_catalogue.h"
-#include "cli/link_arguments.h"
-#include "cli/table_output.h"
+#include "requests/link_arguments.h"
+#include "requests/table_output.h"
 
 namespace quillons {
 
@@ -58,11 +58,9 @@ std::string tableDownload(const CableSet& cables, const PageInput& input, Format
 std::string reportBytes(const Catalogue& catalogue, const PageInput& input,
                         const std::string& date);
 
-// The rules of a job that the page applies itself, from their homes, as JSON: {"frequencyMhz":
-// [lowest, highest], "connectors": how many the catalogue has, "groups": [{"name", "cables":
-// [first, last]}]}, the groups being those of the attenuation table after the standard cables, by
-// the names the table's rows carry.
-std::string rulesJson();
+// The group a row belongs to, as the page marks it ("75-ohm", "high-temperature"); empty for
+// the standard cables and in insertion-loss mode, which lists no later group.
+std::string_view groupName(CalcMode mode, int cable);
 
 // The chart's lines as JSON: for each cable asked for, its loss at `points` frequencies spaced by
 // equal ratios from 0.5 to 20000 MHz (as `quillons sweep --log` spaces them), each line ending at

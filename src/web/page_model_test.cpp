@@ -10,9 +10,9 @@
 
 #include "calc/job_rules.h"
 #include "catalogue/load_catalogue.h"
-#include "cli/commands.h"
 #include "testing/test_folder.h"
 #include "testing/tool_run.h"
+#include "web/page_rules.h"
 
 namespace quillons {
 namespace {
@@ -125,7 +125,7 @@ TEST(PageTable, ShowsTheResultsScreensValuesAndTexts) {
 // The page's legend and its first picks name the groups by these ranges: they are the runs of
 // the attenuation table's rows that carry each group's mark.
 TEST(PageRules, GroupsAreTheRunsOfTheTablesMarkedRows) {
-  const Json rules = Json::parse(rulesJson());
+  const Json rules = Json::parse(pageRulesJson());
   const Json view = Json::parse(tableJson(builtInCatalogue(), {att, "900", "100", 1, 1}));
   Json runs = Json::array();
   for (const Json& row : view["rows"]) {

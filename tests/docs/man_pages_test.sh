@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The manual pages render without a single warning and have their sections; quill_ex(1) names the
-# version that `quill_ex --version` prints and every QUILLONS_PRINTER form; quillons(1) describes
-# every command that `quillons --help` lists.
+# version that `quill_ex --version` prints and every QUILLONS_PRINTER form; quillons(1) names the
+# version of `quillons --version` and describes every command that `quillons --help` lists.
 # Usage: man_pages_test.sh QUILL_EX QUILLONS PAGE...
 set -euo pipefail
 QUILL_EX=$1
@@ -38,6 +38,9 @@ done
 # Each command has a tag of its own in COMMANDS (".B sweep", ".BR cables \", \" connectors") and a
 # line in SYNOPSIS.
 page=$(printf '%s\n' "$@" | grep '/quillons\.1$') || fail "quillons.1 was not given"
+version=$("$QUILLONS" --version)
+footer=$(sed -n 's/^\.TH [^"]*"[^"]*" "\([^"]*\)".*/\1/p' "$page")
+[ "$footer" = "$version" ] || fail "quillons.1 says '$footer', the program '$version'"
 commands=$("$QUILLONS" --help | awk '/^Subcommands:/ { listing = 1; next } listing && /^  [^ ]/ { print $1 }')
 [ -n "$commands" ] || fail "quillons --help lists no command"
 tags=$(awk '/^\.SH / { inside = ($2 == "COMMANDS") } inside && tagged { print } { tagged = inside && /^\.TP/ }' "$page" |

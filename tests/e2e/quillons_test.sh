@@ -23,7 +23,7 @@ grep -q 'SELECTED FREQUENCY MUST BE WITHIN 0.5 - 20,000 MHz' "$WORK/err" || fail
 # A reader that stops early ends the sweep, as it ends any filter.
 { "$BIN" sweep --from 1 --to 20000 --points 100000 --log --length 100 || true; } | head -3 > "$WORK/out"
 [ "$(wc -l < "$WORK/out")" -eq 3 ] || fail "sweep into a closed pipe"
-"$BIN" --version | grep -qx 'quillons 2.10' || fail "version"
+"$BIN" --version | grep -qx "quillons $QUILLONS_VERSION" || fail "version"
 
 # Refusals say how to write the value; no number that is not a number reaches the output.
 refused() {  # expected message, then the arguments

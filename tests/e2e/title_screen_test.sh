@@ -9,7 +9,7 @@ wait_for 'Press ENTER to continue'
 
 expect_row 4 "                      V E V A V E   C O R P O R A T I O N"
 expect_row 12 "                         TAVRIN Coaxial Cable Assembly"
-expect_row 15 "                                  Version 2.10"
+expect_row 15 "                                  Version $QUILLONS_VERSION"
 expect_row 17 "                             Press ENTER to continue"
 expect_row 22 "                              All rights reserved."
 

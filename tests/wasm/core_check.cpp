@@ -15,7 +15,6 @@ using namespace quillons;
 class KeyList : public Keyboard {
  public:
   KeyList(const Screen& screen, std::deque<std::string> keys) : screen_(screen), keys_(keys) {}
-  std::string pollKey() override { return nextKey(); }
   std::string nextKey() override {
     if (keys_.empty()) throw std::runtime_error("out of keys");
     std::string key = keys_.front();
@@ -48,18 +47,20 @@ class StandardOutputPort : public PrinterPort {
 
 class NoPager : public Pager {
  public:
-  void show(const std::string&) override {}
+  void show(std::string_view) override {}
 };
 
 }  // namespace
 
 int main() {
   Screen screen;
-  KeyList keyboard(screen, {"\r", "2", "2", "4", "0", "0", "\r", "1", "1", "5", "0", "\r", "P", "N", "Q"});
+  KeyList keyboard(screen,
+                   {"\r", "2", "2", "4", "0", "0", "\r", "1", "1", "5", "0", "\r", "P", "N", "Q"});
+  UnwatchedDisplay display;
   StandardOutputPort port;
   Printer printer(port);
   NoPager pager;
-  App app({screen, keyboard}, printer, pager, {});
+  App app({screen, keyboard, display}, printer, pager, {});
   app.today = [] { return std::string("12-20-2026"); };
   const ProgramEnd end = runProgram(app);
   keyboard.showScreen();

@@ -1,8 +1,8 @@
 // The page's views: the calculator, the Link view for #link addresses, and the classic program
 // for #classic addresses. The program starts when its view is first shown and again whenever its
 // address changes; leaving the view and coming back finds it where it was.
-import { parseClassicAddress } from '../classic_address.js';
-import { mountClassicView } from '../classic.js';
+import { parseClassicAddress } from '../classic/classic_address.js';
+import { mountClassicView } from '../classic/classic.js';
 import { $ } from './dom.js';
 import { viewOfAddress } from './view_address.js';
 

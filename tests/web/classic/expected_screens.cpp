@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
 
   GoldenSession session(arguments, keys);
   session.app.today = [date] { return date; };
+  session.app.programName = "";  // the classic view names no program, as classic_main wires it
   // The page's printer settings; a fault here fails the first byte once, and the page's setting
   // is changed back by the test before it prints again.
   if (printerName == "offline") {
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
   std::string json = "{\"ended\":" + std::string(session.ended() ? "true" : "false");
   json += ",\"rows\":[";
   for (int row = 1; row <= Screen::rowCount; ++row) {
-    json += (row > 1 ? "," : "") + jsonText(screen.row(row), false);
+    if (row > 1) json += ',';  // each part appended alone: g++ 12 warns of a copy onto itself
+    json += jsonText(screen.row(row), false);
   }
   json += "],\"cells\":[";
   for (int row = 1; row <= Screen::rowCount; ++row) {

@@ -4,17 +4,18 @@
 // instead of taken from the module shows.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { parseClassicAddress, printerConditionOf } from '../../../src/web/classic_address.js';
-import { anyBlinks, colourOf, runsOf } from '../../../src/web/classic_frame.js';
-import { keyCodeOf } from '../../../src/web/classic_keys.js';
-import { reportPages } from '../../../src/web/classic_report.js';
+import { parseClassicAddress, printerConditionOf } from '../../../src/web/classic/classic_address.js';
+import { anyBlinks, colourOf, runsOf } from '../../../src/web/classic/classic_frame.js';
+import { keyCodeOf } from '../../../src/web/classic/classic_keys.js';
+import { reportPages } from '../../../src/web/classic/classic_report.js';
 
 const keys = {
   scanKeyBase: 1000,
-  characters: { enter: 10, backspace: 20, escape: 30, tab: 40 },
+  characters: { Enter: 10, Backspace: 20, Escape: 30, Tab: 40 },
   scanCodes: {
-    up: 1, down: 2, left: 3, right: 4, home: 5, end: 6, pageUp: 7, pageDown: 8, insert: 9,
-    delete: 11, f1: 100, f10: 109,
+    ArrowUp: 1, ArrowDown: 2, ArrowLeft: 3, ArrowRight: 4, Home: 5, End: 6, PageUp: 7, PageDown: 8,
+    Insert: 9, Delete: 11, F1: 100, F2: 101, F3: 102, F4: 103, F6: 105, F7: 106, F8: 107, F9: 108,
+    F10: 109,
   },
 };
 const press = (key, modifiers = {}) => ({ key, getModifierState: (name) => name === modifiers.state, ...modifiers });

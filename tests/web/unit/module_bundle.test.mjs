@@ -122,7 +122,7 @@ test("the page's own modules are all in the part of module syntax the bundler ta
   const { modules } = bundle(entry);
   const names = modules.map((path) => path.split('/src/web/')[1]);
   assert.equal(names.at(-1), 'page/page_main.js', 'the entry runs last');
-  for (const part of ['page/state.js', 'page/texts.js', 'classic.js', 'classic_keys.js', 'page/link_view.js']) {
+  for (const part of ['page/state.js', 'page/texts.js', 'classic/classic.js', 'classic/classic_keys.js', 'page/link_view.js']) {
     assert.ok(names.includes(part), `${part} is in the bundle`);
   }
   assert.ok(names.indexOf('page/state.js') < names.indexOf('page/results_table.js'), 'a module runs before its importers');

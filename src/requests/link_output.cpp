@@ -1,0 +1,296 @@
+#include "requests/link_output.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
+
+#include "base/number_format.h"
+#include "requests/cable_source.h"
+
+namespace quillons {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string connectorName(const CableSet& cables, int connector) {
+  return cables.catalogue().connectors[static_cast<std::size_t>(connector)].name;
+}
+
+// A frequency or a length as it reads back: the shortest decimal of the float, with its unit.
+std::string frequencyText(const Frequency& frequency) {
+  return frequency.typed + (frequency.unit == FrequencyUnit::GHz ? "GHz" : "MHz");
+}
+std::string lengthText(const Length& length) {
+  return csvNumber(length.value) + std::string(lengthUnitName(length.unit));
+}
+// As the screens write a length: "50 Ft", ".5 m".
+std::string shownLength(const Length& length) {
+  return plainNumberText(length.value).substr(1) + std::string(shortUnitText(length.unit));
+}
+
+double rounded(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(value * scale) / scale;
+}
+
+// A float as the shortest decimal that reads back as it; whole numbers stay integers.
+Json jsonFloat(float value) {
+  const double shortest = std::stod(fmt::format("{}", value));
+  if (shortest == std::floor(shortest) && std::fabs(shortest) < 1e15)
+    return static_cast<std::int64_t>(shortest);
+  return shortest;
+}
+
+std::string plural(std::size_t count, const char* one, const char* many) {
+  return fmt::format("{} {}", count, count == 1 ? one : many);
+}
+
+// A fixed loss as given: two decimals, or more where it has them.
+std::string lossText(float db) {
+  const std::string shortest = fmt::format("{}", db);
+  const auto point = shortest.find('.');
+  return point != std::string::npos && shortest.size() - point > 3 ? shortest : hundredthsText(db);
+}
+
+void writeText(std::ostream& out, const LinkResult& link, const CableSet& cables) {
+  const LinkRequest& request = link.request;
+  out << fmt::format("Link at {}{}: {}", request.frequency.typed, unitText(request.frequency.unit),
+                     plural(link.segments.size(), "segment", "segments"));
+  if (!request.losses.empty())
+    out << " and " << plural(request.losses.size(), "fixed loss", "fixed losses");
+  out << "\n\n";
+  const auto row = [&](auto... fields) {
+    out << fmt::format("{:>4} {:<16}{:>10}  {:<17}{:>7}{:>7}{:>8}{:>8}\n", fields...);
+  };
+  row("", "", "", "", "ATTEN.", "ATTEN.", "INS.", "EFFIC.");
+  row("SEG", "CABLE", "LENGTH", "CONNECTORS", "dB/100", "dB", "LOSS dB", "%");
+  std::vector<int> listed;
+  for (std::size_t i = 0; i < link.segments.size(); ++i) {
+    const LinkSegment& segment = link.segments[i];
+    listed.push_back(segment.request.cable);
+    row(i + 1, markedName(cables, segment.request.cable, CalcMode::InsertionLossMode),
+        shownLength(segment.request.length),
+        connectorName(cables, segment.request.connector1) + "-" +
+            connectorName(cables, segment.request.connector2),
+        hundredthsText(segment.row.attenuationPer100), hundredthsText(segment.row.totalAttenuation),
+        hundredthsText(segment.row.insertionLoss), hundredthsText(segment.row.efficiency));
+  }
+  for (const FixedLoss& loss : request.losses)
+    out << fmt::format("     {:<59}{:>8}\n", loss.label, lossText(loss.db));
+  out << ' ' << std::string(79, '-') << '\n';
+  out << fmt::format("     {:<59}{:>8} dB\n", "TOTAL INSERTION LOSS",
+                     hundredthsText(link.totalLoss));
+  out << fmt::format("     {:<59}{:>8} %\n", "TOTAL EFFICIENCY", hundredthsText(link.efficiency));
+  if (!link.junctions.empty()) {
+    out << fmt::format(
+        "     {:<51}{:>8} to {} dB\n",
+        "WITH THE MISMATCH AT " + plural(link.junctions.size(), "JUNCTION", "JUNCTIONS"),
+        hundredthsText(link.lowestLoss), hundredthsText(link.highestLoss));
+  }
+  out << "\nATTEN. dB/100 is per 100 of the segment's length unit: feet or metres.\n";
+  if (!link.junctions.empty()) {
+    out << "\nAt junction n-(n+1) connector #2 of segment n faces connector #1 of segment n+1,\n"
+           "each with the VSWR its insertion loss uses, |G| = (VSWR - 1) / (VSWR + 1). The\n"
+           "mismatch can lower the total by 20 log10(1 + |Ga||Gb|) dB and raise it by\n"
+           "-20 log10(1 - |Ga||Gb|) dB.\n\n";
+    const auto junctionRow = [&](auto... fields) {
+      out << fmt::format("{:>9}  {:<10}{:>6}{:>8}  {:<10}{:>6}{:>8}{:>8}{:>8}\n", fields...);
+    };
+    junctionRow("JUNCTION", "CONNECTOR", "VSWR", "|G|", "CONNECTOR", "VSWR", "|G|", "LESS dB",
+                "MORE dB");
+    for (const LinkJunction& junction : link.junctions) {
+      const LinkSegment& a = link.segments[static_cast<std::size_t>(junction.after - 1)];
+      const LinkSegment& b = link.segments[static_cast<std::size_t>(junction.after)];
+      junctionRow(
+          fmt::format("{}-{}", junction.after, junction.after + 1),
+          connectorName(cables, a.request.connector2), fmt::format("{:.2f}", junction.vswrA),
+          fmt::format("{:.4f}", junction.reflectionA), connectorName(cables, b.request.connector1),
+          fmt::format("{:.2f}", junction.vswrB), fmt::format("{:.4f}", junction.reflectionB),
+          fmt::format("-{:.2f}", junction.lessDb), fmt::format("+{:.2f}", junction.moreDb));
+    }
+  }
+  if (link.powerOut) {
+    out << fmt::format("\nPOWER OUT for {} W in ({:.2f} dBm): {:.4f} W ({:.2f} dBm)\n",
+                       *request.powerWatts, link.powerIn->dbm, link.powerOut->watts,
+                       link.powerOut->dbm);
+    if (!link.junctions.empty()) {
+      out << fmt::format("   with the mismatch {:.4f} to {:.4f} W\n", link.powerOutLowest->watts,
+                         link.powerOutHighest->watts);
+    }
+  }
+  if (const std::string note = userCableNote(cables, listed); !note.empty())
+    out << '\n' << note << '\n';
+}
+
+// One line of the link's CSV, its fields set by column name and empty where they do not apply.
+class CsvLine {
+ public:
+  explicit CsvLine(const std::vector<std::string_view>& columns)
+      : columns_(columns), fields_(columns.size()) {}
+  CsvLine& set(std::string_view column, std::string value) {
+    const auto at = std::find(columns_.begin(), columns_.end(), column);
+    fields_.at(static_cast<std::size_t>(at - columns_.begin())) = std::move(value);
+    return *this;
+  }
+  void writeTo(std::ostream& out) const {
+    for (std::size_t i = 0; i < fields_.size(); ++i) out << (i == 0 ? "" : ",") << fields_[i];
+    out << "\r\n";
+  }
+
+ private:
+  const std::vector<std::string_view>& columns_;
+  std::vector<std::string> fields_;
+};
+
+// A column means one thing on every line: a junction's lowestChange and highestChange are how far
+// it can move the total down and up, the total's lowestLoss and highestLoss the range of the total
+// itself.
+void writeCsv(std::ostream& out, const LinkResult& link, const CableSet& cables) {
+  // clang-format off
+  std::vector<std::string_view> columns = {
+      "frequencyMhz", "kind", "item", "cable", "name", "source", "length", "lengthUnit",
+      "connector1", "connector2", "vswr1", "vswr2", "attenuationPer100", "totalAttenuation",
+      "insertionLoss", "efficiency", "lowestChange", "highestChange", "lowestLoss", "highestLoss"};
+  // clang-format on
+  if (link.powerOut) {
+    columns.insert(columns.end(),
+                   {"powerOutWatts", "powerOutDbm", "powerOutWattsLowest", "powerOutWattsHighest"});
+  }
+  for (std::size_t i = 0; i < columns.size(); ++i) out << (i == 0 ? "" : ",") << columns[i];
+  out << "\r\n";
+  const std::string frequency = csvNumber(link.request.frequency.mhz);
+  const auto line = [&](std::string_view kind, std::size_t item) {
+    CsvLine csv(columns);
+    csv.set("frequencyMhz", frequency).set("kind", std::string(kind));
+    if (item != 0) csv.set("item", std::to_string(item));
+    return csv;
+  };
+  for (std::size_t i = 0; i < link.segments.size(); ++i) {
+    const LinkSegment& segment = link.segments[i];
+    const int cable = segment.request.cable;
+    line("segment", i + 1)
+        .set("cable", std::to_string(cable))
+        .set("name", csvField(cables.premiumName(cable)))
+        .set("source", std::string(sourceName(cables, cable)))
+        .set("length", csvNumber(segment.request.length.value))
+        .set("lengthUnit", std::string(lengthUnitName(segment.request.length.unit)))
+        .set("connector1", csvField(connectorName(cables, segment.request.connector1)))
+        .set("connector2", csvField(connectorName(cables, segment.request.connector2)))
+        .set("vswr1", csvNumber(segment.vswr1))
+        .set("vswr2", csvNumber(segment.vswr2))
+        .set("attenuationPer100", hundredthsText(segment.row.attenuationPer100))
+        .set("totalAttenuation", hundredthsText(segment.row.totalAttenuation))
+        .set("insertionLoss", hundredthsText(segment.row.insertionLoss))
+        .set("efficiency", hundredthsText(segment.row.efficiency))
+        .writeTo(out);
+  }
+  for (std::size_t i = 0; i < link.request.losses.size(); ++i) {
+    const FixedLoss& loss = link.request.losses[i];
+    line("loss", i + 1)
+        .set("name", csvField(loss.label))
+        .set("insertionLoss", csvNumber(loss.db))
+        .writeTo(out);
+  }
+  for (const LinkJunction& junction : link.junctions) {
+    const LinkSegment& a = link.segments[static_cast<std::size_t>(junction.after - 1)];
+    const LinkSegment& b = link.segments[static_cast<std::size_t>(junction.after)];
+    line("junction", static_cast<std::size_t>(junction.after))
+        .set("connector1", csvField(connectorName(cables, a.request.connector2)))
+        .set("connector2", csvField(connectorName(cables, b.request.connector1)))
+        .set("vswr1", csvNumber(junction.vswrA))
+        .set("vswr2", csvNumber(junction.vswrB))
+        .set("lowestChange", fmt::format("-{:.2f}", junction.lessDb))
+        .set("highestChange", fmt::format("{:.2f}", junction.moreDb))
+        .writeTo(out);
+  }
+  CsvLine total = line("total", 0);
+  total.set("insertionLoss", hundredthsText(link.totalLoss))
+      .set("efficiency", hundredthsText(link.efficiency))
+      .set("lowestLoss", hundredthsText(link.lowestLoss))
+      .set("highestLoss", hundredthsText(link.highestLoss));
+  if (link.powerOut) {
+    total.set("powerOutWatts", fmt::format("{:.4f}", link.powerOut->watts))
+        .set("powerOutDbm", fmt::format("{:.2f}", link.powerOut->dbm))
+        .set("powerOutWattsLowest", fmt::format("{:.4f}", link.powerOutLowest->watts))
+        .set("powerOutWattsHighest", fmt::format("{:.4f}", link.powerOutHighest->watts));
+  }
+  total.writeTo(out);
+}
+
+void writeJson(std::ostream& out, const LinkResult& link, const CableSet& cables) {
+  const LinkRequest& request = link.request;
+  Json document;
+  document["frequency"] = frequencyText(request.frequency);
+  document["frequencyMhz"] = jsonFloat(request.frequency.mhz);
+  if (cables.user()) document["userCatalogue"] = cables.user()->source;
+  Json segments = Json::array();
+  for (const LinkSegment& segment : link.segments) {
+    const int cable = segment.request.cable;
+    segments.push_back({{"cable", cables.premiumName(cable)},
+                        {"length", lengthText(segment.request.length)},
+                        {"connectors",
+                         {connectorName(cables, segment.request.connector1),
+                          connectorName(cables, segment.request.connector2)}},
+                        {"cableNumber", cable},
+                        {"source", sourceName(cables, cable)},
+                        {"lengthClass", segment.job.lengthClass},
+                        {"vswr", {jsonFloat(segment.vswr1), jsonFloat(segment.vswr2)}},
+                        {"attenuationPer100", hundredths(segment.row.attenuationPer100)},
+                        {"totalAttenuation", hundredths(segment.row.totalAttenuation)},
+                        {"insertionLoss", hundredths(segment.row.insertionLoss)},
+                        {"efficiency", hundredths(segment.row.efficiency)}});
+  }
+  document["segments"] = std::move(segments);
+  Json losses = Json::array();
+  for (const FixedLoss& loss : request.losses)
+    losses.push_back({{"db", jsonFloat(loss.db)}, {"label", loss.label}});
+  document["losses"] = std::move(losses);
+  if (request.powerWatts) {
+    document["power"] = request.powerText;
+    document["powerIn"] = {{"watts", *request.powerWatts}, {"dbm", rounded(link.powerIn->dbm, 2)}};
+  }
+  Json junctions = Json::array();
+  for (const LinkJunction& junction : link.junctions) {
+    junctions.push_back(
+        {{"segments", {junction.after, junction.after + 1}},
+         {"vswr", {jsonFloat(junction.vswrA), jsonFloat(junction.vswrB)}},
+         {"reflection", {rounded(junction.reflectionA, 4), rounded(junction.reflectionB, 4)}},
+         {"lessDb", rounded(junction.lessDb, 2)},
+         {"moreDb", rounded(junction.moreDb, 2)}});
+  }
+  document["junctions"] = std::move(junctions);
+  Json total = {{"insertionLoss", hundredths(link.totalLoss)},
+                {"efficiency", hundredths(link.efficiency)},
+                {"lowestLoss", hundredths(link.lowestLoss)},
+                {"highestLoss", hundredths(link.highestLoss)}};
+  if (link.powerOut) {
+    total["powerOutWatts"] = rounded(link.powerOut->watts, 4);
+    total["powerOutDbm"] = rounded(link.powerOut->dbm, 2);
+    total["powerOutWattsLowest"] = rounded(link.powerOutLowest->watts, 4);
+    total["powerOutWattsHighest"] = rounded(link.powerOutHighest->watts, 4);
+  }
+  document["total"] = std::move(total);
+  out << document.dump(2) << '\n';
+}
+
+}  // namespace
+
+void writeLink(std::ostream& out, const LinkResult& link, const CableSet& cables, Format format) {
+  switch (format) {
+    case Format::Text:
+      return writeText(out, link, cables);
+    case Format::Csv:
+      return writeCsv(out, link, cables);
+    case Format::Json:
+    case Format::Ndjson:      // not offered to a link
+    case Format::Correction:  // not offered to a link
+      return writeJson(out, link, cables);
+  }
+}
+
+}  // namespace quillons

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "calc/cable_set.h"
+#include "calc/calc_mode.h"
+#include "calc/job.h"
+#include "catalogue/catalogue.h"
+#include "requests/chunk_worker.h"
+#include "requests/sweep.h"
+#include "requests/table_output.h"
+
+namespace quillons {
+
+// What is the same in every row of a sweep; it must outlast the sweep's workers.
+struct SweepJob {
+  CableSet cables;
+  CalcMode mode;
+  const std::vector<int>& cableNumbers;  // the cables of the sweep, in order
+  const JobSpec& job;  // at the first frequency, with the length class of every row
+  const FrequencyList& frequencies;
+  std::size_t frequenciesPerChunk;
+};
+
+// How many frequencies one chunk of a sweep takes on so many threads: a few thousand rows, so
+// that a chunk is worth a thread's while, and fewer the more threads there are, so that the two
+// chunks a thread may hold take some 16 MB in all whatever the number of threads.
+std::size_t frequenciesPerChunk(std::size_t cables, int jobs);
+
+// Formats chunk n of the sweep in the format (CSV, JSON, NDJSON or correction): the rows of its
+// frequencies, with what comes before the first row in chunk 0 and what follows the last row in
+// the last chunk, so that the chunks in order are the whole output.
+std::unique_ptr<ChunkWorker> newSweepWorker(const SweepJob& sweep, Format format);
+
+}  // namespace quillons
