@@ -15,9 +15,11 @@ done
 # entry and report stand side by side: neither uses the other.
 allowed[report]=${allowed[report]/ entry/}
 allowed[platform]="${allowed[app]} platform"
-allowed[cli]="${allowed[app]} cli"
-allowed[web]="${allowed[app]} cli web"
-allowed[testing]="${allowed[app]} platform cli testing"
+# requests/ stands beside the stack, under the faces, and is core as the stack is.
+allowed[requests]="${allowed[app]} requests"
+allowed[cli]="${allowed[app]} requests cli"
+allowed[web]="${allowed[app]} requests cli web"
+allowed[testing]="${allowed[app]} requests platform cli testing"
 
 system_headers='curses|ncurses|term\.h|cairo|unistd|termios|poll\.h|fcntl|signal\.h|csignal|sys/|spawn|dirent|pthread|emscripten'
 status=0
@@ -34,7 +36,7 @@ for folder in "${!allowed[@]}"; do
         *) echo "$file includes $used/, which $folder/ may not use" >&2; status=1 ;;
       esac
     done < <(sed -n 's|^#include "\([a-z_]*\)/.*|\1|p' "$file" | sort -u)
-    case " ${core[*]} " in
+    case " ${core[*]} requests " in
       *" $folder "*)
         if grep -En "^#include <($system_headers)" "$file" >&2; then
           echo "$file: the core includes no operating-system or device-library header" >&2
