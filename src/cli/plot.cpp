@@ -16,7 +16,7 @@ namespace quillons {
 namespace {
 
 // A page of 960 x 600 with the legend beside the plot area, while it fits there.
-constexpr ChartFrame plotFrame{960, 480, true};
+constexpr ChartFrame plotFrame{.width = 960, .plotHeight = 480, .legendBeside = true};
 
 // On a logarithmic loss axis a loss of 0.00 dB has no place: such points are left out.
 std::vector<ChartLine> computeSeries(const CableSet& set, const Selection& selection,

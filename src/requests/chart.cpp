@@ -55,7 +55,7 @@ std::size_t characterCount(const std::string& text) {
   }));
 }
 
-void placeLegendBeside(ChartModel& model, double right, double top) {
+void placeLegendBeside(ChartModel& model, double size, double top, double right) {
   const double from = model.width - right + 12;
   for (std::size_t i = 0; i < model.lines.size(); ++i) {
     const DrawnLine& line = model.lines[i];
@@ -64,7 +64,7 @@ void placeLegendBeside(ChartModel& model, double right, double top) {
                             line.style,
                             {from, baseline - 4},
                             {from + legendSample, baseline - 4},
-                            {line.name, from + legendSample + legendGap, baseline}});
+                            {line.name, from + legendSample + legendGap, baseline, size}});
   }
 }
 
@@ -137,6 +137,7 @@ LossScale lossScale(double lowestDb, double highestDb, bool logarithmic) {
 std::vector<double> frequencyTicks(double fromMhz, double toMhz, bool logarithmic) {
   std::vector<double> ticks;
   if (logarithmic) {
+    if (!(fromMhz > 0)) return ticks;
     for (int decade = static_cast<int>(std::floor(std::log10(fromMhz)));
          std::pow(10.0, decade) <= toMhz; ++decade) {
       for (double factor : {1.0, 2.0, 5.0}) {
@@ -236,7 +237,7 @@ ChartModel chartModel(const ChartDescription& given, const ChartFrame& frame) {
     model.marker = FrequencyMarker{
         mhz,
         x,
-        {tickLabel(mhz) + " MHz", nearEnd ? x - 5 : x + 5, area.y + layout.tickSize + 2,
+        {fmt::format("{:.7g} MHz", mhz), nearEnd ? x - 5 : x + 5, area.y + layout.tickSize + 2,
          layout.tickSize, nearEnd ? TextAnchor::End : TextAnchor::Start, false, true}};
   }
 
@@ -248,7 +249,7 @@ ChartModel chartModel(const ChartDescription& given, const ChartFrame& frame) {
   }
   double legendHeight = 0;
   if (beside) {
-    placeLegendBeside(model, right, area.y);
+    placeLegendBeside(model, layout.tickSize, area.y, right);
   } else {
     legendHeight = placeLegendBelow(model, layout.tickSize, areaBottom + layout.bottom, right);
   }

@@ -68,7 +68,7 @@ struct LossScale {
 LossScale lossScale(double lowestDb, double highestDb, bool logarithmic);
 
 // The frequencies that get a grid line and a label: 1, 2 and 5 of every decade on a logarithmic
-// axis, even steps of 1, 2 or 5 times a power of ten on a linear one.
+// axis (which needs fromMhz above 0), even steps of 1, 2 or 5 times a power of ten on a linear one.
 std::vector<double> frequencyTicks(double fromMhz, double toMhz, bool logarithmic);
 
 // A tick's label: the shortest decimal of its value to the precision of the axis (0.3, not

@@ -118,7 +118,7 @@ std::string chartSvg(const ChartModel& model, const ChartPalette& palette,
   if (options.document) svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += fmt::format(
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}")"
-      R"( role="img" font-family="DejaVu Sans, Verdana, sans-serif")"
+      R"( role="img" font-family="DejaVu Sans, sans-serif")"
       R"( data-frequency-scale="{2}" data-from-mhz="{3}" data-to-mhz="{4}")"
       R"( data-loss-scale="{5}" data-loss-low="{6}" data-loss-high="{7}">)"
       "\n",

@@ -157,7 +157,8 @@ TEST(ChartSvg, AnSvgForAPageHasNoDeclarationAndMayTakeThePointer) {
   const ChartModel model = chartModel(twoLines(), {640, 300, false});
   const std::string plain = chartSvg(model, chartPalette(ChartScheme::Light));
   EXPECT_EQ(plain.find("class=\"hit\""), std::string::npos);
-  const std::string page = chartSvg(model, chartPalette(ChartScheme::Light), {false, true});
+  const std::string page =
+      chartSvg(model, chartPalette(ChartScheme::Light), {.document = false, .pointerLayer = true});
   EXPECT_EQ(page.rfind("<svg ", 0), 0u);
   EXPECT_TRUE(wellFormed(page));
   const auto hit = elements(page, "rect", "hit");

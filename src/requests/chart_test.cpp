@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000}},
                     TicksCase{"FromHalfAMegahertz", 0.5, 3, true, {0.5, 1, 2}},
                     TicksCase{"WithinADecade", 1100, 1900, true, {}},
+                    TicksCase{"LogarithmicFromNothing", 0, 100, true, {}},
                     TicksCase{"LinearFromAnOddStart", 100, 1000, false, {200, 400, 600, 800, 1000}},
                     TicksCase{"LinearTenths", 0.5, 1.2, false, {0.6, 0.8, 1, 1.2}}),
     CaseName());
@@ -199,7 +200,8 @@ TEST(ChartModel, TheJobsFrequencyIsMarkedWhenItIsInTheRange) {
   EXPECT_EQ(marked.marker->label.text, "10000 MHz");
   EXPECT_EQ(marked.marker->label.anchor, TextAnchor::End) << "near the right edge, to its left";
   EXPECT_LT(marked.marker->label.x, marked.marker->x);
-  chart.markerMhz = 10;
+  chart.markerMhz = 1234.567f;  // every digit of a job's frequency
+  EXPECT_EQ(chartModel(chart).marker->label.text, "1234.567 MHz");
   EXPECT_EQ(chartModel(chart).marker->label.anchor, TextAnchor::Start);
   chart.markerMhz = 30000;
   EXPECT_FALSE(chartModel(chart).marker);

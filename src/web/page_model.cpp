@@ -319,9 +319,10 @@ std::string chartSvgOf(const CableSet& cables, const PageInput& input,
   }
   // The page's proportions: a plot area about half as high as it is wide, within limits.
   const double plotHeight = std::clamp(std::round((view.width - 100) * 0.55), 190.0, 360.0);
-  const ChartModel model = chartModel(chart, {view.width, plotHeight, false});
+  const ChartModel model =
+      chartModel(chart, {.width = view.width, .plotHeight = plotHeight, .legendBeside = false});
   return chartSvg(model, chartPalette(view.dark ? ChartScheme::Dark : ChartScheme::Light),
-                  {false, true});
+                  {.document = false, .pointerLayer = true});
 }
 
 std::string lossesAtJson(const CableSet& cables, const PageInput& input,
