@@ -61,8 +61,11 @@ void drawChart(cairo_t* cr, const ChartModel& chart, const ChartPalette& palette
   for (const ChartTick& tick : chart.lossTicks)
     segment(cr, area.x, tick.at, area.x + area.width, tick.at);
   stroke(cr, palette.grid, 0.5);
-  for (const ChartTick& tick : chart.frequencyTicks) text(cr, tick.label, palette.muted);
-  for (const ChartTick& tick : chart.lossTicks) text(cr, tick.label, palette.muted);
+  for (const auto* ticks : {&chart.frequencyTicks, &chart.lossTicks}) {
+    for (const ChartTick& tick : *ticks) {
+      if (tick.label) text(cr, *tick.label, palette.muted);
+    }
+  }
   cairo_rectangle(cr, area.x, area.y, area.width, area.height);
   stroke(cr, palette.axis, 1);
   text(cr, chart.frequencyTitle, palette.text);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "base/text_services.h"
 
@@ -90,6 +91,39 @@ double placeLegendBelow(ChartModel& model, double size, double top, double right
   }
   const auto rows = (model.lines.size() + columns - 1) / columns;
   return size + static_cast<double>(rows - 1) * legendRow + 10;
+}
+
+// Decades first, then fives, then the rest: the order in which ticks get their labels.
+int labelRank(double value) {
+  if (!(value > 0)) return 0;
+  const double mantissa = value / std::pow(10.0, std::floor(std::log10(value) + 1e-9));
+  if (std::abs(mantissa - 1) < 1e-6) return 0;
+  return std::abs(mantissa - 5) < 1e-6 ? 1 : 2;
+}
+
+// Takes away the labels that would run into a label of a higher rank or of an earlier tick, or
+// out of the chart. A label's extent along its axis: its estimated width across, its size up.
+void thinLabels(std::vector<ChartTick>& ticks, bool across, double chartWidth) {
+  std::vector<std::size_t> order(ticks.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return labelRank(ticks[a].value) < labelRank(ticks[b].value);
+  });
+  std::vector<std::pair<double, double>> taken;
+  for (std::size_t index : order) {
+    ChartTick& tick = ticks[index];
+    const double half = across ? estimatedTextWidth(tick.label->text, tick.label->size) / 2 + 4
+                               : tick.label->size / 2 + 1;
+    const double from = tick.at - half, to = tick.at + half;
+    const bool clear = std::none_of(taken.begin(), taken.end(), [&](const auto& other) {
+      return from < other.second && other.first < to;
+    });
+    if (clear && (!across || (from >= 0 && to <= chartWidth))) {
+      taken.emplace_back(from, to);
+    } else {
+      tick.label.reset();
+    }
+  }
 }
 
 }  // namespace
@@ -207,16 +241,17 @@ ChartModel chartModel(const ChartDescription& given, const ChartFrame& frame) {
 
   for (double mhz : frequencyTicks(description.fromMhz, toMhz, description.logarithmicFrequency)) {
     const double x = model.frequency.position(mhz);
-    model.frequencyTicks.push_back(
-        {mhz,
-         x,
-         {tickLabel(mhz), x, areaBottom + layout.tickBelow, layout.tickSize, TextAnchor::Middle}});
+    model.frequencyTicks.push_back({mhz, x,
+                                    ChartText{tickLabel(mhz), x, areaBottom + layout.tickBelow,
+                                              layout.tickSize, TextAnchor::Middle}});
   }
   for (double db : loss.ticks) {
     const double y = model.loss.position(db);
     model.lossTicks.push_back(
-        {db, y, {tickLabel(db), area.x - 8, y + 4, layout.tickSize, TextAnchor::End}});
+        {db, y, ChartText{tickLabel(db), area.x - 8, y + 4, layout.tickSize, TextAnchor::End}});
   }
+  thinLabels(model.frequencyTicks, true, model.width);
+  thinLabels(model.lossTicks, false, model.width);
   model.frequencyTitle = {"Frequency (MHz)", area.x + area.width / 2,
                           areaBottom + layout.axisTitleBelow, layout.axisTitleSize,
                           TextAnchor::Middle};
@@ -233,12 +268,14 @@ ChartModel chartModel(const ChartDescription& given, const ChartFrame& frame) {
   if (description.markerMhz && *description.markerMhz >= description.fromMhz &&
       *description.markerMhz <= toMhz) {
     const double mhz = *description.markerMhz, x = model.frequency.position(mhz);
-    const bool nearEnd = x > area.x + 0.8 * area.width;
+    const std::string label = fmt::format("{:.7g} MHz", mhz);
+    // To the right of its line, or to the left where it would not fit there.
+    const bool nearEnd = x + 5 + estimatedTextWidth(label, layout.tickSize) > area.x + area.width;
     model.marker = FrequencyMarker{
         mhz,
         x,
-        {fmt::format("{:.7g} MHz", mhz), nearEnd ? x - 5 : x + 5, area.y + layout.tickSize + 2,
-         layout.tickSize, nearEnd ? TextAnchor::End : TextAnchor::Start, false, true}};
+        {label, nearEnd ? x - 5 : x + 5, area.y + layout.tickSize + 2, layout.tickSize,
+         nearEnd ? TextAnchor::End : TextAnchor::Start, false, true}};
   }
 
   for (const ChartLine& line : description.lines) {

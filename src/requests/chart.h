@@ -93,7 +93,9 @@ struct ChartText {
 struct ChartTick {
   double value = 0;  // MHz or dB
   double at = 0;     // x or y of its grid line
-  ChartText label;
+  // None where it would run into another tick's: a narrow chart keeps its grid and labels fewer
+  // lines, decades first.
+  std::optional<ChartText> label;
 };
 
 struct ChartRect {

@@ -142,9 +142,12 @@ std::string chartSvg(const ChartModel& model, const ChartPalette& palette,
     svg += line("loss-grid", area.x, tick.at, areaRight, tick.at,
                 fmt::format(R"( data-db="{}")", value(tick.value)));
   svg += "</g>\n<g class=\"tick-labels\">\n";
-  for (const ChartTick& tick : model.frequencyTicks)
-    svg += text(tick.label, "frequency-tick", palette.muted);
-  for (const ChartTick& tick : model.lossTicks) svg += text(tick.label, "loss-tick", palette.muted);
+  for (const ChartTick& tick : model.frequencyTicks) {
+    if (tick.label) svg += text(*tick.label, "frequency-tick", palette.muted);
+  }
+  for (const ChartTick& tick : model.lossTicks) {
+    if (tick.label) svg += text(*tick.label, "loss-tick", palette.muted);
+  }
   svg += "</g>\n";
   svg +=
       fmt::format(

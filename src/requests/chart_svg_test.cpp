@@ -75,9 +75,12 @@ TEST(ChartSvg, EveryWordIsRealText) {
   EXPECT_EQ(texts(svg, "axis-title loss-title"), std::vector<std::string>{"Insertion loss (dB)"});
   EXPECT_EQ(texts(svg, "legend-name"), (std::vector<std::string>{"SQ10P-50", "WRN-400 (user)"}));
   std::vector<std::string> frequencies;
-  for (const ChartTick& tick : model.frequencyTicks) frequencies.push_back(tick.label.text);
+  for (const ChartTick& tick : model.frequencyTicks) {
+    if (tick.label) frequencies.push_back(tick.label->text);
+  }
   EXPECT_EQ(texts(svg, "frequency-tick"), frequencies);
   EXPECT_EQ(texts(svg, "loss-tick").size(), model.lossTicks.size());
+  EXPECT_GT(frequencies.size(), 5u);
   EXPECT_EQ(svg.find("<path d="), std::string::npos) << "no letter drawn as a path";
 }
 

@@ -117,8 +117,11 @@ TEST(ChartModel, PointsStandOnTheScales) {
   EXPECT_DOUBLE_EQ(chart.loss.position(0), area.y + area.height);
   EXPECT_GE(chart.loss.high(), 4) << "the highest point inside the plot area";
   EXPECT_EQ(second.values, description(2).lines[1].points);
-  EXPECT_EQ(chart.lossTicks.front().label.text, "0");
-  EXPECT_EQ(chart.frequencyTicks.back().label.text, "20000");
+  EXPECT_EQ(chart.lossTicks.front().label->text, "0");
+  EXPECT_EQ(chart.frequencyTicks.back().label->text, "20000");
+  for (const auto* ticks : {&chart.frequencyTicks, &chart.lossTicks}) {
+    for (const ChartTick& tick : *ticks) EXPECT_TRUE(tick.label) << "room for every label";
+  }
   EXPECT_EQ(chart.frequencyTitle.text, "Frequency (MHz)");
   EXPECT_EQ(chart.lossTitle.text, "Attenuation (dB)");
   EXPECT_TRUE(chart.lossTitle.upright);
@@ -186,9 +189,50 @@ TEST(ChartModel, APageAsksForTheLegendBelowAndANarrowPageGetsSmallerText) {
   EXPECT_GT(wide.legend.front().sampleFrom.y, wide.plotArea.y + wide.plotArea.height);
   const ChartModel narrow = chartModel(description(4), {320, 190, false});
   expectLegendReadable(narrow);
-  EXPECT_LT(narrow.frequencyTicks.front().label.size, wide.frequencyTicks.front().label.size);
+  EXPECT_LT(narrow.frequencyTicks.front().label->size, wide.frequencyTicks.front().label->size);
   EXPECT_LT(narrow.plotArea.x, wide.plotArea.x);
   EXPECT_GT(narrow.legend.back().name.y, narrow.legend.front().name.y) << "wrapped to the width";
+}
+
+// The labels a tick keeps, each as the interval it takes along its axis.
+std::vector<std::pair<double, double>> labelled(const std::vector<ChartTick>& ticks, bool across) {
+  std::vector<std::pair<double, double>> taken;
+  for (const ChartTick& tick : ticks) {
+    if (!tick.label) continue;
+    const double half =
+        across ? estimatedTextWidth(tick.label->text, tick.label->size) / 2 : tick.label->size / 2;
+    taken.emplace_back(tick.at - half, tick.at + half);
+  }
+  return taken;
+}
+
+TEST(ChartModel, ANarrowChartLabelsFewerTicksDecadesFirstAndNoneRunIntoAnother) {
+  ChartDescription chart = description(1);
+  chart.fromMhz = 0.5;
+  chart.logarithmicLoss = true;
+  chart.lines[0].points = {{0.5, 0.12}, {20000, 50}};  // 0.1 to 100 dB: 1, 2 and 5 of each decade
+  const ChartModel model =
+      chartModel(chart, {.width = 360, .plotHeight = 120, .legendBeside = false});
+  for (const auto& [ticks, across] :
+       {std::pair(&model.frequencyTicks, true), std::pair(&model.lossTicks, false)}) {
+    const auto taken = labelled(*ticks, across);
+    EXPECT_LT(taken.size(), ticks->size()) << "too many to label them all";
+    for (std::size_t i = 1; i < taken.size(); ++i) {
+      const bool apart = across ? taken[i].first >= taken[i - 1].second
+                                : taken[i].second <= taken[i - 1].first;  // upwards
+      EXPECT_TRUE(apart) << "labels " << i - 1 << " and " << i << " run into each other";
+    }
+    if (across) {
+      EXPECT_LE(taken.back().second, model.width);
+    }
+  }
+  std::vector<std::string> decades;
+  for (const ChartTick& tick : model.frequencyTicks) {
+    if (tick.label && tick.label->text.front() == '1') decades.push_back(tick.label->text);
+  }
+  EXPECT_EQ(decades, (std::vector<std::string>{"1", "10", "100", "1000", "10000"}));
+  EXPECT_EQ(model.frequencyTicks.size(), chartModel(chart).frequencyTicks.size())
+      << "every grid line stays";
 }
 
 TEST(ChartModel, TheJobsFrequencyIsMarkedWhenItIsInTheRange) {
