@@ -27,7 +27,10 @@ std::string value(double number) {
 
 std::string dashArray(const LineStyle& style) {
   std::string dashes;
-  for (double length : style.dashes) dashes += (dashes.empty() ? "" : " ") + number(length);
+  for (double length : style.dashes) {
+    if (!dashes.empty()) dashes += ' ';
+    dashes += number(length);
+  }
   return dashes.empty() ? "" : fmt::format(" stroke-dasharray=\"{}\"", dashes);
 }
 
@@ -68,7 +71,10 @@ std::string line(std::string_view className, double x1, double y1, double x2, do
 std::string description(const ChartModel& model) {
   if (model.lines.empty()) return "No line is drawn.";
   std::string names;
-  for (const DrawnLine& drawn : model.lines) names += (names.empty() ? "" : ", ") + drawn.name;
+  for (const DrawnLine& drawn : model.lines) {
+    if (!names.empty()) names += ", ";
+    names += drawn.name;
+  }
   return fmt::format("{} {}: {}.", model.lines.size(), model.lines.size() == 1 ? "line" : "lines",
                      names);
 }
