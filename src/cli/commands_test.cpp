@@ -322,7 +322,8 @@ TEST(QuillonsPlot, WritesSvgPngAndPdfWithALinePerCable) {
   EXPECT_EQ(std::system(("xmllint --noout '" + svg + "'").c_str()), 0) << "not well-formed XML";
   std::ostringstream text;
   text << std::ifstream(svg).rdbuf();
-  EXPECT_EQ(countOf(text.str(), "stroke-width:1.5;"), 2 * 13u);  // each line and its legend sample
+  EXPECT_EQ(countOf(text.str(), "<path class=\"line\""), 13u);  // each line
+  EXPECT_EQ(countOf(text.str(), "<line class=\"sample\""), 13u);  // and its legend sample
 
   const std::string png = (folder / "loss.png").string();
   EXPECT_EQ(quillons({"plot", "--from", "1000", "--to", "20000", "--length", "50", "--cables",

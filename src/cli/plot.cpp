@@ -9,15 +9,19 @@
 #include "calc/loss.h"
 #include "cli/output_stream.h"
 #include "cli/plot_module.h"
+#include "requests/chart_svg.h"
 #include "requests/job_builder.h"
 
 namespace quillons {
 namespace {
 
+// A page of 960 x 600 with the legend beside the plot area, while it fits there.
+constexpr ChartFrame plotFrame{.width = 960, .plotHeight = 480, .legendBeside = true};
+
 // On a logarithmic loss axis a loss of 0.00 dB has no place: such points are left out.
-std::vector<PlotLine> computeSeries(const CableSet& set, const Selection& selection,
-                                    std::vector<float> frequencies, bool logarithmicLoss,
-                                    const ProgressDisplay& progress) {
+std::vector<ChartLine> computeSeries(const CableSet& set, const Selection& selection,
+                                     std::vector<float> frequencies, bool logarithmicLoss,
+                                     const ProgressDisplay& progress) {
   const Catalogue& catalogue = set.catalogue();
   const std::vector<int> cables = selectedCables(selection, set);
   // Every line ends at its cable's maximum frequency, so that point is drawn when it is in range.
@@ -30,11 +34,12 @@ std::vector<PlotLine> computeSeries(const CableSet& set, const Selection& select
 
   JobSpec job = checkedJob(catalogue, Frequency{frequencies.front(), "", FrequencyUnit::MHz},
                            selection.length, selection.connectors);
-  std::vector<PlotLine> series;
+  std::vector<ChartLine> series;
   ProgressMeter meter(progress, cables.size() * frequencies.size(), "points");
   std::uint64_t computed = 0;
   for (int cable : cables) {
-    PlotLine line;
+    ChartLine line;
+    line.cable = cable;
     line.name = std::string(set.name(cable, selection.mode)) + (set.isUser(cable) ? " (user)" : "");
     for (float mhz : frequencies) {
       if (++computed % 1024 == 0) meter.update(computed);
@@ -89,22 +94,29 @@ int writePlot(const CableSet& cables, const Selection& selection,
       checkConnectorFrequency(catalogue, selection.connectors->second, mhz);
     }
   }
-  PlotPicture picture;
-  picture.lines = computeSeries(cables, selection, frequencies, options.logarithmicLoss, progress);
-  picture.title = titleOf(catalogue, selection);
-  picture.lossName =
+  ChartDescription description;
+  description.lines =
+      computeSeries(cables, selection, frequencies, options.logarithmicLoss, progress);
+  description.title = titleOf(catalogue, selection);
+  description.lossName =
       selection.mode == CalcMode::InsertionLossMode ? "Insertion loss" : "Attenuation";
-  picture.fromMhz = frequencies.front();
-  picture.toMhz = frequencies.back();
-  picture.logarithmicFrequency = !options.linearFrequency;
-  picture.logarithmicLoss = options.logarithmicLoss;
+  description.fromMhz = frequencies.front();
+  description.toMhz = frequencies.back();
+  description.logarithmicFrequency = !options.linearFrequency;
+  description.logarithmicLoss = options.logarithmicLoss;
+  const ChartModel chart = chartModel(description, plotFrame);
+  const ChartPalette& palette = chartPalette(ChartScheme::Light);
 
-  picture.format = options.format;
-
-  const bool written = loadPlotModule()(picture, out);
+  // SVG is the core's own drawing; only PNG and PDF need the plot module and its cairo.
+  bool written = true;
+  if (options.format == PlotFormat::Svg) {
+    out << chartSvg(chart, palette);
+  } else {
+    written = loadPlotModule()({options.format, chart, palette}, out);
+  }
   checkWritten(out, what);  // the reason of a failed write, where the stream knows it
   if (!written) throw OutputError(writeFailureMessage(what, 0), false);
-  return static_cast<int>(picture.lines.size());
+  return static_cast<int>(chart.lines.size());
 }
 
 }  // namespace quillons

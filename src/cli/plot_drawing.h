@@ -1,38 +1,27 @@
 #pragma once
 
 #include <ostream>
-#include <string>
-#include <utility>
-#include <vector>
 
-// What the tool hands the plot module: the lines to draw, computed by the tool, and the stream
-// the drawing goes to. Only the module links cairo, and only `quillons plot` loads it, so that
-// every other command starts without the graphics libraries.
+#include "requests/chart.h"
+#include "requests/chart_palette.h"
+
+// What the tool hands the plot module: the chart laid out by the core, its colours, and the stream
+// the drawing goes to. The tool writes SVG itself; only PNG and PDF need cairo, so only the module
+// links it, and only `quillons plot` to one of them loads it, so that every other command starts
+// without the graphics libraries.
 namespace quillons {
 
 enum class PlotFormat { Svg, Png, Pdf };
 
-struct PlotLine {
-  std::string name;
-  std::vector<std::pair<double, double>> points;  // MHz, dB
-};
-
-// Everything a plot shows, its numbers already computed.
 struct PlotPicture {
-  PlotFormat format = PlotFormat::Svg;
-  std::string title;
-  std::string lossName;  // "Insertion loss" or "Attenuation"
-  double fromMhz = 0, toMhz = 0;
-  bool logarithmicFrequency = true;
-  bool logarithmicLoss = false;  // every point above 0 dB
-  std::vector<PlotLine> lines;
+  PlotFormat format = PlotFormat::Png;  // PNG or PDF: the module draws no SVG
+  ChartModel chart;
+  ChartPalette palette;
 };
 
-constexpr double plotWidth = 960, plotHeight = 600;
-
-// The module's entry point, found by its name: draws the picture on a plotWidth x plotHeight
-// page (axes, grid, title, one line per entry in its own style, and a legend whose entries show
-// each line's colour and dash) into out, and says whether cairo could write all of it.
+// The module's entry point, found by its name: renders the chart's parts as the SVG writer draws
+// them (the same positions, colours, dashes and texts) into out, a PDF with the chart's title as
+// its Title, and says whether cairo could write all of it.
 using DrawPlot = bool (*)(const PlotPicture& picture, std::ostream& out);
 inline constexpr const char* drawPlotName = "quillonsDrawPlot";
 
@@ -40,15 +29,6 @@ inline constexpr const char* drawPlotName = "quillonsDrawPlot";
 // PlotPicture may differ, is refused rather than called.
 using PlotInterface = int (*)();
 inline constexpr const char* plotInterfaceName = "quillonsPlotInterface";
-inline constexpr int plotInterface = 2;
-
-// The loss axis: its ends and the losses that get a grid line and a label. A logarithmic axis
-// runs between powers of ten and marks each decade, and 2 and 5 within it when it spans at most
-// three decades. Part of the module's drawing; declared here for its tests.
-struct LossScale {
-  double low = 0, high = 1;
-  std::vector<double> ticks;
-};
-LossScale lossScale(double lowestDb, double highestDb, bool logarithmic);
+inline constexpr int plotInterface = 3;
 
 }  // namespace quillons

@@ -1,4 +1,5 @@
-// Plots a reader can tell apart: styles, the legend, the logarithmic loss axis and the title.
+// Plots a reader can tell apart: styles, the legend, the logarithmic loss axis and the title, in
+// SVG with real text, in PNG and in PDF.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,20 +8,22 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "cli/commands.h"
-#include "cli/plot_drawing.h"
-#include "cli/plot_styles.h"
 
 namespace quillons {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::size_t lineStyleCount = CableCatalogue::cableCount;
 
 int quillons(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "quillons");
@@ -47,114 +50,88 @@ std::string contents(const std::string& path) {
   return text.str();
 }
 
-// A stroked path of the SVG: its colour, dash pattern and points.
-struct Stroke {
-  std::string width, colour, dashes;
-  std::vector<std::pair<double, double>> points;
-};
-
-std::string styleValue(const std::string& style, const std::string& key) {
-  const auto at = style.find(key + ":");
-  if (at == std::string::npos) return "";
-  const auto start = at + key.size() + 1;
-  return style.substr(start, style.find(';', start) - start);
-}
-
-std::vector<Stroke> strokes(const std::string& svg) {
-  std::vector<Stroke> found;
-  const std::regex path(R"re(<path style="([^"]*)" d="([^"]*)")re");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), path); it != std::sregex_iterator();
-       ++it) {
-    const std::string style = (*it)[1];
-    if (style.find("stroke:none") != std::string::npos) continue;
-    Stroke stroke{styleValue(style, "stroke-width"),
-                  styleValue(style, "stroke"),
-                  styleValue(style, "stroke-dasharray"),
-                  {}};
-    std::istringstream d((*it)[2].str());
-    for (std::string command; d >> command;) {
-      double x = 0, y = 0;
-      if ((command == "M" || command == "L") && d >> x >> y) stroke.points.emplace_back(x, y);
-    }
-    found.push_back(std::move(stroke));
+// The attributes of every element of the SVG with this tag and class, in document order.
+std::vector<std::map<std::string, std::string>> elements(const std::string& svg,
+                                                         const std::string& tag,
+                                                         const std::string& className) {
+  std::vector<std::map<std::string, std::string>> found;
+  const std::regex element("<" + tag + "\\s([^>]*)>");
+  const std::regex attribute(R"re(([a-z0-9-]+)="([^"]*)")re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element);
+       it != std::sregex_iterator(); ++it) {
+    std::map<std::string, std::string> attributes;
+    const std::string inside = (*it)[1];
+    for (auto a = std::sregex_iterator(inside.begin(), inside.end(), attribute);
+         a != std::sregex_iterator(); ++a)
+      attributes[(*a)[1]] = (*a)[2];
+    if (attributes["class"] == className) found.push_back(attributes);
   }
   return found;
 }
 
-std::vector<Stroke> dataStrokes(const std::string& svg) {
-  std::vector<Stroke> data;
-  for (const Stroke& stroke : strokes(svg)) {
-    if (stroke.width == "1.5") data.push_back(stroke);
+// A stroked line of the SVG: its colour, dash pattern and points.
+struct Stroke {
+  std::string colour, dashes;
+  std::vector<std::pair<double, double>> points;
+};
+
+Stroke strokeOf(const std::map<std::string, std::string>& attributes) {
+  const auto dashes = attributes.find("stroke-dasharray");
+  const auto colour = attributes.find("stroke");  // a grid line takes its group's
+  Stroke stroke{colour == attributes.end() ? "" : colour->second,
+                dashes == attributes.end() ? "" : dashes->second,
+                {}};
+  if (const auto d = attributes.find("d"); d != attributes.end()) {
+    std::istringstream path(d->second);
+    for (std::string command; path >> command;) {
+      double x = 0, y = 0;
+      if (command.size() > 1) {  // "M80": the command and its x in one word
+        x = std::stod(command.substr(1));
+        path >> y;
+      } else {
+        path >> x >> y;
+      }
+      stroke.points.emplace_back(x, y);
+    }
+  } else {
+    stroke.points = {{std::stod(attributes.at("x1")), std::stod(attributes.at("y1"))},
+                     {std::stod(attributes.at("x2")), std::stod(attributes.at("y2"))}};
   }
-  return data;
+  return stroke;
+}
+
+std::vector<Stroke> strokes(const std::string& svg, const std::string& tag,
+                            const std::string& className) {
+  std::vector<Stroke> found;
+  for (const auto& attributes : elements(svg, tag, className))
+    found.push_back(strokeOf(attributes));
+  return found;
 }
 
 // The heights of the horizontal grid lines across the plot area, top to bottom.
 std::vector<double> lossGridHeights(const std::string& svg) {
   std::vector<double> heights;
-  for (const Stroke& stroke : strokes(svg)) {
-    if (stroke.width == "0.5" && stroke.points.size() == 2 &&
-        stroke.points[0].second == stroke.points[1].second)
+  for (const Stroke& stroke : strokes(svg, "line", "loss-grid")) {
+    if (stroke.points[0].second == stroke.points[1].second)
       heights.push_back(stroke.points[0].second);
   }
   std::sort(heights.begin(), heights.end());
   return heights;
 }
 
-std::array<double, 3> cieLab(const LineStyle& style) {
-  auto linear = [](double c) {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  const double r = linear(style.red), g = linear(style.green), b = linear(style.blue);
-  const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
-  const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-  const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
-  auto f = [](double t) {
-    return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
-  };
-  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
-}
-
-TEST(LineStyles, EveryLineHasItsOwnColourAndDashPattern) {
-  std::set<std::vector<double>> patterns;
-  for (std::size_t i = 0; i < lineStyleCount; ++i) {
-    const LineStyle style = lineStyle(i);
-    patterns.emplace(style.dashes.begin(), style.dashes.end());
-    const auto lab = cieLab(style);
-    EXPECT_LE(lab[0], 70) << "line " << i << " is too pale for a white page";
-    for (std::size_t j = 0; j < i; ++j) {
-      const auto other = cieLab(lineStyle(j));
-      const double distance = std::hypot(lab[0] - other[0], lab[1] - other[1], lab[2] - other[2]);
-      EXPECT_GE(distance, 30) << "lines " << j << " and " << i << " look alike";
-    }
-  }
-  EXPECT_EQ(patterns.size(), lineStyleCount);
-}
-
-TEST(LossScale, LogarithmicAxesRunBetweenDecades) {
-  EXPECT_EQ(lossScale(6, 33.3, true).ticks, (std::vector<double>{1, 2, 5, 10, 20, 50, 100}));
-  const LossScale wide = lossScale(0.01f, 33.3, true);  // a shown 0.01 is the float below it
-  EXPECT_EQ(wide.low, 0.01);
-  EXPECT_EQ(wide.high, 100);
-  EXPECT_EQ(wide.ticks, (std::vector<double>{0.01, 0.1, 1, 10, 100}));
-  EXPECT_EQ(lossScale(0.5, 0.9, true).ticks, (std::vector<double>{0.1, 0.2, 0.5, 1}));
-  EXPECT_EQ(lossScale(10, 10, true).ticks, (std::vector<double>{10, 20, 50, 100}));
-  const LossScale linear = lossScale(0, 9.5, false);
-  EXPECT_EQ(linear.low, 0);
-  EXPECT_EQ(linear.ticks.front(), 0);
-  EXPECT_GE(linear.high, 9.5);
-}
-
 TEST_F(PlotFiles, TwentyFiveCablesAreTwentyFiveStylesEachShownInTheLegend) {
   const std::string svg = file("all.svg");
   ASSERT_EQ(quillons({"plot", "--from", "1", "--to", "20000", "--length", "100", "--output", svg}),
             0);
-  const std::vector<Stroke> data = dataStrokes(contents(svg));
-  ASSERT_EQ(data.size(), 2 * lineStyleCount);  // each line, then its legend sample
+  const std::string text = contents(svg);
+  const std::vector<Stroke> lines = strokes(text, "path", "line");
+  const std::vector<Stroke> samples = strokes(text, "line", "sample");
+  ASSERT_EQ(lines.size(), lineStyleCount);  // each line, and its legend sample
+  ASSERT_EQ(samples.size(), lineStyleCount);
   std::set<std::string> colours, dashes;
   for (std::size_t i = 0; i < lineStyleCount; ++i) {
-    const Stroke& line = data[2 * i];
-    const Stroke& sample = data[2 * i + 1];
+    const Stroke& line = lines[i];
+    const Stroke& sample = samples[i];
     colours.insert(line.colour);
     dashes.insert(line.dashes);
     EXPECT_EQ(sample.colour, line.colour) << i;
@@ -165,7 +142,7 @@ TEST_F(PlotFiles, TwentyFiveCablesAreTwentyFiveStylesEachShownInTheLegend) {
     EXPECT_GE(sample.points[1].first - sample.points[0].first, 40) << "a whole dash period";
     EXPECT_LT(line.points.front().first, 760) << "a line of the plot area, not a sample";
     if (i > 0) {
-      EXPECT_GT(sample.points[0].second, data[2 * i - 1].points[0].second) << "legend order";
+      EXPECT_GT(sample.points[0].second, samples[i - 1].points[0].second) << "legend order";
     }
   }
   EXPECT_EQ(colours.size(), lineStyleCount);
@@ -189,7 +166,7 @@ TEST_F(PlotFiles, LogYDrawsLossOnALogarithmicAxis) {
   const double expected[] = {100, 50, 20, 10, 5, 2, 1};
   for (std::size_t i = 0; i < heights.size(); ++i)
     EXPECT_NEAR(heights[i], bottom - std::log10(expected[i]) * decade, 0.01) << expected[i];
-  const Stroke line = dataStrokes(contents(logarithmic)).front();
+  const Stroke line = strokes(contents(logarithmic), "path", "line").front();
   EXPECT_NEAR(line.points.front().second, bottom - std::log10(6.0) * decade, 0.01);
 
   const std::vector<double> even = lossGridHeights(contents(linear));
@@ -198,8 +175,7 @@ TEST_F(PlotFiles, LogYDrawsLossOnALogarithmicAxis) {
     EXPECT_NEAR(even[i] - even[i - 1], even[1] - even[0], 0.01);
 }
 
-std::string pdfText(const std::string& pdf) {
-  const std::string command = "pdftotext '" + pdf + "' -";
+std::string commandOutput(const std::string& command) {
   std::string text;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -208,6 +184,10 @@ std::string pdfText(const std::string& pdf) {
     ::pclose(pipe);
   }
   return text;
+}
+
+std::string pdfText(const std::string& pdf) {
+  return commandOutput("pdftotext '" + pdf + "' -");
 }
 
 TEST_F(PlotFiles, AnInsertionLossTitleNamesBothConnectors) {
@@ -227,6 +207,52 @@ TEST_F(PlotFiles, AnInsertionLossTitleNamesBothConnectors) {
                       "--output", pdf}),
             0);
   EXPECT_NE(pdfText(pdf).find("Attenuation of TAVRIN cables, 30 m long\n"), std::string::npos);
+}
+
+// The title, the axes and every cable's name as text a reader can search, copy and hear.
+TEST_F(PlotFiles, AnSvgPlotIsWellFormedWithItsWordsAsText) {
+  const std::string svg = file("words.svg");
+  ASSERT_EQ(quillons({"plot", "--from", "100", "--to", "6000", "--length", "50", "--connectors",
+                      "N,SMA", "--cables", "1,4", "--output", svg}),
+            0);
+  EXPECT_EQ(std::system(("xmllint --noout '" + svg + "'").c_str()), 0) << "not well-formed XML";
+  const std::string text = contents(svg);
+  const std::string title =
+      "Insertion loss of TAVRIN cables, 50 ft long, connector #1 TYPE N, connector #2 SMA";
+  for (const std::string& words :
+       {"<title>" + title + "</title>", ">" + title + "</text>",
+        std::string(">Frequency (MHz)</text>"), std::string(">Insertion loss (dB)</text>"),
+        std::string(">SQ10P-50</text>"), std::string(">MV15P-50</text>"),
+        std::string(">1000</text>")})
+    EXPECT_NE(text.find(words), std::string::npos) << words;
+  const auto lines = elements(text, "path", "line");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].at("data-cable"), "1");
+  EXPECT_EQ(lines[1].at("data-cable"), "4");
+}
+
+TEST_F(PlotFiles, APdfPlotCarriesItsTitleAndAPngPlotIsThePagesSize) {
+  const std::string pdf = file("titled.pdf"), png = file("sized.png");
+  ASSERT_EQ(quillons({"plot", "--from", "100", "--to", "10000", "--length", "30m", "--cables",
+                      "1-3", "--output", pdf}),
+            0);
+  const std::string info = commandOutput("pdfinfo '" + pdf + "'");
+  std::smatch title;
+  ASSERT_TRUE(std::regex_search(info, title, std::regex("(^|\n)Title: *([^\n]*)\n"))) << info;
+  EXPECT_EQ(title[2], "Attenuation of TAVRIN cables, 30 m long");
+  ASSERT_EQ(
+      quillons({"plot", "--from", "100", "--to", "10000", "--length", "30m", "--output", png}), 0);
+  const std::string bytes = contents(png);
+  ASSERT_GT(bytes.size(), 24u);
+  const auto be32 = [&](std::size_t at) {
+    return (static_cast<unsigned char>(bytes[at]) << 24) |
+           (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[at + 2]) << 8) |
+           static_cast<unsigned char>(bytes[at + 3]);
+  };
+  EXPECT_EQ(bytes.substr(12, 4), "IHDR");
+  EXPECT_EQ(be32(16), 960u);
+  EXPECT_EQ(be32(20), 600u);
 }
 
 }  // namespace

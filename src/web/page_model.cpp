@@ -18,6 +18,7 @@
 #include "report/report_writer.h"
 #include "requests/budget.h"
 #include "requests/cable_source.h"
+#include "requests/chart_svg.h"
 #include "requests/inputs.h"
 #include "requests/job_builder.h"
 #include "requests/sweep_points.h"
@@ -228,36 +229,91 @@ std::string reportBytes(const Catalogue& catalogue, const PageInput& input,
   return port.bytes();
 }
 
+namespace {
+
+// One line of the page's chart: the cable's loss at the points of the chart's frequencies up to
+// the limit, and at its own maximum frequency below it.
+struct PageChartLine {
+  int cable = 0;
+  std::string_view name;
+  float maxFrequency = 0;
+  std::vector<std::pair<double, double>> points;  // MHz and dB, as the page shows them
+};
+
+std::vector<PageChartLine> chartLines(const CableSet& cables, const JobSpec& job,
+                                      const PageInput& input, const std::vector<int>& picks,
+                                      int points, float limit) {
+  const std::vector<float> grid = chartFrequencies(std::clamp(points, 2, 5000), limit);
+  std::vector<PageChartLine> lines;
+  for (int cable : picks) {
+    if (!validCable(cables, input.mode, cable)) continue;
+    PageChartLine line{cable, {}, cables.maxFrequency(cable), {}};
+    std::vector<float> frequencies = grid;
+    if (line.maxFrequency > lowestMhz && line.maxFrequency < limit) {
+      frequencies.insert(
+          std::upper_bound(frequencies.begin(), frequencies.end(), line.maxFrequency),
+          line.maxFrequency);
+      frequencies.erase(std::unique(frequencies.begin(), frequencies.end()), frequencies.end());
+    }
+    for (float mhz : frequencies) {
+      const ResultRow row = rowAt(cables, job, input.mode, cable, mhz);
+      line.name = row.name;
+      if (row.status == RowStatus::Values)
+        line.points.emplace_back(jsonNumber(mhz).get<double>(), hundredths(row.insertionLoss));
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace
+
 std::string chartJson(const CableSet& cables, const PageInput& input, const std::vector<int>& picks,
                       int points) {
   const PageJob read = readPageJob(cables.catalogue(), input);
   if (!read.job) return refusalDocument(read.refusals);
   const float limit = connectorLimit(cables.catalogue(), input);
-  const std::vector<float> grid = chartFrequencies(std::clamp(points, 2, 5000), limit);
   Json lines = Json::array();
-  for (int cable : picks) {
-    if (!validCable(cables, input.mode, cable)) continue;
-    const float rated = cables.maxFrequency(cable);
-    std::vector<float> frequencies = grid;
-    if (rated > lowestFrequencyMhz && rated < limit) {
-      frequencies.insert(std::upper_bound(frequencies.begin(), frequencies.end(), rated), rated);
-      frequencies.erase(std::unique(frequencies.begin(), frequencies.end()), frequencies.end());
-    }
+  for (const PageChartLine& line : chartLines(cables, *read.job, input, picks, points, limit)) {
     Json pointsJson = Json::array();
-    std::string_view name;
-    for (float mhz : frequencies) {
-      const ResultRow row = rowAt(cables, *read.job, input.mode, cable, mhz);
-      name = row.name;
-      if (row.status == RowStatus::Values)
-        pointsJson.push_back({jsonNumber(mhz), hundredths(row.insertionLoss)});
-    }
-    lines.push_back({{"cable", cable},
-                     {"name", name},
-                     {"maxFrequency", jsonNumber(rated)},
-                     {"source", sourceName(cables, cable)},
+    for (const auto& [mhz, db] : line.points) pointsJson.push_back({mhz, db});
+    lines.push_back({{"cable", line.cable},
+                     {"name", line.name},
+                     {"maxFrequency", jsonNumber(line.maxFrequency)},
+                     {"source", sourceName(cables, line.cable)},
                      {"points", std::move(pointsJson)}});
   }
   return Json{{"limit", jsonNumber(limit)}, {"lines", std::move(lines)}}.dump();
+}
+
+std::string chartSvgOf(const CableSet& cables, const PageInput& input,
+                       const std::vector<int>& picks, int points, const PageChartView& view) {
+  const PageJob read = readPageJob(cables.catalogue(), input);
+  if (!read.job) return "";
+  const float limit = connectorLimit(cables.catalogue(), input);
+  ChartDescription chart;
+  chart.title = view.title;
+  chart.lossName = insertionLoss(input) ? "Insertion loss" : "Attenuation";
+  chart.fromMhz = lowestMhz;
+  chart.toMhz = highestMhz;
+  chart.logarithmicLoss = view.logarithmicLoss;
+  chart.markerMhz = jsonNumber(read.job->frequencyMhz).get<double>();
+  chart.emptyNote = view.emptyNote;
+  for (PageChartLine& line : chartLines(cables, *read.job, input, picks, points, limit)) {
+    // A logarithmic axis has no place for 0 dB, as the tool's --log-y leaves such points out.
+    if (view.logarithmicLoss)
+      std::erase_if(line.points, [](const auto& point) { return point.second <= 0; });
+    if (line.points.empty()) continue;
+    chart.lines.push_back({line.cable,
+                           std::string(line.name) + (cables.isUser(line.cable) ? " (user)" : ""),
+                           std::move(line.points)});
+  }
+  // The page's proportions: a plot area about half as high as it is wide, within limits.
+  const double plotHeight = std::clamp(std::round((view.width - 100) * 0.55), 190.0, 360.0);
+  const ChartModel model =
+      chartModel(chart, {.width = view.width, .plotHeight = plotHeight, .legendBeside = false});
+  return chartSvg(model, chartPalette(view.dark ? ChartScheme::Dark : ChartScheme::Light),
+                  {.document = false, .pointerLayer = true});
 }
 
 std::string lossesAtJson(const CableSet& cables, const PageInput& input,

@@ -68,6 +68,23 @@ std::string_view groupName(CalcMode mode, int cable);
 std::string chartJson(const CableSet& cables, const PageInput& input, const std::vector<int>& picks,
                       int points);
 
+// How the page shows its chart: its width, the loss axis, the colour scheme, and the page's own
+// words for the title (none when empty) and for a chart with no line.
+struct PageChartView {
+  double width = 640;
+  bool logarithmicLoss = false;
+  bool dark = false;
+  std::string title{};
+  std::string emptyNote{};
+};
+
+// The page's chart as the core draws it, as SVG to set into the page: the lines chartJson gives
+// on the page's frequency axis (0.5 to 20000 MHz, logarithmic), the job's frequency marked, the
+// legend below the plot area, a user's cable named with " (user)", and the pointer's group and
+// rectangle (see chartSvg). Empty for a job with a refused field.
+std::string chartSvgOf(const CableSet& cables, const PageInput& input,
+                       const std::vector<int>& picks, int points, const PageChartView& view);
+
 // The loss of each cable asked for at one frequency, for the values under the pointer, as JSON.
 std::string lossesAtJson(const CableSet& cables, const PageInput& input,
                          const std::vector<int>& picks, float frequencyMhz);

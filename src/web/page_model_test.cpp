@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/job_rules.h"
 #include "catalogue/load_catalogue.h"
+#include "requests/chart_palette.h"
 #include "testing/test_folder.h"
 #include "testing/tool_run.h"
 #include "web/page_rules.h"
@@ -221,6 +223,61 @@ TEST(PageChart, ReadsTheLossUnderThePointer) {
   EXPECT_EQ(at["frequency"], 2400);
   EXPECT_EQ(at["losses"][0]["loss"], 4.92);
   EXPECT_EQ(at["losses"][1]["status"], "frequency-too-high");
+}
+
+// The attributes of each line of a chart's SVG: its cable and its points.
+std::vector<std::pair<std::string, std::string>> svgLines(const std::string& svg) {
+  std::vector<std::pair<std::string, std::string>> lines;
+  const std::regex line(
+      R"re(<path class="line" data-cable="([0-9]+)"[^>]* data-points="([^"]*)")re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), line); it != std::sregex_iterator();
+       ++it)
+    lines.emplace_back((*it)[1], (*it)[2]);
+  return lines;
+}
+
+// The chart the page shows is the core's drawing of the very lines chartJson gives the page.
+TEST(PageChart, ItsSvgDrawsTheChartsLinesWithTheJobMarked) {
+  const PageInput job{il, "2400", "50", 1, 1};
+  const std::vector<int> picks{1, 2, 5, 8};
+  const std::string svg = chartSvgOf(builtInCatalogue(), job, picks, 161, {640});
+  const Json chart = Json::parse(chartJson(builtInCatalogue(), job, picks, 161));
+  const auto lines = svgLines(svg);
+  ASSERT_EQ(lines.size(), picks.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].first, std::to_string(picks[i]));
+    std::vector<std::pair<double, double>> expected, drawn;
+    for (const Json& point : chart["lines"][i]["points"]) expected.emplace_back(point[0], point[1]);
+    std::istringstream points(lines[i].second);
+    for (std::string point; points >> point;) {
+      const auto comma = point.find(',');
+      drawn.emplace_back(std::stod(point.substr(0, comma)), std::stod(point.substr(comma + 1)));
+    }
+    EXPECT_EQ(drawn, expected) << "cable " << picks[i];
+  }
+  EXPECT_EQ(svg.rfind("<svg ", 0), 0u) << "to be set into the page";
+  EXPECT_NE(svg.find(R"(<line class="job-frequency" )"), std::string::npos);
+  EXPECT_NE(svg.find(R"( data-mhz="2400")"), std::string::npos);
+  EXPECT_NE(svg.find(R"(<rect class="hit" )"), std::string::npos);
+  EXPECT_NE(svg.find(R"(width="640")"), std::string::npos);
+  EXPECT_NE(svg.find(R"(data-from-mhz="0.5" data-to-mhz="20000")"), std::string::npos);
+  EXPECT_NE(svg.find(">Insertion loss (dB)</text>"), std::string::npos);
+}
+
+TEST(PageChart, ItsSvgFollowsTheViewAndARefusedJobHasNone) {
+  const PageInput job{att, "900", "30m", 1, 1};
+  PageChartView view{360, true, true, "Attenuation of TAVRIN cables, 30 m long", ""};
+  const std::string svg = chartSvgOf(builtInCatalogue(), job, {1, 16}, 161, view);
+  EXPECT_NE(svg.find(R"(data-loss-scale="log")"), std::string::npos);
+  EXPECT_NE(svg.find(R"(fill=")" + hexColour(chartPalette(ChartScheme::Dark).background) + "\""),
+            std::string::npos);
+  EXPECT_NE(svg.find(">Attenuation of TAVRIN cables, 30 m long</text>"), std::string::npos);
+  EXPECT_EQ(svgLines(svg).size(), 2u);
+
+  view.emptyNote = "Tick cables in the table to draw them";
+  EXPECT_NE(chartSvgOf(builtInCatalogue(), job, {}, 161, view).find(">" + view.emptyNote + "<"),
+            std::string::npos);
+  EXPECT_EQ(chartSvgOf(builtInCatalogue(), {il, "900", "50", 7, 1}, {1}, 161, view), "");
 }
 
 const LinkArguments feedLine{

@@ -68,6 +68,11 @@ refused_listing 'unknown command "frob" (' ')' frob
 "$BIN" budget --frequency 100 --min-efficiency 0 | grep -q '^   SQ10-50     no limit within 300000 ft or 91500 m$' ||
   fail "budget without a limit"
 "$BIN" plot --from 1 --to 20000 --length 100 --output "$WORK/all.svg" > /dev/null
-[ "$(grep -o 'stroke-width:1.5;[^"]*' "$WORK/all.svg" | sed 's/stroke-opacity.*dasharray/dash/' | sort -u | wc -l)" -eq 25 ] ||
-  fail "25 lines in 25 styles, each with its legend sample"
+# styles FILE CLASS: the colour and dash pattern of each element of the class, one a line.
+styles() {
+  grep -o "class=\"$2\"[^>]*" "$1" | sed 's/.*\( stroke="[^"]*"\)\( stroke-width="[^"]*"\)\?\( stroke-dasharray="[^"]*"\)\?.*/\1\3/'
+}
+[ "$(styles "$WORK/all.svg" line | sort -u | wc -l)" -eq 25 ] || fail "25 lines in 25 styles"
+[ "$(styles "$WORK/all.svg" sample)" = "$(styles "$WORK/all.svg" line)" ] ||
+  fail "each line with its legend sample"
 echo "quillons: ok"

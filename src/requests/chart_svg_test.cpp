@@ -1,0 +1,208 @@
+// The chart as SVG: well formed whatever the names, its words as real text, its parts found by
+// class, its colours those of the palette asked for.
+#include "requests/chart_svg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace quillons {
+namespace {
+
+ChartDescription twoLines() {
+  ChartDescription chart;
+  chart.title = "Insertion loss of TAVRIN cables, 50 ft long";
+  chart.lossName = "Insertion loss";
+  chart.fromMhz = 0.5;
+  chart.toMhz = 20000;
+  chart.lines = {{1, "SQ10P-50", {{0.5f, 0.05f}, {2400, 4.92f}, {6000, 8.11f}}},
+                 {26, "WRN-400 (user)", {{0.5, 0.04}, {2400, 3.5}}}};
+  return chart;
+}
+
+// As xmllint reads it from its standard input.
+bool wellFormed(const std::string& svg) {
+  FILE* lint = ::popen("xmllint --noout - 2>/dev/null", "w");
+  if (lint == nullptr) return false;
+  const bool sent = std::fwrite(svg.data(), 1, svg.size(), lint) == svg.size();
+  return ::pclose(lint) == 0 && sent;
+}
+
+// The attributes of every element with this tag and class, in document order.
+std::vector<std::map<std::string, std::string>> elements(const std::string& svg,
+                                                         const std::string& tag,
+                                                         const std::string& className) {
+  std::vector<std::map<std::string, std::string>> found;
+  const std::regex element("<" + tag + "\\s([^>]*)>");
+  const std::regex attribute(R"re(([a-z0-9-]+)="([^"]*)")re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element);
+       it != std::sregex_iterator(); ++it) {
+    std::map<std::string, std::string> attributes;
+    const std::string inside = (*it)[1];
+    for (auto a = std::sregex_iterator(inside.begin(), inside.end(), attribute);
+         a != std::sregex_iterator(); ++a)
+      attributes[(*a)[1]] = (*a)[2];
+    if (attributes["class"] == className) found.push_back(attributes);
+  }
+  return found;
+}
+
+// The content of every <text> of this class.
+std::vector<std::string> texts(const std::string& svg, const std::string& className) {
+  std::vector<std::string> found;
+  const std::regex text("<text class=\"" + className + "\"[^>]*>([^<]*)</text>");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator();
+       ++it)
+    found.push_back((*it)[1]);
+  return found;
+}
+
+TEST(ChartSvg, EveryWordIsRealText) {
+  const ChartModel model = chartModel(twoLines());
+  const std::string svg = chartSvg(model, chartPalette(ChartScheme::Light));
+  ASSERT_TRUE(wellFormed(svg)) << svg;
+  EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
+  EXPECT_NE(svg.find("<title>Insertion loss of TAVRIN cables, 50 ft long</title>"),
+            std::string::npos);
+  EXPECT_NE(svg.find("<desc>2 lines: SQ10P-50, WRN-400 (user).</desc>"), std::string::npos);
+  EXPECT_EQ(texts(svg, "chart-title"),
+            std::vector<std::string>{"Insertion loss of TAVRIN cables, 50 ft long"});
+  EXPECT_EQ(texts(svg, "axis-title frequency-title"), std::vector<std::string>{"Frequency (MHz)"});
+  EXPECT_EQ(texts(svg, "axis-title loss-title"), std::vector<std::string>{"Insertion loss (dB)"});
+  EXPECT_EQ(texts(svg, "legend-name"), (std::vector<std::string>{"SQ10P-50", "WRN-400 (user)"}));
+  std::vector<std::string> frequencies;
+  for (const ChartTick& tick : model.frequencyTicks) {
+    if (tick.label) frequencies.push_back(tick.label->text);
+  }
+  EXPECT_EQ(texts(svg, "frequency-tick"), frequencies);
+  EXPECT_EQ(texts(svg, "loss-tick").size(), model.lossTicks.size());
+  EXPECT_GT(frequencies.size(), 5u);
+  EXPECT_EQ(svg.find("<path d="), std::string::npos) << "no letter drawn as a path";
+}
+
+TEST(ChartSvg, EachLineCarriesItsCableItsValuesAndItsStyle) {
+  const ChartModel model = chartModel(twoLines());
+  const ChartPalette& palette = chartPalette(ChartScheme::Light);
+  const std::string svg = chartSvg(model, palette);
+  const auto lines = elements(svg, "path", "line");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].at("data-cable"), "1");
+  EXPECT_EQ(lines[0].at("data-name"), "SQ10P-50");
+  EXPECT_EQ(lines[0].at("data-points"), "0.5,0.05 2400,4.92 6000,8.11") << "the floats' decimals";
+  EXPECT_EQ(lines[1].at("data-points"), "0.5,0.04 2400,3.5");
+  EXPECT_EQ(lines[0].at("stroke"), hexColour(palette.lines[lineStyleOf(1).colour]));
+  EXPECT_EQ(lines[0].count("stroke-dasharray"), 0u) << "cable 1 is solid";
+  EXPECT_EQ(lines[1].at("stroke"), lines[0].at("stroke")) << "cable 26 takes cable 1's colour";
+  EXPECT_EQ(lines[1].at("stroke-dasharray"), "10 3") << "with a dash pattern of its own";
+  EXPECT_EQ(lines[0].at("d").substr(0, 4), "M80 ");
+
+  const auto samples = elements(svg, "line", "sample");
+  ASSERT_EQ(samples.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(samples[i].at("stroke"), lines[i].at("stroke"));
+    EXPECT_EQ(samples[i].count("stroke-dasharray"), lines[i].count("stroke-dasharray"));
+  }
+  EXPECT_NE(svg.find("<g class=\"legend-entry\" data-cable=\"26\">"), std::string::npos);
+}
+
+TEST(ChartSvg, TheRootCarriesTheScalesAndThePlotAreaIsTheirRectangle) {
+  ChartDescription chart = twoLines();
+  chart.logarithmicLoss = true;
+  const ChartModel model = chartModel(chart, {640, 300, false});
+  const std::string svg = chartSvg(model, chartPalette(ChartScheme::Light));
+  std::smatch root;
+  ASSERT_TRUE(std::regex_search(svg, root, std::regex("<svg [^>]*>")));
+  const std::string tag = root.str();
+  for (const char* part :
+       {R"(data-frequency-scale="log")", R"(data-from-mhz="0.5")", R"(data-to-mhz="20000")",
+        R"(data-loss-scale="log")", R"(data-loss-low="0.01")", R"(data-loss-high="10")",
+        R"(role="img")", R"(width="640")", R"(viewBox="0 0 640 )"})
+    EXPECT_NE(tag.find(part), std::string::npos) << part << " in " << tag;
+  const auto area = elements(svg, "rect", "plot-area");
+  ASSERT_EQ(area.size(), 1u);
+  // A pointer at the plot area's middle is at the geometric mean of its frequencies.
+  const double left = std::stod(area[0].at("x")), width = std::stod(area[0].at("width"));
+  EXPECT_NEAR(model.frequency.value(left + width / 2), 100, 1e-6);
+}
+
+TEST(ChartSvg, ThePaletteAskedForGivesEveryColour) {
+  const ChartModel model = chartModel(twoLines());
+  const ChartPalette& dark = chartPalette(ChartScheme::Dark);
+  const std::string svg = chartSvg(model, dark);
+  const auto background = elements(svg, "rect", "background");
+  ASSERT_EQ(background.size(), 1u);
+  EXPECT_EQ(background[0].at("fill"), hexColour(dark.background));
+  EXPECT_EQ(elements(svg, "path", "line")[0].at("stroke"), hexColour(dark.lines[0]));
+  EXPECT_NE(svg.find("class=\"legend-name\" x=\""), std::string::npos);
+  EXPECT_EQ(svg.find(hexColour(chartPalette(ChartScheme::Light).text)), std::string::npos)
+      << "no colour of the light palette";
+}
+
+TEST(ChartSvg, NamesFromAUsersCatalogueCannotBreakTheDocument) {
+  ChartDescription chart = twoLines();
+  chart.title = "Loss of <A & B's> \"cables\"";
+  chart.lines[1].name = "</text><script>x</script>\x01\xff";
+  const std::string svg = chartSvg(chartModel(chart), chartPalette(ChartScheme::Light));
+  ASSERT_FALSE(wellFormed("<svg><text>A & B</text></svg>")) << "the check itself";
+  ASSERT_TRUE(wellFormed(svg)) << svg;
+  EXPECT_EQ(svg.find("<script"), std::string::npos);
+  EXPECT_EQ(texts(svg, "chart-title"),
+            std::vector<std::string>{"Loss of &lt;A &amp; B&#39;s&gt; &quot;cables&quot;"});
+  EXPECT_EQ(elements(svg, "path", "line")[1].at("data-name"),
+            "&lt;/text&gt;&lt;script&gt;x&lt;/script&gt;\\x01\\xff");
+}
+
+TEST(ChartSvg, AnSvgForAPageHasNoDeclarationAndMayTakeThePointer) {
+  const ChartModel model = chartModel(twoLines(), {640, 300, false});
+  const std::string plain = chartSvg(model, chartPalette(ChartScheme::Light));
+  EXPECT_EQ(plain.find("class=\"hit\""), std::string::npos);
+  const std::string page =
+      chartSvg(model, chartPalette(ChartScheme::Light), {.document = false, .pointerLayer = true});
+  EXPECT_EQ(page.rfind("<svg ", 0), 0u);
+  EXPECT_TRUE(wellFormed(page));
+  const auto hit = elements(page, "rect", "hit");
+  ASSERT_EQ(hit.size(), 1u);
+  EXPECT_EQ(hit[0], (std::map<std::string, std::string>{
+                        {"class", "hit"},
+                        {"x", elements(page, "rect", "plot-area")[0].at("x")},
+                        {"y", elements(page, "rect", "plot-area")[0].at("y")},
+                        {"width", elements(page, "rect", "plot-area")[0].at("width")},
+                        {"height", elements(page, "rect", "plot-area")[0].at("height")},
+                        {"fill", "transparent"}}));
+  EXPECT_NE(page.find("<g class=\"pointer\"></g>"), std::string::npos);
+}
+
+TEST(ChartSvg, TheJobsFrequencyAndTheEmptyNoteAreTheirOwnParts) {
+  ChartDescription chart = twoLines();
+  chart.markerMhz = 2400;
+  const std::string marked = chartSvg(chartModel(chart), chartPalette(ChartScheme::Light));
+  const auto marker = elements(marked, "line", "job-frequency");
+  ASSERT_EQ(marker.size(), 1u);
+  EXPECT_EQ(marker[0].at("data-mhz"), "2400");
+  EXPECT_EQ(texts(marked, "job-label"), std::vector<std::string>{"2400 MHz"});
+  chart.lines.clear();
+  chart.emptyNote = "Tick cables in the table to draw them";
+  const std::string empty = chartSvg(chartModel(chart), chartPalette(ChartScheme::Light));
+  EXPECT_EQ(texts(empty, "empty-note"), std::vector<std::string>{chart.emptyNote});
+  EXPECT_NE(empty.find("<desc>No line is drawn.</desc>"), std::string::npos);
+  EXPECT_TRUE(wellFormed(empty));
+}
+
+TEST(XmlText, EscapesMarkupAndWritesOutWhatXmlCannotHold) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"SQ10P-50", "SQ10P-50"},
+      {"a<b>&\"c'", "a&lt;b&gt;&amp;&quot;c&#39;"},
+      {"\x07\t\n", "\\x07\\x09\\x0a"},
+      {"\xef\xbf\xbe\xef\xbf\xbf", "\\ufffe\\uffff"},
+      {"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},
+      {"\xc3", "\\xc3"},
+  };
+  for (const auto& [given, expected] : cases) EXPECT_EQ(xmlText(given), expected) << given;
+}
+
+}  // namespace
+}  // namespace quillons
