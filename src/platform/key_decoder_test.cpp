@@ -256,7 +256,7 @@ const KeyCase controlStringCases[] = {
     {"Osc_BackgroundColourEndedBySt", "\x1b]11;rgb:1e1e/1e1e/1e1e\x1b\\", {}},
     {"Osc_BackgroundColourEndedByBel", "\x1b]11;rgb:1e1e/1e1e/1e1e\x07", {}},
     {"Osc_Empty", "\x1b]\x07", {}},
-    {"Osc_TitleReport", "\x1b]lQUILL_EX 2.10\x1b\\", {}},
+    {"Osc_TitleReport", "\x1b]lQUILL_EX WINDOW\x1b\\", {}},
     {"Osc_TitleInUtf8", "\x1b]2;caf\xc3\xa9 \xe2\x96\x91\x07", {}},
     {"Dcs_SettingReport", "\x1bP1$r0;1m\x1b\\", {}},
     {"Dcs_CapabilityReport", "\x1bP1+r636f6c6f7273=323536\x1b\\", {}},

@@ -249,7 +249,7 @@ std::vector<PageChartLine> chartLines(const CableSet& cables, const JobSpec& job
     if (!validCable(cables, input.mode, cable)) continue;
     PageChartLine line{cable, {}, cables.maxFrequency(cable), {}};
     std::vector<float> frequencies = grid;
-    if (line.maxFrequency > lowestMhz && line.maxFrequency < limit) {
+    if (line.maxFrequency > lowestFrequencyMhz && line.maxFrequency < limit) {
       frequencies.insert(
           std::upper_bound(frequencies.begin(), frequencies.end(), line.maxFrequency),
           line.maxFrequency);
@@ -294,8 +294,8 @@ std::string chartSvgOf(const CableSet& cables, const PageInput& input,
   ChartDescription chart;
   chart.title = view.title;
   chart.lossName = insertionLoss(input) ? "Insertion loss" : "Attenuation";
-  chart.fromMhz = lowestMhz;
-  chart.toMhz = highestMhz;
+  chart.fromMhz = lowestFrequencyMhz;
+  chart.toMhz = highestFrequencyMhz;
   chart.logarithmicLoss = view.logarithmicLoss;
   chart.markerMhz = jsonNumber(read.job->frequencyMhz).get<double>();
   chart.emptyNote = view.emptyNote;

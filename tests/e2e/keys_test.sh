@@ -61,7 +61,7 @@ wait_idle
 before=$(screen)
 raw $(hex $'\e]11;rgb:1e1e/1e1e/1e1e\e\\')
 raw $(hex $'\e]10;rgb:ffff/ffff/ffff\a\eP1$r0;1m\e\\\e_Gi=31;OK\e\\\e^42\e\\')
-raw $(hex $'\e]lQUILL_EX 2.10\e\\\eP1+r636f=3136\e\\')
+raw $(hex $'\e]lQUILL_EX WINDOW\e\\\eP1+r636f=3136\e\\')
 wait_idle
 [ "$(screen)" = "$before" ] || fail "a terminal's reply changed the empty frequency field"
 tmux -L "$SERVER" send-keys -t main -l 2400
