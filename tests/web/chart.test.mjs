@@ -1,10 +1,11 @@
 // The chart: its lines against `quillons sweep` for the same frequencies, each ending at its
 // cable's maximum frequency, the job's frequency marked, the values under the pointer, and the
 // saved files.
+import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  chooseConnector, chooseMode, downloadBytes, sharePage, tool, toolJson, typeInto, waitForJob,
+  chooseConnector, chooseMode, downloadBytes, pagePath, sharePage, tool, toolJson, typeInto, waitForJob,
 } from './support.mjs';
 
 const POINTS = 161;  // the page's frequencies per line
@@ -234,4 +235,34 @@ test('the chart follows the width of the page', async () => {
   assert.equal((await pageLines()).length, allCables.length);
   await page.setViewportSize({ width: 1280, height: 900 });
   await page.waitForFunction((before) => Number(document.querySelector('#plot svg').getAttribute('width')) === before, wide);
+});
+
+// The core's SVG is set into the page as markup, so what markup can carry must not apply there:
+// the page's policy allows its own style sheets by their hashes, and the chart draws by attributes.
+test('the chart draws by its attributes under a policy that applies only the page\'s own style sheets', async () => {
+  const html = readFileSync(pagePath, 'utf8');
+  const policy = html.match(/http-equiv="Content-Security-Policy" content="([^"]*)"/)[1];
+  const styleSources = policy.split(';').map((part) => part.trim()).find((part) => part.startsWith('style-src')).split(/\s+/).slice(1);
+  assert.ok(styleSources.every((source) => source.startsWith("'sha256-")), policy);
+  assert.equal(styleSources.length, (html.match(/<style>/g) || []).length, 'one hash for every style sheet');
+
+  const shown = await page.evaluate(() => {
+    const svg = document.querySelector('#plot svg');
+    const line = svg.querySelector('path.line');
+    // Markup set into the page as the page sets the core's.
+    const holder = document.createElement('div');
+    holder.innerHTML = '<svg xmlns="http://www.w3.org/2000/svg">' +
+      '<path class="carried" d="M0 0L9 9" stroke="#010203" style="stroke: #040506"/>' +
+      '<style>#plot path.line { stroke: #070809 }</style></svg>';
+    const added = [...holder.firstElementChild.childNodes];
+    svg.append(...added);
+    const result = {
+      line: [line.getAttribute('stroke'), getComputedStyle(line).stroke],
+      carried: getComputedStyle(svg.querySelector('path.carried')).stroke,
+    };
+    for (const node of added) node.remove();
+    return result;
+  });
+  assert.equal(shown.line[1], rgb(shown.line[0]), 'the core\'s colour, by its attribute, and no style element carried in');
+  assert.equal(shown.carried, 'rgb(1, 2, 3)', 'no style attribute carried in');
 });

@@ -29,15 +29,18 @@ function coreChart(view) {
   });
 }
 
-// The core's SVG as an element of this document, or null for a text that is not one. DOMParser
-// reads it as data: nothing in it runs, and what it draws it draws by attributes, which the page's
-// policy allows.
+// The core's SVG as an element of this document, or null for a text that is not one. It is
+// parsed by this document, on an element of its own that is in no page yet, so that the page's
+// policy judges it as it judges the page: a script in it would not run, nor a handler, and only
+// the page's own style sheets apply, while what the core draws, it draws by attributes. (A tree
+// parsed apart by DOMParser and imported would bring its style attributes in unjudged.)
 function svgElement(text) {
   if (!text) return null;
-  const parsed = new DOMParser().parseFromString(text, 'image/svg+xml');
-  const root = parsed.documentElement;
-  if (root.namespaceURI !== 'http://www.w3.org/2000/svg' || root.localName !== 'svg' || parsed.querySelector('parsererror')) return null;
-  return document.importNode(root, true);
+  const holder = document.createElement('div');
+  holder.innerHTML = text;
+  const root = holder.firstElementChild;
+  if (holder.childElementCount !== 1 || root.namespaceURI !== 'http://www.w3.org/2000/svg' || root.localName !== 'svg') return null;
+  return root;
 }
 
 const attributesOf = (element) => Object.fromEntries([...(element ? element.attributes : [])].map((a) => [a.name, a.value]));
