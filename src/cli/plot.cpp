@@ -18,30 +18,39 @@ namespace {
 // A page of 960 x 600 with the legend beside the plot area, while it fits there.
 constexpr ChartFrame plotFrame{.width = 960, .plotHeight = 480, .legendBeside = true};
 
+// The sweep's frequencies with the cable's maximum frequency among them when it is in range, so
+// that its line ends there; another cable's maximum is no point of this line.
+bool addsMaximum(const std::vector<float>& sweep, float rated) {
+  return rated > sweep.front() && rated < sweep.back() &&
+         !std::binary_search(sweep.begin(), sweep.end(), rated);
+}
+
+std::vector<float> lineFrequencies(const std::vector<float>& sweep, float rated) {
+  std::vector<float> frequencies = sweep;
+  if (addsMaximum(sweep, rated))
+    frequencies.insert(std::upper_bound(frequencies.begin(), frequencies.end(), rated), rated);
+  return frequencies;
+}
+
 // On a logarithmic loss axis a loss of 0.00 dB has no place: such points are left out.
 std::vector<ChartLine> computeSeries(const CableSet& set, const Selection& selection,
-                                     std::vector<float> frequencies, bool logarithmicLoss,
+                                     const std::vector<float>& sweep, bool logarithmicLoss,
                                      const ProgressDisplay& progress) {
   const Catalogue& catalogue = set.catalogue();
   const std::vector<int> cables = selectedCables(selection, set);
-  // Every line ends at its cable's maximum frequency, so that point is drawn when it is in range.
-  for (int cable : cables) {
-    const float rated = set.maxFrequency(cable);
-    if (rated > frequencies.front() && rated < frequencies.back()) frequencies.push_back(rated);
-  }
-  std::sort(frequencies.begin(), frequencies.end());
-  frequencies.erase(std::unique(frequencies.begin(), frequencies.end()), frequencies.end());
-
-  JobSpec job = checkedJob(catalogue, Frequency{frequencies.front(), "", FrequencyUnit::MHz},
+  JobSpec job = checkedJob(catalogue, Frequency{sweep.front(), "", FrequencyUnit::MHz},
                            selection.length, selection.connectors);
   std::vector<ChartLine> series;
-  ProgressMeter meter(progress, cables.size() * frequencies.size(), "points");
+  std::uint64_t points = 0;
+  for (int cable : cables)
+    points += sweep.size() + (addsMaximum(sweep, set.maxFrequency(cable)) ? 1 : 0);
+  ProgressMeter meter(progress, points, "points");
   std::uint64_t computed = 0;
   for (int cable : cables) {
     ChartLine line;
     line.cable = cable;
     line.name = std::string(set.name(cable, selection.mode)) + (set.isUser(cable) ? " (user)" : "");
-    for (float mhz : frequencies) {
+    for (float mhz : lineFrequencies(sweep, set.maxFrequency(cable))) {
       if (++computed % 1024 == 0) meter.update(computed);
       changeFrequency(catalogue, job, mhz);
       const ResultRow row = set.row(job, selection.mode, cable);

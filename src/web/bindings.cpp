@@ -2,11 +2,15 @@
 #include <emscripten/bind.h>
 #include <fmt/format.h>
 
+#include <cmath>
 #include <optional>
 
 #include "base/input_limits.h"
 #include "base/text_services.h"
 #include "catalogue/load_catalogue.h"
+#include "requests/chart.h"
+#include "requests/chart_palette.h"
+#include "requests/line_styles.h"
 #include "requests/link.h"
 #include "web/page_model.h"
 #include "web/page_rules.h"
@@ -59,10 +63,32 @@ std::string report(std::string mode, std::string frequency, std::string length, 
   return reportBytes(builtInCatalogue(), pageInput(mode, frequency, length, c1, c2), currentDate());
 }
 
-std::string chart(std::string mode, std::string frequency, std::string length, int c1, int c2,
-                  emscripten::val cables, int points) {
-  return chartJson(cableSet(), pageInput(mode, frequency, length, c1, c2), cablesOf(cables),
-                   points);
+// view: {width, logarithmicLoss, dark, title, emptyNote, file}, as PageChartView holds them.
+PageChartView chartView(const emscripten::val& view) {
+  return PageChartView{view["width"].as<double>(),
+                       view["logarithmicLoss"].as<bool>(),
+                       view["dark"].as<bool>(),
+                       view["title"].as<std::string>(),
+                       view["emptyNote"].as<std::string>(),
+                       view["file"].as<bool>()};
+}
+
+std::string chartSvg(std::string mode, std::string frequency, std::string length, int c1, int c2,
+                     emscripten::val cables, int points, emscripten::val view) {
+  return chartSvgOf(cableSet(), pageInput(mode, frequency, length, c1, c2), cablesOf(cables),
+                    points, chartView(view));
+}
+
+// How the core draws the line of a cable in a scheme, for what the page shows beside the chart
+// (a cable's checkbox, its values under the pointer) to look like the line: {"colour", "dashes"
+// (as SVG's stroke-dasharray, empty for a solid line), "width", "sample" (a length that holds a
+// whole period of every pattern)}.
+std::string lineStyle(int cable, bool dark) {
+  const LineStyle style = lineStyleOf(cable);
+  const ChartPalette& palette = chartPalette(dark ? ChartScheme::Dark : ChartScheme::Light);
+  return fmt::format(R"({{"colour": "{}", "dashes": "{}", "width": {}, "sample": {}}})",
+                     hexColour(palette.lines[style.colour]), fmt::join(style.dashes, " "),
+                     ChartModel{}.lineWidth, std::ceil(longestDashPeriod()));
 }
 
 std::string lossesAt(std::string mode, std::string frequency, std::string length, int c1, int c2,
@@ -142,7 +168,8 @@ EMSCRIPTEN_BINDINGS(quillons) {
   emscripten::function("table", &table);
   emscripten::function("download", &download);
   emscripten::function("report", &report);
-  emscripten::function("chart", &chart);
+  emscripten::function("chartSvg", &chartSvg);
+  emscripten::function("lineStyle", &lineStyle);
   emscripten::function("lossesAt", &lossesAt);
   emscripten::function("budget", &budget);
   emscripten::function("useCatalogue", &useCatalogue);

@@ -1,7 +1,8 @@
 // Builds the one-file page: the template with its style sheets, the two compiled modules (the
 // calculator's and the classic program's, WebAssembly inside each) and the page's ES modules
 // bundled from their entry into one script, put in place of the template's markers, and the hash
-// of every script in the policy's place for them, 'script-hashes'.
+// of every script and style sheet in the policy's places for them, 'script-hashes' and
+// 'style-hashes'.
 // node inline_page.mjs page.html page.css classic.css module.js classic_module.js entry.js out.html
 import { createHash } from 'node:crypto';
 import { readFileSync, renameSync, writeFileSync } from 'node:fs';
@@ -26,17 +27,22 @@ function stop(sentence) {
 // every place it can stand in JavaScript (a string, a pattern or a comment). A style sheet has
 // no such escape, so one that holds "</style" is refused.
 const asScript = (text) => text.replaceAll('</script', '<\\/script');
+const hashOf = (body) => `'sha256-${createHash('sha256').update(body, 'utf8').digest('base64')}'`;
+// Every script and style sheet of the page is allowed by the hash of its text, and no other may
+// run or apply: the policy stops a script that escaping let through, and a style element or
+// attribute that markup from elsewhere (a name, an SVG) might carry in.
+const scriptHashes = [];
+const styleHashes = [];
 const asStyle = (file) => {
   const text = readFileSync(file, 'utf8');
   if (/<\/style/i.test(text)) stop(`${file} holds </style`);
-  return `<style>\n${text}</style>`;
+  const body = `\n${text}`;
+  styleHashes.push(hashOf(body));
+  return `<style>${body}</style>`;
 };
-// Every script of the page is allowed by the hash of its text, and no other script may run: the
-// policy stops a script that escaping let through, whatever it is.
-const scriptHashes = [];
 const script = (text) => {
   const body = `\n${asScript(text)}\n`;
-  scriptHashes.push(`'sha256-${createHash('sha256').update(body, 'utf8').digest('base64')}'`);
+  scriptHashes.push(hashOf(body));
   return `<script>${body}</script>`;
 };
 
@@ -58,7 +64,7 @@ const parts = {
   '<!-- page.js -->': script(pageScript),
 };
 // The policy first: it stands in the head, before the scripts whose hashes it holds.
-const markers = { "'script-hashes'": scriptHashes.join(' '), ...parts };
+const markers = { "'script-hashes'": scriptHashes.join(' '), "'style-hashes'": styleHashes.join(' '), ...parts };
 let html = readFileSync(template, 'utf8');
 for (const [marker, content] of Object.entries(markers)) {
   if (html.split(marker).length !== 2) stop(`${template} must hold ${marker} once`);

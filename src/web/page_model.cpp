@@ -313,7 +313,7 @@ std::string chartSvgOf(const CableSet& cables, const PageInput& input,
   const ChartModel model =
       chartModel(chart, {.width = view.width, .plotHeight = plotHeight, .legendBeside = false});
   return chartSvg(model, chartPalette(view.dark ? ChartScheme::Dark : ChartScheme::Light),
-                  {.document = false, .pointerLayer = true});
+                  {.document = view.file, .pointerLayer = !view.file});
 }
 
 std::string lossesAtJson(const CableSet& cables, const PageInput& input,

@@ -68,20 +68,23 @@ std::string_view groupName(CalcMode mode, int cable);
 std::string chartJson(const CableSet& cables, const PageInput& input, const std::vector<int>& picks,
                       int points);
 
-// How the page shows its chart: its width, the loss axis, the colour scheme, and the page's own
-// words for the title (none when empty) and for a chart with no line.
+// How the page shows its chart: its width, the loss axis, the colour scheme, the page's own
+// words for the title (none when empty) and for a chart with no line, and whether it is a file
+// the user saves rather than the drawing set into the page.
 struct PageChartView {
   double width = 640;
   bool logarithmicLoss = false;
   bool dark = false;
   std::string title{};
   std::string emptyNote{};
+  bool file = false;
 };
 
-// The page's chart as the core draws it, as SVG to set into the page: the lines chartJson gives
-// on the page's frequency axis (0.5 to 20000 MHz, logarithmic), the job's frequency marked, the
-// legend below the plot area, a user's cable named with " (user)", and the pointer's group and
-// rectangle (see chartSvg). Empty for a job with a refused field.
+// The page's chart as the core draws it, as SVG: the lines chartJson gives on the page's frequency
+// axis (0.5 to 20000 MHz, logarithmic), the job's frequency marked, the legend below the plot
+// area, a user's cable named with " (user)". To set into the page it has the pointer's group and
+// rectangle (see chartSvg); as a file, the XML declaration instead. Empty for a job with a refused
+// field.
 std::string chartSvgOf(const CableSet& cables, const PageInput& input,
                        const std::vector<int>& picks, int points, const PageChartView& view);
 

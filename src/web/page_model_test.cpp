@@ -280,6 +280,56 @@ TEST(PageChart, ItsSvgFollowsTheViewAndARefusedJobHasNone) {
   EXPECT_EQ(chartSvgOf(builtInCatalogue(), {il, "900", "50", 7, 1}, {1}, 161, view), "");
 }
 
+// Each line's element without its path, which follows the chart's size: its cable, name, points,
+// colour and dash pattern.
+std::vector<std::string> lineElements(const std::string& svg) {
+  std::vector<std::string> lines;
+  const std::regex line(R"re(<path class="line"([^>]*) d="[^"]*"([^>]*)/>)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), line); it != std::sregex_iterator();
+       ++it)
+    lines.push_back((*it)[1].str() + (*it)[2].str());
+  return lines;
+}
+
+// The chart the user saves is a file of its own, and its lines are those of `quillons plot` for
+// the same job over the page's frequencies, drawn alike.
+TEST(PageChart, ItsFileHasTheToolsPlotLines) {
+  struct Case {
+    const char* name;
+    PageInput input;
+    std::vector<int> picks;
+    bool logarithmicLoss;
+    std::vector<std::string> options;
+  };
+  const std::vector<Case> cases = {
+      {"insertion loss",
+       {il, "2400", "50", 1, 1},
+       {1, 2, 5, 8},
+       false,
+       {"--length", "50", "--connectors", "1,1", "--cables", "1,2,5,8"}},
+      {"attenuation, logarithmic",
+       {att, "900", "30m", 1, 1},
+       {1, 16, 22, 25},
+       true,
+       {"--length", "30m", "--cables", "1,16,22,25", "--log-y"}},
+  };
+  for (const Case& c : cases) {
+    PageChartView view{960, c.logarithmicLoss, false, "The page, saved", "", true};
+    const std::string file = chartSvgOf(builtInCatalogue(), c.input, c.picks, 161, view);
+    EXPECT_TRUE(file.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ")) << c.name;
+    EXPECT_EQ(file.find("class=\"pointer\""), std::string::npos) << c.name;
+    EXPECT_EQ(file.find("class=\"hit\""), std::string::npos) << c.name;
+    EXPECT_NE(file.find("<title>The page, saved</title>"), std::string::npos) << c.name;
+
+    std::vector<std::string> arguments{"plot",     "--from", "0.5",   "--to",     "20G",
+                                       "--points", "161",    "--log", "--output", "-"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const std::vector<std::string> drawn = lineElements(file);
+    EXPECT_EQ(drawn.size(), c.picks.size()) << c.name;
+    EXPECT_EQ(drawn, lineElements(toolText(arguments))) << c.name;
+  }
+}
+
 const LinkArguments feedLine{
     "2.4G", {"1:3ft:N,N", "RA20P-50:30m:N,N", "1:3ft:N,N"}, {"0.4:lightning arrester"}, "50dBm"};
 

@@ -1,63 +1,59 @@
-// The chart's scales: frequency on a logarithmic axis over the core's range, loss on a linear or
-// a logarithmic one with round ticks, and the pointer's steps along the frequency axis.
+// The chart's scales as the core drew them, read back from its SVG, for the pointer: which
+// frequency stands under it, and where a loss stands on the drawing. The arrow keys' steps along
+// the frequency axis.
 
-// Where a frequency stands along the axis from range[0] to range[1]: 0 at the lowest, 1 at the
-// highest.
-export function frequencyShare(mhz, [lowest, highest]) {
-  return Math.log(mhz / lowest) / Math.log(highest / lowest);
+// A scale between values (MHz or dB) and positions, as the core's ChartScale: low is drawn at
+// lowAt and high at highAt, linearly or ("log") by equal ratios.
+export function chartScale(kind, low, high, lowAt, highAt) {
+  const logarithmic = kind === 'log';
+  return {
+    position(value) {
+      const share = logarithmic ? Math.log(value / low) / Math.log(high / low) : (value - low) / (high - low);
+      return lowAt + share * (highAt - lowAt);
+    },
+    value(position) {
+      const share = (position - lowAt) / (highAt - lowAt);
+      return logarithmic ? low * (high / low) ** share : low + share * (high - low);
+    },
+    low,
+    high,
+  };
 }
 
-export function frequencyAtShare(share, [lowest, highest]) {
-  return lowest * (highest / lowest) ** share;
+// The geometry of a chart from the attributes (name to text) of the core's SVG root and of its
+// plot area: the drawing's width, the plot area, and its frequency and loss scales; null when
+// they are not all there, so that a pointer over such a chart reads nothing.
+export function chartGeometry(root, area) {
+  const plot = { x: Number(area.x), y: Number(area.y), width: Number(area.width), height: Number(area.height) };
+  const numbers = [root.width, root['data-from-mhz'], root['data-to-mhz'], root['data-loss-low'], root['data-loss-high']].map(Number);
+  const scales = [root['data-frequency-scale'], root['data-loss-scale']];
+  if (![...numbers, ...Object.values(plot)].every(Number.isFinite) || !scales.every((kind) => kind === 'log' || kind === 'linear')) return null;
+  if (!(plot.width > 0 && plot.height > 0)) return null;
+  const [width, fromMhz, toMhz, lossLow, lossHigh] = numbers;
+  return {
+    width,
+    plot,
+    frequency: chartScale(scales[0], fromMhz, toMhz, plot.x, plot.x + plot.width),
+    loss: chartScale(scales[1], lossLow, lossHigh, plot.y + plot.height, plot.y),
+  };
 }
 
-// The frequency grid: 1, 2 and 5 of every decade within the range, the decades marked major.
-export function frequencyTicks([lowest, highest]) {
-  const ticks = [];
-  for (let decade = 10 ** Math.floor(Math.log10(lowest)); decade <= highest; decade *= 10) {
-    for (const factor of [1, 2, 5]) {
-      const mhz = Number((decade * factor).toPrecision(3));
-      if (mhz >= lowest && mhz <= highest) ticks.push({ mhz, major: factor === 1 });
-    }
-  }
-  return ticks;
+// The frequency under a pointer `offset` pixels from the left of the chart as shown `shownWidth`
+// pixels wide, or null beside the plot area. It keeps six significant digits, as the arrow keys'
+// steps do: a frequency the tool reads as it is shown, within the range.
+export function frequencyAtPointer(geometry, offset, shownWidth) {
+  if (!geometry || !(shownWidth > 0)) return null;
+  const x = (offset * geometry.width) / shownWidth;
+  const { plot, frequency } = geometry;
+  if (x < plot.x || x > plot.x + plot.width) return null;
+  const [lowest, highest] = [frequency.low, frequency.high];
+  return Math.min(highest, Math.max(lowest, Number(frequency.value(x).toPrecision(6))));
 }
 
-// The smallest of 1, 2, 2.5, 5 and 10 times a power of ten that is at least rough.
-export function niceStep(rough) {
-  const power = 10 ** Math.floor(Math.log10(rough));
-  for (const factor of [1, 2, 2.5, 5, 10]) if (factor * power >= rough) return factor * power;
-  return 10 * power;
-}
-
-// The loss axis for the lines' points ([mhz, db] each): its ticks and the share of the plot's
-// height a loss stands at. Linear: from 0 to a round step above the highest loss, five steps or
-// so. Logarithmic: whole decades around the losses above 0, ticks at 1, 2 and 5 of each.
-export function lossAxis(lines, scale) {
-  let highest = 0;
-  let lowestPositive = Infinity;
-  for (const line of lines) {
-    for (const [, db] of line.points) {
-      highest = Math.max(highest, db);
-      if (db > 0) lowestPositive = Math.min(lowestPositive, db);
-    }
-  }
-  if (scale === 'log') {
-    const low = lowestPositive === Infinity ? 0.1 : Math.max(0.01, 10 ** Math.floor(Math.log10(lowestPositive)));
-    let high = highest > 0 ? 10 ** Math.ceil(Math.log10(highest)) : 10;
-    if (high <= low) high = low * 10;
-    const ticks = [];
-    for (let decade = low; decade <= high * 1.0001; decade *= 10) {
-      for (const factor of [1, 2, 5]) if (decade * factor <= high * 1.0001) ticks.push({ db: decade * factor, major: factor === 1 });
-    }
-    const span = Math.log10(high / low);
-    return { ticks, share: (db) => Math.log10(Math.max(db, low) / low) / span };
-  }
-  const step = niceStep(Math.max(highest * 1.04, 1) / 5);
-  const top = Math.max(step, Math.ceil((highest * 1.04) / step) * step);
-  const ticks = [];
-  for (let db = 0; db <= top + step / 1000; db += step) ticks.push({ db: Number(db.toPrecision(6)), major: true });
-  return { ticks, share: (db) => db / top };
+// Where a loss stands on the drawing: a loss beyond the axis (0 dB on a logarithmic one) at its end.
+export function lossPosition(geometry, db) {
+  const { loss } = geometry;
+  return loss.position(Math.min(loss.high, Math.max(loss.low, db)));
 }
 
 // The pointer's frequency after a key: the arrows step by equal ratios, 24 to a decade or 4 when

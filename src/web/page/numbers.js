@@ -18,7 +18,3 @@ export function frequencyLabel(mhz) {
   return `${Number(mhz.toPrecision(4))} MHz`;
 }
 
-// A loss axis tick: grouped thousands, at most two decimals, no trailing zeros.
-export function tickLabel(db) {
-  return db.toLocaleString('en-US', { maximumFractionDigits: 2 });
-}

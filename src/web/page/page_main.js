@@ -1,6 +1,6 @@
 // Putting it together: one update for every change, the events that call it, and the start.
 import { renderBudget, scheduleBudget } from './budget_view.js';
-import { forgetChartColours, pointerFrequency, renderChart, renderPointer, resizeChart, saveChart, stepPointer } from './chart_view.js';
+import { pointerFrequency, renderChart, renderPointer, resizeChart, saveChart, startChart, stepPointer } from './chart_view.js';
 import { call, startCore } from './core.js';
 import { $ } from './dom.js';
 import { loadFromAddress, recordHistory } from './address.js';
@@ -128,7 +128,7 @@ function wire() {
   };
   window.addEventListener('popstate', followAddress);
   window.addEventListener('hashchange', followAddress);
-  if (window.matchMedia) window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => { forgetChartColours(); renderTable(); renderChart(); });
+  if (window.matchMedia) window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => { renderTable(); renderChart(); });
   if (window.ResizeObserver) {
     let lastWidth = 0;
     new ResizeObserver(() => {
@@ -159,7 +159,14 @@ startCore().then(() => {
   update('none');
   startLinkView();
   performance.mark('quillons-first-table');
-  document.documentElement.dataset.ready = 'true';
+  // The chart once the first table has been painted, so that the answer comes first; the page is
+  // ready when both are there.
+  const drawChart = () => {
+    startChart();
+    document.documentElement.dataset.ready = 'true';
+  };
+  if (document.hidden) drawChart();
+  else requestAnimationFrame(() => setTimeout(drawChart, 0));
 }, (error) => {
   $('job-line').textContent = texts.calculatorFailed(error);
 });

@@ -1,7 +1,7 @@
 // The results table: the screen's columns and values, sortable by any column.
+import { lineStyle } from './chart_styles.js';
 import { $, currentTheme } from './dom.js';
 import { escapeHtml } from './html.js';
-import { lineColour } from './settings.js';
 import { state } from './state.js';
 import { sortedRows } from './table_order.js';
 import { texts } from './texts.js';
@@ -54,7 +54,8 @@ export function renderTable() {
   const rows = sortedRows(view.rows, state.sort);
   // The same rows in the same order with the same kinds of cells: only the numbers change, and
   // writing just those keeps a keystroke within a frame.
-  const layout = JSON.stringify([job.mode, rows.map((row) => [row.cable, row.status, row.message])]);
+  const theme = currentTheme();
+  const layout = JSON.stringify([job.mode, theme, rows.map((row) => [row.cable, row.status, row.message])]);
   const body = $('results-body');
   if (layout === state.tableLayout) {
     rows.forEach((row, i) => {
@@ -69,26 +70,27 @@ export function renderTable() {
     return;
   }
   state.tableLayout = layout;
-  const theme = currentTheme();
   let previousGroup = '';
   const html = rows.map((row) => {
     const picked = picks.has(row.cable);
     const startsGroup = inCatalogueOrder && row.group && row.group !== previousGroup;
     previousGroup = row.group;
     const group = row.group ? `<span class="group">${texts.groupMarks[row.group]}</span>` : '';
-    const box = `<input type="checkbox" data-cable="${row.cable}" aria-label="${escapeHtml(texts.chartThis(row.name))}"${picked ? ` checked style="accent-color:${lineColour(row.cable, theme)}"` : ''}>`;
+    const box = `<input type="checkbox" data-cable="${row.cable}" aria-label="${escapeHtml(texts.chartThis(row.name))}"${picked ? ' checked' : ''}>`;
     const cells = row.status === 'ok'
       ? row.values.map((value) => `<td>${value}</td>`).join('')
       : `<td class="message" colspan="${columns - 1}">${escapeHtml(row.message)}</td>`;
     return `<tr data-cable="${row.cable}" data-status="${row.status}"${startsGroup ? ' class="group-start"' : ''}><th scope="row"><span class="cell">${box}<span class="name">${escapeHtml(row.name)}</span>${row.source === 'user' ? userMark : ''}</span>${group}</th>${cells}</tr>`;
   }).join('');
   body.innerHTML = html;
+  for (const box of body.querySelectorAll('input[type="checkbox"]:checked')) showPick(box, Number(box.dataset.cable), theme);
   renderJobLine(job);
   const groups = job.mode === 'attenuation' ? texts.groupsLegend(state.rules.groups) : '';
   $('results-legend').textContent = [groups, view.note].filter(Boolean).join(' ');
 }
 
-// A cable ticked for the chart or no longer.
-export function showPick(box, cable) {
-  box.style.accentColor = box.checked ? lineColour(cable, currentTheme()) : '';
+// A cable ticked for the chart takes its line's colour, set through the box's style object rather
+// than a style attribute in the markup, which a policy against inline styles would refuse.
+export function showPick(box, cable, theme = currentTheme()) {
+  box.style.accentColor = box.checked ? lineStyle(cable, theme).colour : '';
 }

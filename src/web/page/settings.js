@@ -1,5 +1,5 @@
 // The page's own choices, the same in every session: the job and the link it opens with, the
-// chart's points and colours. What the core rules (ranges, limits, groups) comes from its module.
+// chart's points. What the core rules (ranges, limits, groups) comes from its module.
 
 export const CHART_POINTS = 161;  // frequencies per line, spaced by equal ratios over the range
 export const DEFAULT_JOB = Object.freeze({
@@ -19,21 +19,4 @@ export function defaultPicks(groups) {
     'insertion-loss': new Set([1, 2, 5, 8]),
     attenuation: new Set([1, 3, ...groups.map((group) => group.cables[0])]),
   };
-}
-
-// Line colours with at least 3:1 contrast on the chart's background, light and dark.
-const PALETTE = {
-  light: ['#0a58a8', '#c2410c', '#15803d', '#b91c1c', '#7e22ce', '#a16207', '#0e7490',
-    '#be185d', '#111827', '#1e3a8a', '#9a3412', '#52525b', '#0f766e'],
-  dark: ['#7cb8ff', '#fb923c', '#4ade80', '#f87171', '#c084fc', '#facc15', '#22d3ee',
-    '#f472b6', '#f8fafc', '#a5b4fc', '#fdba74', '#d4d4d8', '#5eead4'],
-};
-// The saved chart's colours: a file is read away from the page, on white.
-export const LIGHT_CHART = Object.freeze({
-  bg: '#ffffff', text: '#16191d', muted: '#4b5561', grid: '#e1e6eb', axis: '#9aa5b1', marker: '#c2410c',
-});
-
-export function lineColour(cable, theme) {
-  const palette = PALETTE[theme];
-  return palette[(cable - 1) % palette.length];
 }

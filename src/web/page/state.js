@@ -12,8 +12,8 @@ export const state = {
   scale: 'linear',
   pointerMhz: null,
   typingIn: null,  // the field whose edits replace the newest history entry
-  chartKey: null,
-  chartData: null,
+  chartKey: null,  // what the chart on the page was drawn for
+  chartGeometry: null,  // its scales and plot area, read back from the core's SVG for the pointer
   budgetKey: null,
   headKey: null,
   tableLayout: null,

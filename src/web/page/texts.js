@@ -33,8 +33,6 @@ export const texts = Object.freeze({
   jobLine: { frequency: 'FREQUENCY', length: 'CABLE LENGTH', connector1: 'CONNECTOR #1', connector2: 'CONNECTOR #2' },
 
   // The chart.
-  lossAxis: (mode) => `${texts.modes[mode] || texts.modes['insertion-loss']} (dB)`,
-  frequencyAxis: 'Frequency',
   tickCables: 'Tick cables in the table to draw them',
   chartLabel: (cables, from, to) => `Chart of ${count(cables, 'cable', 'cables')} from ${from} to ${to}`,
   readout: (frequency, items) => `At ${frequency}: ${items || 'no cable ticked'}`,

@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { jobFileStem, linkFileStem } from '../../../src/web/page/file_names.js';
 import { escapeHtml } from '../../../src/web/page/html.js';
-import { frequencyLabel, hundredths, lossShown, tickLabel } from '../../../src/web/page/numbers.js';
+import { frequencyLabel, hundredths, lossShown } from '../../../src/web/page/numbers.js';
 import { defaultPicks } from '../../../src/web/page/settings.js';
 import { nextSort, sortedRows } from '../../../src/web/page/table_order.js';
 import { texts } from '../../../src/web/page/texts.js';
@@ -16,7 +16,6 @@ test('numbers are shown as the tool shows them', () => {
     [lossShown, 0.4, '0.40'], [lossShown, 2, '2.00'], [lossShown, 0.125, '0.125'], [lossShown, 1.5, '1.50'],
     [frequencyLabel, 0.5, '0.5 MHz'], [frequencyLabel, 900, '900 MHz'], [frequencyLabel, 2400, '2.4 GHz'],
     [frequencyLabel, 20000, '20 GHz'], [frequencyLabel, 1000, '1 GHz'], [frequencyLabel, 123.456, '123.5 MHz'],
-    [tickLabel, 0, '0'], [tickLabel, 2.5, '2.5'], [tickLabel, 1000, '1,000'], [tickLabel, 0.125, '0.13'],
   ];
   for (const [show, value, text] of cases) assert.equal(show(value), text, `${show.name}(${value})`);
 });
