@@ -119,9 +119,9 @@ class ClassicView {
     typingLabel.append(this.typing);
     const keyRow = element('div', 'classic-keys', { role: 'group', 'aria-label': words.keysLabel });
     for (const key of touchKeys) {
-      const button = element('button', 'classic-key', { type: 'button', 'data-key': key,
-        'aria-label': words.keyNames[key].name });
-      button.textContent = words.keyNames[key].shown;
+      const { shown, name } = words.keyNames[key];
+      const button = element('button', 'classic-key', { type: 'button', 'data-key': key, ...(name && { 'aria-label': name }) });
+      button.textContent = shown;
       // The field keeps the focus, and with it the phone's keyboard.
       button.addEventListener('pointerdown', (event) => event.preventDefault());
       button.addEventListener('click', () => this.sendKey(keyCodeOf({ key }, this.rules)));

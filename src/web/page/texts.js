@@ -107,16 +107,17 @@ export const texts = Object.freeze({
     turnHint: 'The screen is wider than the window: drag it to see the rest, or turn the phone on its side.',
     typing: 'Type to the program ',
     keysLabel: 'Keys',
+    // A key's button shows its name, or a sign named for those who cannot see it.
     keyNames: {
-      Escape: { shown: 'Esc', name: 'Escape' },
-      Enter: { shown: 'Enter', name: 'Enter' },
+      Escape: { shown: 'Esc' },
+      Enter: { shown: 'Enter' },
       Backspace: { shown: '\u232b', name: 'Backspace' },
       ArrowLeft: { shown: '\u2190', name: 'Left arrow' },
       ArrowUp: { shown: '\u2191', name: 'Up arrow' },
       ArrowDown: { shown: '\u2193', name: 'Down arrow' },
       ArrowRight: { shown: '\u2192', name: 'Right arrow' },
-      PageUp: { shown: 'PgUp', name: 'Page up' },
-      PageDown: { shown: 'PgDn', name: 'Page down' },
+      PageUp: { shown: 'PgUp' },
+      PageDown: { shown: 'PgDn' },
     },
   },
 });

@@ -44,9 +44,9 @@ test("characters typed on a phone and the key buttons reach the program", async 
     ["button", "Right arrow", "<right>"],
     ["button", "Up arrow", "<up>"],
     ["button", "Down arrow", "<down>"],
-    ["button", "Page down", "<pgdn>"],
-    ["button", "Page up", "<pgup>"],
-    ["button", "Escape", "<esc>"],
+    ["button", "PgDn", "<pgdn>"],
+    ["button", "PgUp", "<pgup>"],
+    ["button", "Esc", "<esc>"],
   ];
   let script = "";
   for (const [how, what, keys] of steps) {
