@@ -124,7 +124,7 @@ class ClassicView {
       button.textContent = shown;
       // The field keeps the focus, and with it the phone's keyboard.
       button.addEventListener('pointerdown', (event) => event.preventDefault());
-      button.addEventListener('click', () => this.sendKey(keyCodeOf({ key }, this.rules)));
+      button.addEventListener('click', () => this.pressKey(key));
       keyRow.append(button);
     }
     touch.append(typingLabel, keyRow);
@@ -145,7 +145,7 @@ class ClassicView {
     // composed character when its composition ends.
     this.typing.addEventListener('input', (event) => {
       if (event.isComposing) return;
-      if (event.inputType === 'deleteContentBackward') this.sendKey(keyCodeOf({ key: 'Backspace' }, this.rules));
+      if (event.inputType === 'deleteContentBackward') this.pressKey('Backspace');
       this.sendTyped();
     });
     this.typing.addEventListener('compositionend', () => this.sendTyped());
@@ -228,7 +228,15 @@ class ClassicView {
   sendTyped() {
     const typed = this.typing.value;
     this.typing.value = '';
-    for (const character of typed) this.sendKey(keyCodeOf({ key: character }, this.rules));
+    for (const character of typed) this.pressKey(character);
+  }
+
+  // A key of the field or of a button, by the browser's name of it, goes where a keyboard's would:
+  // to README.DOC's pager while it is open, else to the program.
+  pressKey(key) {
+    const plain = { key, altKey: false, ctrlKey: false, metaKey: false, shiftKey: false, preventDefault() {} };
+    if (!this.pager.hidden) this.onPagerKey(plain);
+    else this.sendKey(keyCodeOf(plain, this.rules));
   }
 
   sendKey(code) {

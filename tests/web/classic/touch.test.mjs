@@ -4,7 +4,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { launchBrowser } from "./browser.mjs";
-import { openClassic, expectedAfter, assertScreen, settle, state } from "./classic_session.mjs";
+import { openClassic, expectedAfter, assertScreen, settle, state, type } from "./classic_session.mjs";
 
 let browser;
 test.before(async () => {
@@ -77,4 +77,25 @@ test("a character being composed reaches the program once, when its composition 
   await settle(page);
   await assertScreen(page, expectedAfter("<ret> 2"));
   assert.equal(await state(page), "waiting");
+});
+
+test("while README.DOC is open the buttons and the field page through it and close it", async () => {
+  const page = await openClassic(browser);
+  const view = page.locator(".classic");
+  const toReadme = "<ret> r m <ret>";
+  await type(page, toReadme);
+  assert.equal(await state(page), "pager");
+  await view.getByRole("button", { name: "PgDn", exact: true }).tap();
+  await page.waitForFunction(() => document.querySelector(".classic-pager-text").scrollTop > 0);
+  await view.getByRole("button", { name: "PgUp", exact: true }).tap();
+  await page.waitForFunction(() => document.querySelector(".classic-pager-text").scrollTop === 0);
+  assert.equal(await state(page), "pager", "paging keeps the pager open");
+  await page.locator(field).focus();
+  await page.keyboard.insertText("q");
+  await settle(page);
+  assert.ok(await view.getByRole("dialog", { name: "README.DOC" }).isHidden());
+  await assertScreen(page, expectedAfter(toReadme));
+  await view.getByRole("button", { name: "Esc", exact: true }).tap();
+  await settle(page);
+  await assertScreen(page, expectedAfter(`${toReadme} <esc>`));
 });
