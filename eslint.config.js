@@ -28,7 +28,7 @@ module.exports = [
   // The page's modules run in the browser and share nothing through its global object: each
   // takes what it needs by its imports.
   {
-    files: ['src/web/page/**/*.js', 'src/web/classic/**/*.js'],
+    files: ['src/web/page/**/*.js', 'src/web/classic/**/*.js', 'src/web/app/install.js'],
     languageOptions: { globals: globals.browser },
     rules: {
       'no-restricted-syntax': ['error', {
@@ -37,7 +37,9 @@ module.exports = [
       }],
     },
   },
-  { files: ['src/web/*.mjs'], languageOptions: { globals: globals.node } },
+  { files: ['src/web/*.mjs', 'src/web/app/*.mjs'], languageOptions: { globals: globals.node } },
+  // The installed page's service worker runs in its own global scope, beside the page.
+  { files: ['src/web/app/worker.js'], languageOptions: { globals: globals.serviceworker } },
   { files: ['eslint.config.js'], languageOptions: { sourceType: 'commonjs', globals: globals.node } },
   // The tests and benchmarks run in node and hand functions to the page, which run there.
   {

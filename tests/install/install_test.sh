@@ -21,4 +21,16 @@ if command -v man > /dev/null; then
   [ "$(MANPATH="$PREFIX/share/man" man -w quill_ex)" = "$PREFIX/share/man/man1/quill_ex.1" ] ||
     fail "man does not find quill_ex(1) under the prefix"
 fi
+# The page, where make web has built it, comes with the files that make it installable beside it:
+# its manifest, every icon the manifest names and the service worker the page registers.
+web="$PREFIX/share/quillons"
+if [ -f "$web/quillons.html" ]; then
+  [ -f "$web/quillons-worker.js" ] || fail "make install left the page without its service worker"
+  [ -f "$web/quillons.webmanifest" ] || fail "make install left the page without its manifest"
+  icons=$(grep -o '"src": *"[^"]*"' "$web/quillons.webmanifest" | sed 's/.*"\([^"]*\)"$/\1/')
+  [ -n "$icons" ] || fail "the installed manifest names no icon"
+  for icon in $icons; do
+    [ -f "$web/$icon" ] || fail "make install left no $icon, which the manifest names"
+  done
+fi
 echo "install: ok"

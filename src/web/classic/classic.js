@@ -5,7 +5,9 @@
 // run the program (again) with the address's settings, and view.screen.focus() to give it the
 // keyboard. The view's root carries data-state: starting, running, waiting (for a key), pager
 // (README.DOC is open) or ended. The program's keys, the layout of its frames and its printer's
-// conditions are the module's: it hands them over as it starts.
+// conditions are the module's: it hands them over as it starts. A phone types through a text
+// field under the screen (the screen itself is no field, so it raises no keyboard) and a row of
+// the keys a phone lacks; both hand the program the same codes as a keyboard.
 import { parseClassicAddress, printerConditionOf } from './classic_address.js';
 import { anyBlinks, colourOf, runsOf } from './classic_frame.js';
 import { keyCodeOf } from './classic_keys.js';
@@ -28,6 +30,16 @@ function element(tag, className, attributes = {}) {
 const blinkTick = 229;
 const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
 
+// The smallest text the screen is drawn in is the reader's own text size (1rem), so that the
+// browser's zoom and the reader's font setting enlarge it; below that the screen is panned in its
+// box rather than shrunk. It grows beyond that to fill a larger window.
+const legibleEm = 1;
+
+// The keys a phone's keyboard lacks, by the browser's names of them (the module's layout gives
+// their codes), with what each button shows.
+const touchKeys = ['Escape', 'Enter', 'Backspace', 'ArrowLeft', 'ArrowUp', 'ArrowDown', 'ArrowRight',
+  'PageUp', 'PageDown'];
+
 function afterPaint() {
   // The next frame's callback runs before it is painted; the task after it runs once it is.
   return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
@@ -38,6 +50,7 @@ class ClassicView {
     this.host = host;
     this.factory = options.factory || globalThis.QuillonsClassic;
     this.rules = null;  // the module's layout: keys, frame cells and printer conditions, once it has run
+    this.blinkPaused = false;  // the reader's choice on the page, beside the system's less motion
     this.build();
     this.keys = [];
     this.keyWaiter = null;
@@ -61,8 +74,12 @@ class ClassicView {
     printerLabel.append(words.printer);
     this.printerSelect = element('select', '', { name: 'printer' });
     printerLabel.append(this.printerSelect);
+    this.pauseButton = element('button', 'classic-pause', { type: 'button', 'aria-pressed': 'false' });
+    this.pauseButton.textContent = words.pauseBlinking;
+    this.pauseButton.addEventListener('click', () => this.pauseBlinking(!this.blinkPaused));
     this.status = element('p', 'classic-status', { role: 'status', 'aria-live': 'polite' });
-    bar.append(this.restartButton, this.downloadButton, this.printButton, printerLabel, this.status);
+    bar.append(this.restartButton, this.downloadButton, this.printButton, printerLabel, this.pauseButton,
+      this.status);
 
     this.stage = element('div', 'classic-stage');
     this.frameBox = element('div', 'classic-border');
@@ -88,14 +105,50 @@ class ClassicView {
     this.canvas.append(this.screen, this.cursor, this.pager);
     this.frameBox.append(this.canvas);
     this.stage.append(this.frameBox);
+    this.turnHint = element('p', 'classic-turn-hint');
+    this.turnHint.textContent = words.turnHint;
+    this.turnHint.hidden = true;
+
+    const touch = element('div', 'classic-touch');
+    const typingLabel = element('label', 'classic-typing-label');
+    typingLabel.append(words.typing);
+    this.typing = element('input', 'classic-typing', {
+      type: 'text', inputmode: 'text', enterkeyhint: 'enter', autocomplete: 'off', autocapitalize: 'off',
+      autocorrect: 'off', spellcheck: 'false', name: 'classic-typing',
+    });
+    typingLabel.append(this.typing);
+    const keyRow = element('div', 'classic-keys', { role: 'group', 'aria-label': words.keysLabel });
+    for (const key of touchKeys) {
+      const { shown, name } = words.keyNames[key];
+      const button = element('button', 'classic-key', { type: 'button', 'data-key': key, ...(name && { 'aria-label': name }) });
+      button.textContent = shown;
+      // The field keeps the focus, and with it the phone's keyboard.
+      button.addEventListener('pointerdown', (event) => event.preventDefault());
+      button.addEventListener('click', () => this.pressKey(key));
+      keyRow.append(button);
+    }
+    touch.append(typingLabel, keyRow);
 
     this.printView = element('div', 'classic-print-view', { 'aria-label': words.printedReport });
-    root.append(bar, this.stage, this.printView);
+    root.append(bar, this.stage, this.turnHint, touch, this.printView);
     this.host.append(root);
     this.root = root;
 
     this.screen.addEventListener('keydown', (event) => this.onKey(event));
     this.screen.addEventListener('mousedown', () => this.screen.focus());
+    // A tap on the screen gives the keyboard to the field, which raises the phone's.
+    this.screen.addEventListener('click', (event) => {
+      if (event.pointerType === 'touch' || event.pointerType === 'pen') this.typing.focus();
+    });
+    this.typing.addEventListener('keydown', (event) => this.onKey(event));
+    // A phone's keyboard sends most characters as input (its key events say "Unidentified"), and a
+    // composed character when its composition ends.
+    this.typing.addEventListener('input', (event) => {
+      if (event.isComposing) return;
+      if (event.inputType === 'deleteContentBackward') this.pressKey('Backspace');
+      this.sendTyped();
+    });
+    this.typing.addEventListener('compositionend', () => this.sendTyped());
     this.pager.addEventListener('keydown', (event) => this.onPagerKey(event));
     this.printerSelect.addEventListener('change', () => {
       this.printerCondition = this.printerSelect.value;
@@ -168,6 +221,26 @@ class ClassicView {
     const code = keyCodeOf(event, this.rules);
     if (code === null) return;
     if (event.key !== 'Tab') event.preventDefault();  // Tab still moves the focus on
+    this.sendKey(code);
+  }
+
+  // What the field holds goes to the program character by character, and the field is emptied.
+  sendTyped() {
+    const typed = this.typing.value;
+    this.typing.value = '';
+    for (const character of typed) this.pressKey(character);
+  }
+
+  // A key of the field or of a button, by the browser's name of it, goes where a keyboard's would:
+  // to README.DOC's pager while it is open, else to the program.
+  pressKey(key) {
+    const plain = { key, altKey: false, ctrlKey: false, metaKey: false, shiftKey: false, preventDefault() {} };
+    if (!this.pager.hidden) this.onPagerKey(plain);
+    else this.sendKey(keyCodeOf(plain, this.rules));
+  }
+
+  sendKey(code) {
+    if (code === null || this.root.dataset.state === 'ended') return;
     if (this.keyWaiter) {
       const resolve = this.keyWaiter;
       this.keyWaiter = null;
@@ -194,7 +267,7 @@ class ClassicView {
 
   // Runs the blink timer only while something on the screen blinks.
   updateBlinking() {
-    const steady = lessMotion.matches;
+    const steady = lessMotion.matches || this.blinkPaused;
     const needed = !steady && (this.blinkingText || !this.cursor.hidden);
     this.root.dataset.blink = steady ? 'steady' : needed ? 'running' : 'idle';
     if (!needed) {
@@ -211,6 +284,12 @@ class ClassicView {
       this.root.dataset.blinkCursor = this.blinkPhase % 2 ? 'off' : 'on';
       this.root.dataset.blinkText = this.blinkPhase >= 2 ? 'off' : 'on';
     }, blinkTick);
+  }
+
+  pauseBlinking(paused) {
+    this.blinkPaused = paused;
+    this.pauseButton.setAttribute('aria-pressed', String(paused));
+    this.updateBlinking();
   }
 
   drawRow(target, line) {
@@ -236,18 +315,31 @@ class ClassicView {
     this.cursor.style.setProperty('--cursor-lines', first <= last ? bottom - top + 1 : 8);
   }
 
-  // The grid keeps its 80 x 25 shape and takes as much of the stage as fits.
+  // The grid keeps its 80 x 25 shape and takes as much of the stage as fits, never less than the
+  // legible size. Its rows are whole device pixels high and the text is sized from them, so that
+  // no row's edge blends with the frame's colour and the shape stays the same at every size.
   fit() {
     const probe = 20;
     this.canvas.style.fontSize = `${probe}px`;
+    this.canvas.style.removeProperty('--row-height');
     const width = this.frameBox.offsetWidth;
     const height = this.frameBox.offsetHeight;
     if (!width || !height) return;
     const style = getComputedStyle(this.stage);
     const across = this.stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
     const down = this.stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
-    const scale = Math.min(across / width, down / height);
-    this.canvas.style.fontSize = `${Math.max(4, Math.floor(probe * scale * 100) / 100)}px`;
+    const fitted = probe * Math.min(across / width, down / height);
+    const rowEm = parseFloat(getComputedStyle(this.root).getPropertyValue('--row-height'));  // in em
+    const legible = legibleEm * parseFloat(getComputedStyle(document.documentElement).fontSize);
+    const pixel = 1 / (window.devicePixelRatio || 1);
+    const fittedRow = Math.max(1, Math.floor((fitted * rowEm) / pixel));
+    const legibleRow = Math.ceil((legible * rowEm) / pixel);
+    const row = Math.max(fittedRow, legibleRow) * pixel;
+    this.canvas.style.fontSize = `${row / rowEm}px`;
+    this.canvas.style.setProperty('--row-height', `${row}px`);
+    const panned = legibleRow > fittedRow;
+    this.root.dataset.fit = panned ? 'panned' : 'whole';
+    this.turnHint.hidden = !(panned && matchMedia('(orientation: portrait)').matches);
   }
 
   openPager(text) {

@@ -2,6 +2,7 @@
 import { renderBudget, scheduleBudget } from './budget_view.js';
 import { pointerFrequency, renderChart, renderPointer, resizeChart, saveChart, startChart, stepPointer } from './chart_view.js';
 import { call, startCore } from './core.js';
+import { offerInstalling } from '../app/install.js';
 import { $ } from './dom.js';
 import { loadFromAddress, recordHistory } from './address.js';
 import { currentInput, fillConnectors, showMode, showRefusals, showUnits } from './job_fields.js';
@@ -137,6 +138,9 @@ function wire() {
     }).observe(plot);
   }
 }
+
+// Served over http(s), the page can be installed and opened offline; from a file it asks for nothing.
+offerInstalling();
 
 // The classic view needs nothing of the calculator's module, so it starts at once.
 showView();

@@ -101,5 +101,21 @@ export const texts = Object.freeze({
     printedReport: 'Printed report',
     endedWith: (report) => `The program has ended: ${report}`,
     ended: 'The program has ended. Start again to run it once more.',
+    pauseBlinking: 'Pause blinking',
+    turnHint: 'The screen is wider than the window: drag it to see the rest, or turn the phone on its side.',
+    typing: 'Type to the program ',
+    keysLabel: 'Keys',
+    // A key's button shows its name, or a sign named for those who cannot see it.
+    keyNames: {
+      Escape: { shown: 'Esc' },
+      Enter: { shown: 'Enter' },
+      Backspace: { shown: '\u232b', name: 'Backspace' },
+      ArrowLeft: { shown: '\u2190', name: 'Left arrow' },
+      ArrowUp: { shown: '\u2191', name: 'Up arrow' },
+      ArrowDown: { shown: '\u2193', name: 'Down arrow' },
+      ArrowRight: { shown: '\u2192', name: 'Right arrow' },
+      PageUp: { shown: 'PgUp' },
+      PageDown: { shown: 'PgDn' },
+    },
   },
 });

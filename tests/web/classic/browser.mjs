@@ -26,8 +26,9 @@ function chromiumPath() {
   throw new Error("chromium is not installed (make deps installs it)");
 }
 
-// One browser with a fresh profile; close() removes the profile.
-export async function launchBrowser() {
+// One browser with a fresh profile; close() removes the profile. The device (its viewport, its
+// pixels to a CSS pixel, a touch screen) is a desktop's unless the options say otherwise.
+export async function launchBrowser(device = {}) {
   if (!existsSync(pagePath)) throw new Error(`${pagePath} is missing: make web builds it`);
   const profile = mkdtempSync(join(tmpdir(), "quillons-chromium-"));
   const args = [
@@ -42,6 +43,7 @@ export async function launchBrowser() {
     args,
     acceptDownloads: true,
     viewport: { width: 1280, height: 800 },
+    ...device,
   });
   const refused = [];
   const pageUrl = pathToFileURL(pagePath).href;

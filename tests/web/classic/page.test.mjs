@@ -50,21 +50,34 @@ test("a click on the screen gives it the keyboard", async () => {
   await assertScreen(page, expectedAfter("<ret>"));
 });
 
-test("the grid keeps its 80 x 25 shape and fits the window", async () => {
+// A window with room for the grid at the reader's text size gets it whole, as large as fits; a
+// smaller one gets it at that size, to pan in its stage.
+test("the grid keeps its 80 x 25 shape, fits the window where it can and pans where it cannot", async () => {
   const page = await openClassic(browser);
   const shapes = [];
-  for (const [width, height] of [[1280, 800], [800, 1000], [360, 640], [1920, 1080], [1024, 300]]) {
+  for (const [width, height, fit] of [[1280, 800, "whole"], [900, 1000, "whole"], [360, 640, "panned"],
+    [1920, 1080, "whole"], [1024, 300, "panned"]]) {
     await page.setViewportSize({ width, height });
-    const shape = await page.waitForFunction(([w, h]) => {
+    const shape = await page.waitForFunction(([w, h, expected]) => {
       if (innerWidth !== w || innerHeight !== h) return null;
+      const view = document.querySelector(".classic");
       const screen = document.getElementById("classic-screen").getBoundingClientRect();
       const rows = [...document.getElementById("classic-screen").children].map((row) => row.getBoundingClientRect());
-      const stage = document.querySelector(".classic-stage").getBoundingClientRect();
-      const fitted = screen.right <= innerWidth && screen.bottom <= innerHeight;
-      const filled = screen.width >= stage.width * 0.85 || screen.height >= stage.height * 0.85;
+      const stage = document.querySelector(".classic-stage");
+      const box = stage.getBoundingClientRect();
       const oneLineEach = rows.every((row) => Math.abs(row.height - screen.height / 25) < 0.5);
-      return fitted && filled && oneLineEach ? screen.width / screen.height : null;
-    }, [width, height]);
+      let placed;
+      if (expected === "whole") {
+        const fitted = screen.right <= innerWidth && screen.bottom <= innerHeight;
+        const filled = screen.width >= box.width * 0.85 || screen.height >= box.height * 0.85;
+        placed = fitted && filled;
+      } else {
+        const legible = parseFloat(getComputedStyle(document.documentElement).fontSize);
+        const pans = stage.scrollWidth > stage.clientWidth || stage.scrollHeight > stage.clientHeight;
+        placed = pans && parseFloat(getComputedStyle(document.querySelector(".classic-canvas")).fontSize) >= legible;
+      }
+      return view.dataset.fit === expected && placed && oneLineEach ? screen.width / screen.height : null;
+    }, [width, height, fit]);
     shapes.push(await shape.jsonValue());
   }
   for (const ratio of shapes) assert.ok(Math.abs(ratio / shapes[0] - 1) < 0.02, `shape ${ratio} against ${shapes[0]}`);
