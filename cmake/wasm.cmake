@@ -17,3 +17,8 @@ add_library(nlohmann_json::nlohmann_json ALIAS json_header_only)
 # The program's faults travel as exceptions, which em++ leaves out unless asked.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+
+# The page carries both modules inside its one file, so every byte of them is a byte it loads:
+# optimised for size, across the whole program at link time.
+add_compile_options(-Oz -flto)
+add_link_options(-Oz -flto)

@@ -68,6 +68,17 @@ export async function openPage(context, fragment = '') {
   return page;
 }
 
+// A second instance of the page's calculator module, made as the page makes its own: its
+// WebAssembly from the page's data block. For what only the module knows, such as its limits.
+export async function pageModuleLimits(page) {
+  return page.evaluate(async () => {
+    const packed = Uint8Array.from(atob(document.getElementById('calculator-wasm').textContent.trim()), (c) => c.charCodeAt(0));
+    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+    const wasmBinary = new Uint8Array(await new Response(stream).arrayBuffer());
+    return JSON.parse((await createQuillons({ wasmBinary })).limits());
+  });
+}
+
 export function assertNoNetwork(page) {
   assert.deepEqual(page.refusedRequests, [], 'the page asked for something beyond itself');
 }
