@@ -138,12 +138,14 @@ export async function chooseConnector(page, end, name) {
   await page.getByLabel(`Connector ${end}`, { exact: true }).selectOption({ label: name });
 }
 
-// Waits until the table shows the job with this header text ("2400 MHz").
+// Waits until the table shows the job with this header text ("2400 MHz"), and the frame that
+// shows it has been painted: the page writes the job's address then, before Back may be pressed.
 export async function waitForJob(page, { frequency, length }) {
   await page.waitForFunction(([f, l]) => {
     const line = document.getElementById('job-line').textContent;
     return line.includes(`FREQUENCY: ${f}`) && (!l || line.includes(`CABLE LENGTH: ${l}`));
   }, [frequency, length]);
+  await page.evaluate(() => new Promise((painted) => { requestAnimationFrame(() => setTimeout(painted, 0)); }));
 }
 
 // What the table shows, row by row: the cable, its name, and its cells after the name.
