@@ -4,6 +4,7 @@ import { forgetChartColours, pointerFrequency, renderChart, renderPointer, resiz
 import { call, startCore } from './core.js';
 import { $ } from './dom.js';
 import { loadFromAddress, recordHistory } from './address.js';
+import { afterNextPaint } from './address_history.js';
 import { currentInput, fillConnectors, showMode, showRefusals, showUnits } from './job_fields.js';
 import { computeLinkView, refreshLinkChoices, renderLinkForm, startLinkView } from './link_view.js';
 import { wireOwnCables } from './own_cables.js';
@@ -16,6 +17,13 @@ import { texts } from './texts.js';
 import { withUnit } from './units.js';
 import { viewOfAddress } from './view_address.js';
 import { showView } from './views.js';
+
+// The first chart is drawn in the frame after the first table: the table is what a visit opens
+// for, and the chart would double its wait.
+let chartStarted = false;
+function drawChart() {
+  if (chartStarted) renderChart();
+}
 
 function update(how = 'none') {
   showUnits();
@@ -32,7 +40,7 @@ function update(how = 'none') {
   showRefusals(view.refusals);
   $('stale').hidden = accepted || !state.accepted;
   renderTable();
-  renderChart();
+  drawChart();
   scheduleBudget();
   for (const id of ['download-csv', 'download-json', 'open-report', 'save-svg', 'save-png', 'download-budget']) $(id).disabled = !state.accepted;
   return accepted;
@@ -85,10 +93,10 @@ function wire() {
     const cable = Number(box.dataset.cable);
     if (box.checked) picks.add(cable); else picks.delete(cable);
     showPick(box, cable);
-    renderChart();
+    drawChart();
   });
   for (const radio of document.querySelectorAll('input[name="scale"]')) {
-    radio.addEventListener('change', () => { state.scale = radio.value; renderChart(); });
+    radio.addEventListener('change', () => { state.scale = radio.value; drawChart(); });
   }
   const plot = $('plot');
   plot.addEventListener('pointermove', (event) => {
@@ -128,12 +136,12 @@ function wire() {
   };
   window.addEventListener('popstate', followAddress);
   window.addEventListener('hashchange', followAddress);
-  if (window.matchMedia) window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => { forgetChartColours(); renderTable(); renderChart(); });
+  if (window.matchMedia) window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => { forgetChartColours(); renderTable(); drawChart(); });
   if (window.ResizeObserver) {
     let lastWidth = 0;
     new ResizeObserver(() => {
       const width = plot.clientWidth;
-      if (width !== lastWidth) { lastWidth = width; resizeChart(width); }
+      if (chartStarted && width !== lastWidth) { lastWidth = width; resizeChart(width); }
     }).observe(plot);
   }
 }
@@ -159,7 +167,14 @@ startCore().then(() => {
   update('none');
   startLinkView();
   performance.mark('quillons-first-table');
-  document.documentElement.dataset.ready = 'true';
+  let started = false;
+  afterNextPaint(() => {
+    if (started) return;
+    started = true;
+    chartStarted = true;
+    renderChart();
+    document.documentElement.dataset.ready = 'true';
+  });
 }, (error) => {
   $('job-line').textContent = texts.calculatorFailed(error);
 });
