@@ -18,7 +18,7 @@ add_library(nlohmann_json::nlohmann_json ALIAS json_header_only)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# The page carries both modules inside its one file, so every byte of them is a byte it loads:
-# optimised for size, across the whole program at link time.
-add_compile_options(-Oz -flto)
-add_link_options(-Oz -flto)
+# The core travels as LLVM bitcode to each module's link, which optimises the whole program for
+# what that module needs: the calculator's for speed, the classic program's for size.
+add_compile_options(-flto)
+add_link_options(-flto)
