@@ -18,8 +18,8 @@ import { withUnit } from './units.js';
 import { viewOfAddress } from './view_address.js';
 import { showView } from './views.js';
 
-// The first chart is drawn in the frame after the first table: the table is what a visit opens
-// for, and the chart would double its wait.
+// The first chart is drawn in the frame after the first table (and the Link view made then): the
+// table is what a visit opens for, and the chart would double its wait.
 let chartStarted = false;
 function drawChart() {
   if (chartStarted) renderChart();
@@ -159,18 +159,36 @@ function redrawCables() {
   computeLinkView('none');
 }
 
-startCore().then(() => {
+// A page opened at the classic view shows the program first: the calculator's module is made once
+// the program has drawn its first frame and waits (or has stopped), or after two seconds all the
+// same.
+function classicShown() {
+  if (viewOfAddress(window.location.hash) !== 'classic') return Promise.resolve();
+  return new Promise((resolve) => {
+    const settled = () => !['starting', 'running'].includes(document.querySelector('.classic')?.dataset.state);
+    if (settled()) { resolve(); return; }
+    const observer = new MutationObserver(() => { if (settled()) done(); });
+    const timer = setTimeout(() => done(), 2000);
+    function done() { observer.disconnect(); clearTimeout(timer); resolve(); }
+    observer.observe($('classic-view'), { attributes: true, attributeFilter: ['data-state'], subtree: true });
+  });
+}
+
+classicShown().then(startCore).then(() => {
   state.picks = defaultPicks(state.rules.groups);
   loadFromAddress();
   wire();
   wireOwnCables(redrawCables);
   update('none');
-  startLinkView();
+  // The Link view is made before the first paint only for a page opened at it.
+  const linkShown = viewOfAddress(window.location.hash) === 'link';
+  if (linkShown) startLinkView();
   performance.mark('quillons-first-table');
   let started = false;
   afterNextPaint(() => {
     if (started) return;
     started = true;
+    if (!linkShown) startLinkView();
     chartStarted = true;
     renderChart();
     document.documentElement.dataset.ready = 'true';
