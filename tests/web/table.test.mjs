@@ -196,3 +196,20 @@ test('a key rewrites only the cells whose text it changed, and redraws only the 
     await assertTableMatches(page, toolJson(...toolArgs({ ...job, [field.toLowerCase()]: `${job[field.toLowerCase()]}${key}` })));
   }
 });
+
+test('a ticked box takes its line\'s colour again when the colour scheme changes', async () => {
+  await enterJob(jobs[0]);
+  await waitForJob(page, { frequency: '2400 MHz', length: '50 Ft' });
+  const ticked = page.locator('#results-body input[type="checkbox"]:checked').first();
+  const colour = () => ticked.evaluate((box) => box.style.accentColor);
+  const light = await colour();
+  assert.notEqual(light, '');
+  try {
+    await page.emulateMedia({ colorScheme: 'dark' });
+    await page.waitForFunction((before) => document.querySelector('#results-body input[type="checkbox"]:checked').style.accentColor !== before, light);
+    assert.notEqual(await colour(), light);
+  } finally {
+    await page.emulateMedia({ colorScheme: 'light' });
+  }
+  await page.waitForFunction((before) => document.querySelector('#results-body input[type="checkbox"]:checked').style.accentColor === before, light);
+});

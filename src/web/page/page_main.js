@@ -136,7 +136,13 @@ function wire() {
   };
   window.addEventListener('popstate', followAddress);
   window.addEventListener('hashchange', followAddress);
-  if (window.matchMedia) window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => { forgetChartColours(); renderTable(); drawChart(); });
+  if (window.matchMedia) window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => {
+    // The ticked boxes take their line's colour in the new scheme: every row is drawn afresh.
+    forgetChartColours();
+    state.tableLayout = null;
+    renderTable();
+    drawChart();
+  });
   if (window.ResizeObserver) {
     let lastWidth = 0;
     new ResizeObserver(() => {
