@@ -72,6 +72,7 @@ bench: build web
 	@bash bench/cli.sh $(BUILD_DIR)/quillons $(BUILD_DIR)/peak_memory
 	@node bench/classic.mjs $(WEB_DIR)/quillons.html
 	@node bench/web.mjs $(WEB_DIR)/quillons.html
+	@node bench/page_speed.mjs $(WEB_DIR)/quillons.html
 
 # Runs each fuzzer for FUZZ_SECONDS from the committed seeds (make fuzz FUZZ_SECONDS=600).
 fuzz: deps

@@ -7,13 +7,14 @@ import { readFileSync, statSync } from 'node:fs';
 import { resolve } from 'node:path';
 
 process.env.QUILLONS_WEB_PAGE = resolve(process.argv[2] || 'build/web/quillons.html');
-const { launchBrowser, openPage } = await import('../tests/web/support.mjs');
+const { launchBrowser, openPage, pageModuleLimits } = await import('../tests/web/support.mjs');
 
 const page = process.env.QUILLONS_WEB_PAGE;
 const html = readFileSync(page, 'utf8');
-const module = html.match(/data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/);
+const packed = [...html.matchAll(/<script type="application\/octet-stream" id="[a-z]+-wasm">([A-Za-z0-9+/=]+)</g)];
+const packedKiB = packed.reduce((sum, block) => sum + block[1].length, 0) / 1024;
 console.log(`page size: ${(statSync(page).size / 1024).toFixed(0)} KiB, of which the WebAssembly ` +
-  `${module ? (module[1].length * 3 / 4 / 1024).toFixed(0) : '?'} KiB (base64 inside the page)`);
+  `${packed.length ? packedKiB.toFixed(0) : '?'} KiB (gzip in base64 inside the page)`);
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const worst = (values, share) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * share))];
@@ -73,7 +74,7 @@ async function keyTimes(opened, id, texts) {
 
 // The largest inputs the limits allow, as the page's module gives them.
 const large = await openPage(browser);
-const limits = await large.evaluate(async () => JSON.parse((await createQuillons()).limits()));
+const limits = await pageModuleLimits(large);
 const cable = (n) => `{"name": "OWN-${n}", "maxFrequencyMhz": 6000, "vswrGroup": 4, "attenuation": [{"mhz": 30, "dbPer100ft": 1}, {"mhz": 6000, "dbPer100ft": 9}]}`;
 const catalogue = `{"cables": [${Array.from({ length: limits.cables }, (_, i) => cable(i + 1)).join(',\n')}]}`;
 let started = Date.now();

@@ -17,3 +17,8 @@ add_library(nlohmann_json::nlohmann_json ALIAS json_header_only)
 # The program's faults travel as exceptions, which em++ leaves out unless asked.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+
+# The core travels as LLVM bitcode to each module's link, which optimises the whole program for
+# what that module needs: the calculator's for speed, the classic program's for size.
+add_compile_options(-flto)
+add_link_options(-flto)

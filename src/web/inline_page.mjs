@@ -1,22 +1,26 @@
 // Builds the one-file page: the template with its style sheets, the two compiled modules (the
-// calculator's and the classic program's, WebAssembly inside each) and the page's ES modules
-// bundled from their entry into one script, put in place of the template's markers, and the hash
-// of every script and style sheet in the policy's places for them, 'script-hashes' and
-// 'style-hashes'.
-// node inline_page.mjs page.html page.css classic.css module.js classic_module.js entry.js out.html
+// calculator's and the classic program's, each a script and its WebAssembly) and the page's ES
+// modules bundled from their entry into one script, put in place of the template's markers, and
+// the hash of every script and style sheet in the policy's places for them, 'script-hashes' and
+// 'style-hashes'. Each WebAssembly travels compressed, in base64, in a data block the page decodes
+// when it first calls that module's factory: a visit that never shows the classic view never
+// decodes or compiles it.
+// node inline_page.mjs page.html page.css classic.css module.js module.wasm classic_module.js
+//   classic_module.wasm entry.js out.html
 import { createHash } from 'node:crypto';
 import { readFileSync, renameSync, writeFileSync } from 'node:fs';
 import { dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import { BundleError, bundle } from './module_bundle.mjs';
 
 const files = process.argv.slice(2);
-if (files.length !== 7) {
-  console.error('usage: node inline_page.mjs page.html page.css classic.css module.js ' +
-    'classic_module.js entry.js out.html');
+if (files.length !== 9) {
+  console.error('usage: node inline_page.mjs page.html page.css classic.css module.js module.wasm ' +
+    'classic_module.js classic_module.wasm entry.js out.html');
   process.exit(2);
 }
-const [template, css, classicCss, module, classicModule, entry, out] = files;
+const [template, css, classicCss, module, moduleWasm, classicModule, classicWasm, entry, out] = files;
 
 function stop(sentence) {
   console.error(`inline_page: ${sentence}`);
@@ -45,6 +49,11 @@ const script = (text) => {
   scriptHashes.push(hashOf(body));
   return `<script>${body}</script>`;
 };
+// A data block is never run, so the policy need not allow it; base64 holds no "<".
+const wasmData = (name, file) => {
+  const packed = gzipSync(readFileSync(file), { level: 9 }).toString('base64');
+  return `<script type="application/octet-stream" id="${name}-wasm">${packed}</script>`;
+};
 
 let pageScript;
 try {
@@ -55,12 +64,13 @@ try {
   throw error;
 }
 // The compiled modules first: each defines the one global its factory is (createQuillons,
-// QuillonsClassic), which the page's modules call.
+// QuillonsClassic), which the page's modules call with the WebAssembly of its data block.
 const parts = {
   '<!-- page.css -->': asStyle(css),
   '<!-- classic.css -->': asStyle(classicCss),
   '<!-- modules.js -->': `${script(readFileSync(classicModule, 'utf8'))}\n` +
-    script(readFileSync(module, 'utf8')),
+    `${script(readFileSync(module, 'utf8'))}\n${wasmData('calculator', moduleWasm)}\n` +
+    wasmData('classic', classicWasm),
   '<!-- page.js -->': script(pageScript),
 };
 // The policy first: it stands in the head, before the scripts whose hashes it holds.

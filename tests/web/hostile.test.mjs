@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { pagePath, sharePage, toolIn, typeInto } from './support.mjs';
+import { pageModuleLimits, pagePath, sharePage, toolIn, typeInto } from './support.mjs';
 
 let page;
 const uncaught = [];
@@ -18,7 +18,7 @@ sharePage((opened) => {
 });
 
 // The limits as the page has them, from its module.
-const limits = () => page.evaluate(async () => JSON.parse((await createQuillons()).limits()));
+const limits = () => pageModuleLimits(page);
 
 const folder = mkdtempSync(join(tmpdir(), 'quillons-hostile-page-'));
 

@@ -68,6 +68,17 @@ export async function openPage(context, fragment = '') {
   return page;
 }
 
+// A second instance of the page's calculator module, made as the page makes its own: its
+// WebAssembly from the page's data block. For what only the module knows, such as its limits.
+export async function pageModuleLimits(page) {
+  return page.evaluate(async () => {
+    const packed = Uint8Array.from(atob(document.getElementById('calculator-wasm').textContent.trim()), (c) => c.charCodeAt(0));
+    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+    const wasmBinary = new Uint8Array(await new Response(stream).arrayBuffer());
+    return JSON.parse((await createQuillons({ wasmBinary })).limits());
+  });
+}
+
 export function assertNoNetwork(page) {
   assert.deepEqual(page.refusedRequests, [], 'the page asked for something beyond itself');
 }
@@ -127,12 +138,14 @@ export async function chooseConnector(page, end, name) {
   await page.getByLabel(`Connector ${end}`, { exact: true }).selectOption({ label: name });
 }
 
-// Waits until the table shows the job with this header text ("2400 MHz").
+// Waits until the table shows the job with this header text ("2400 MHz"), and the frame that
+// shows it has been painted: the page writes the job's address then, before Back may be pressed.
 export async function waitForJob(page, { frequency, length }) {
   await page.waitForFunction(([f, l]) => {
     const line = document.getElementById('job-line').textContent;
     return line.includes(`FREQUENCY: ${f}`) && (!l || line.includes(`CABLE LENGTH: ${l}`));
   }, [frequency, length]);
+  await page.evaluate(() => new Promise((painted) => { requestAnimationFrame(() => setTimeout(painted, 0)); }));
 }
 
 // What the table shows, row by row: the cable, its name, and its cells after the name.

@@ -138,3 +138,78 @@ test('every column sorts both ways, rows without values after the others', async
     await assertTableMatches(page, json);
   }
 });
+
+// Each row and cell of the table before a change, and what became of it: the same node or a new
+// one, the same text, the same text node.
+async function tableNodesAcross(change) {
+  await page.evaluate(() => {
+    window.tableBefore = [...document.querySelectorAll('#results-body tr')].map((tr) => ({
+      tr, cable: tr.dataset.cable, status: tr.dataset.status,
+      cells: [...tr.cells].map((cell) => ({ cell, text: cell.textContent, first: cell.firstChild })),
+    }));
+  });
+  await change();
+  return page.evaluate(() => window.tableBefore.map(({ tr, cable, status, cells }) => {
+    const now = document.querySelector(`#results-body tr[data-cable="${cable}"]`);
+    return {
+      cable, kept: now === tr, statusKept: now.dataset.status === status,
+      cells: cells.map(({ cell, text, first }, i) => ({
+        kept: now.cells[i] === cell, textKept: now.cells[i]?.textContent === text, textNodeKept: cell.firstChild === first,
+      })),
+    };
+  }));
+}
+
+async function pressAtEnd(label, key) {
+  const field = page.getByLabel(label, { exact: true });
+  await field.press('End');
+  await field.press(key);
+}
+
+test('a key rewrites only the cells whose text it changed, and redraws only the rows whose kind changed', async () => {
+  const cases = [
+    // [the job, the key, the job it makes, how many rows change their status]
+    [{ mode: 'insertion-loss', frequency: '2400', length: '50', connectors: ['TYPE N', 'TYPE N'] }, ['Length', '1'], { frequency: '2400 MHz', length: '501 Ft' }, 0],
+    [{ mode: 'attenuation', frequency: '1000', length: '100' }, ['Frequency', '0'], { frequency: '10000 MHz', length: '100 Ft' }, 13],
+  ];
+  for (const [job, [field, key], shown, statusChanges] of cases) {
+    await enterJob(job);
+    await waitForJob(page, { frequency: job.frequency === '2400' ? '2400 MHz' : '1000 MHz' });
+    const rows = await tableNodesAcross(async () => {
+      await pressAtEnd(field, key);
+      await waitForJob(page, shown);
+    });
+    const title = `${job.mode} ${field} +${key}`;
+    assert.equal(rows.filter((row) => !row.statusKept).length, statusChanges, title);
+    let rewritten = 0;
+    for (const row of rows) {
+      // A row whose status stays is the same row; one whose status changed is drawn afresh.
+      assert.equal(row.kept, row.statusKept, `${title}: cable ${row.cable}`);
+      if (!row.kept) continue;
+      row.cells.forEach((cell, i) => {
+        assert.ok(cell.kept, `${title}: cable ${row.cable}, cell ${i} is the same cell`);
+        if (cell.textKept) assert.ok(cell.textNodeKept, `${title}: cable ${row.cable}, cell ${i} was written though its text stayed`);
+        else rewritten += 1;
+      });
+    }
+    assert.ok(rewritten > 0, `${title}: the key changed some numbers`);
+    await assertTableMatches(page, toolJson(...toolArgs({ ...job, [field.toLowerCase()]: `${job[field.toLowerCase()]}${key}` })));
+  }
+});
+
+test('a ticked box takes its line\'s colour again when the colour scheme changes', async () => {
+  await enterJob(jobs[0]);
+  await waitForJob(page, { frequency: '2400 MHz', length: '50 Ft' });
+  const ticked = page.locator('#results-body input[type="checkbox"]:checked').first();
+  const colour = () => ticked.evaluate((box) => box.style.accentColor);
+  const light = await colour();
+  assert.notEqual(light, '');
+  try {
+    await page.emulateMedia({ colorScheme: 'dark' });
+    await page.waitForFunction((before) => document.querySelector('#results-body input[type="checkbox"]:checked').style.accentColor !== before, light);
+    assert.notEqual(await colour(), light);
+  } finally {
+    await page.emulateMedia({ colorScheme: 'light' });
+  }
+  await page.waitForFunction((before) => document.querySelector('#results-body input[type="checkbox"]:checked').style.accentColor === before, light);
+});

@@ -1,17 +1,19 @@
 // The classic view: the interactive program itself, compiled into the page, on an 80 x 25 grid.
-// The module (QuillonsClassic, the one global its compiled script defines) runs the same program
-// loop as quill_ex; this file is its screen, keyboard, pager and printer. A page that holds the
-// view calls mountClassicView(host) once, then view.start(parseClassicAddress(location.hash)) to
-// run the program (again) with the address's settings, and view.screen.focus() to give it the
-// keyboard. The view's root carries data-state: starting, running, waiting (for a key), pager
-// (README.DOC is open) or ended. The program's keys, the layout of its frames and its printer's
-// conditions are the module's: it hands them over as it starts. A phone types through a text
-// field under the screen (the screen itself is no field, so it raises no keyboard) and a row of
-// the keys a phone lacks; both hand the program the same codes as a keyboard.
+// The module (QuillonsClassic, the one global its compiled script defines, its WebAssembly in the
+// page beside it) runs the same program loop as quill_ex; this file is its screen, keyboard, pager
+// and printer. A page that holds the view calls mountClassicView(host) once, then
+// view.start(parseClassicAddress(location.hash)) to run the program (again) with the address's
+// settings, and view.screen.focus() to give it the keyboard. The view's root carries data-state:
+// starting, running, waiting (for a key), pager (README.DOC is open) or ended. The program's keys,
+// the layout of its frames and its printer's conditions are the module's: it hands them over as it
+// starts. A phone types through a text field under the screen (the screen itself is no field, so it
+// raises no keyboard) and a row of the keys a phone lacks; both hand the program the same codes as
+// a keyboard.
 import { parseClassicAddress, printerConditionOf } from './classic_address.js';
 import { anyBlinks, colourOf, runsOf } from './classic_frame.js';
 import { keyCodeOf } from './classic_keys.js';
 import { reportPages } from './classic_report.js';
+import { wasmOf } from '../page/compiled_module.js';
 import { texts } from '../page/texts.js';
 
 const rows = 25;
@@ -190,7 +192,11 @@ class ClassicView {
       ended: (status, report) => live() && this.ended(status, report),
     };
     this.setState('running');
-    this.factory({ arguments: settings.arguments.slice(), classic: bridge, print: () => {}, printErr: () => {} });
+    // The module's WebAssembly is decoded at the first start and kept for the runs after.
+    const options = { arguments: settings.arguments.slice(), classic: bridge, print: () => {}, printErr: () => {} };
+    wasmOf('classic')
+      .then((wasmBinary) => live() && this.factory({ ...options, wasmBinary }))
+      .catch((error) => { if (live()) this.status.textContent = texts.calculatorFailed(error); });
   }
 
   // The printer condition of that name, or ready for one the module does not know; any name until

@@ -1,10 +1,11 @@
 // The calculator's compiled module: every number and text of a job, a link or a file comes from
-// it. Its factory is the one global the compiled script defines.
+// it. Its factory is the one global the compiled script defines; its WebAssembly travels beside it.
+import { wasmOf } from './compiled_module.js';
 import { linkArguments } from './link_address.js';
 import { state } from './state.js';
 
 export async function startCore() {
-  state.core = await globalThis.createQuillons();
+  state.core = await globalThis.createQuillons({ wasmBinary: await wasmOf('calculator') });
   state.limits = JSON.parse(state.core.limits());
   state.rules = JSON.parse(state.core.rules());
 }

@@ -5,6 +5,7 @@ import { call, startCore } from './core.js';
 import { offerInstalling } from '../app/install.js';
 import { $ } from './dom.js';
 import { loadFromAddress, recordHistory } from './address.js';
+import { afterNextPaint } from './address_history.js';
 import { currentInput, fillConnectors, showMode, showRefusals, showUnits } from './job_fields.js';
 import { computeLinkView, refreshLinkChoices, renderLinkForm, startLinkView } from './link_view.js';
 import { wireOwnCables } from './own_cables.js';
@@ -129,7 +130,12 @@ function wire() {
   };
   window.addEventListener('popstate', followAddress);
   window.addEventListener('hashchange', followAddress);
-  if (window.matchMedia) window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => { renderTable(); renderChart(); });
+  if (window.matchMedia) window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => {
+    // The ticked boxes take their line's colour in the new scheme: every row is drawn afresh.
+    state.tableLayout = null;
+    renderTable();
+    renderChart();
+  });
   if (window.ResizeObserver) {
     let lastWidth = 0;
     new ResizeObserver(() => {
@@ -155,22 +161,41 @@ function redrawCables() {
   computeLinkView('none');
 }
 
-startCore().then(() => {
+// A page opened at the classic view shows the program first: the calculator's module is made once
+// the program has drawn its first frame and waits (or has stopped), or after two seconds all the
+// same.
+function classicShown() {
+  if (viewOfAddress(window.location.hash) !== 'classic') return Promise.resolve();
+  return new Promise((resolve) => {
+    const settled = () => !['starting', 'running'].includes(document.querySelector('.classic')?.dataset.state);
+    if (settled()) { resolve(); return; }
+    const observer = new MutationObserver(() => { if (settled()) done(); });
+    const timer = setTimeout(() => done(), 2000);
+    function done() { observer.disconnect(); clearTimeout(timer); resolve(); }
+    observer.observe($('classic-view'), { attributes: true, attributeFilter: ['data-state'], subtree: true });
+  });
+}
+
+classicShown().then(startCore).then(() => {
   state.picks = defaultPicks(state.rules.groups);
   loadFromAddress();
   wire();
   wireOwnCables(redrawCables);
   update('none');
-  startLinkView();
+  // The Link view is made before the first paint only for a page opened at it.
+  const linkShown = viewOfAddress(window.location.hash) === 'link';
+  if (linkShown) startLinkView();
   performance.mark('quillons-first-table');
-  // The chart once the first table has been painted, so that the answer comes first; the page is
-  // ready when both are there.
-  const drawChart = () => {
+  // The chart and the Link view (unless the page opened at it) in the frame after the first
+  // table, so that the answer comes first; the page is ready when both are there.
+  let started = false;
+  afterNextPaint(() => {
+    if (started) return;
+    started = true;
+    if (!linkShown) startLinkView();
     startChart();
     document.documentElement.dataset.ready = 'true';
-  };
-  if (document.hidden) drawChart();
-  else requestAnimationFrame(() => setTimeout(drawChart, 0));
+  });
 }, (error) => {
   $('job-line').textContent = texts.calculatorFailed(error);
 });

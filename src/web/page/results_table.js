@@ -27,6 +27,8 @@ function renderHead(job) {
   }
 }
 
+let jobLineHtml = null;  // what the job line shows, so that a key compares it without reading it back
+
 function renderJobLine(job) {
   const { jobLine } = texts;
   const parts = [`${jobLine.frequency}: <b>${escapeHtml(job.frequency)}</b>`, `${jobLine.length}: <b>${escapeHtml(job.length)}</b>`];
@@ -34,14 +36,38 @@ function renderJobLine(job) {
     parts.push(`${jobLine.connector1}: <b>${escapeHtml(job.connector1)}</b>`, `${jobLine.connector2}: <b>${escapeHtml(job.connector2)}</b>`);
   }
   const html = `${texts.modes[job.mode]} · ${parts.join(' · ')}`;
-  if ($('job-line').innerHTML !== html) $('job-line').innerHTML = html;
+  if (html === jobLineHtml) return;
+  jobLineHtml = html;
+  $('job-line').innerHTML = html;
+}
+
+function rowHtml(row, { columns, picked, startsGroup }) {
+  const group = row.group ? `<span class="group">${texts.groupMarks[row.group]}</span>` : '';
+  const box = `<input type="checkbox" data-cable="${row.cable}" aria-label="${escapeHtml(texts.chartThis(row.name))}"${picked ? ' checked' : ''}>`;
+  const cells = row.status === 'ok'
+    ? row.values.map((value) => `<td>${value}</td>`).join('')
+    : `<td class="message" colspan="${columns - 1}">${escapeHtml(row.message)}</td>`;
+  return `<tr data-cable="${row.cable}" data-status="${row.status}"${startsGroup ? ' class="group-start"' : ''}><th scope="row"><span class="cell">${box}<span class="name">${escapeHtml(row.name)}</span>${row.source === 'user' ? userMark : ''}</span>${group}</th>${cells}</tr>`;
+}
+
+// Writes the numbers that changed into a row drawn for the same cable, status and message: a
+// cell whose text stays keeps its node, so a key touches only what it changed.
+function writeValues(element, row) {
+  if (row.status !== 'ok') return;
+  const cells = element.cells;
+  row.values.forEach((value, j) => {
+    const cell = cells[j + 1];
+    if (cell.textContent !== value) cell.textContent = value;
+  });
 }
 
 export function renderTable() {
   const accepted = state.accepted;
+  const body = $('results-body');
   if (!accepted) {
-    $('results-body').innerHTML = '';
+    body.innerHTML = '';
     state.tableLayout = null;
+    jobLineHtml = null;
     $('job-line').textContent = texts.noJob;
     return;
   }
@@ -52,41 +78,45 @@ export function renderTable() {
   const picks = state.picks[job.mode];
   const inCatalogueOrder = state.sort.column < 0;
   const rows = sortedRows(view.rows, state.sort);
-  // The same rows in the same order with the same kinds of cells: only the numbers change, and
-  // writing just those keeps a keystroke within a frame.
-  const theme = currentTheme();
-  const layout = JSON.stringify([job.mode, theme, rows.map((row) => [row.cable, row.status, row.message])]);
-  const body = $('results-body');
-  if (layout === state.tableLayout) {
-    rows.forEach((row, i) => {
-      if (row.status !== 'ok') return;
-      const cells = body.rows[i].cells;
-      row.values.forEach((value, j) => {
-        const cell = cells[j + 1];
-        if (cell.textContent !== value) cell.textContent = value;
-      });
-    });
+  // Each row's kind: a row of the same kind is drawn the same but for its numbers. Its box needs
+  // no part in it, as a tick draws the box itself (showPick).
+  let previousGroup = '';
+  const drawn = rows.map((row) => {
+    const startsGroup = Boolean(inCatalogueOrder && row.group && row.group !== previousGroup);
+    previousGroup = row.group;
+    const picked = picks.has(row.cable);
+    const key = JSON.stringify([job.mode, row.cable, row.status, row.message, row.name, row.source, row.group, startsGroup]);
+    return { row, key, picked, startsGroup };
+  });
+  const keys = drawn.map((d) => d.key);
+  const before = state.tableLayout;
+  state.tableLayout = keys;
+  if (before && before.length === keys.length && before.every((key, i) => key === keys[i])) {
+    drawn.forEach(({ row }, i) => writeValues(body.rows[i], row));
     renderJobLine(job);
     return;
   }
-  state.tableLayout = layout;
-  let previousGroup = '';
-  const html = rows.map((row) => {
-    const picked = picks.has(row.cable);
-    const startsGroup = inCatalogueOrder && row.group && row.group !== previousGroup;
-    previousGroup = row.group;
-    const group = row.group ? `<span class="group">${texts.groupMarks[row.group]}</span>` : '';
-    const box = `<input type="checkbox" data-cable="${row.cable}" aria-label="${escapeHtml(texts.chartThis(row.name))}"${picked ? ' checked' : ''}>`;
-    const cells = row.status === 'ok'
-      ? row.values.map((value) => `<td>${value}</td>`).join('')
-      : `<td class="message" colspan="${columns - 1}">${escapeHtml(row.message)}</td>`;
-    return `<tr data-cable="${row.cable}" data-status="${row.status}"${startsGroup ? ' class="group-start"' : ''}><th scope="row"><span class="cell">${box}<span class="name">${escapeHtml(row.name)}</span>${row.source === 'user' ? userMark : ''}</span>${group}</th>${cells}</tr>`;
-  }).join('');
-  body.innerHTML = html;
-  for (const box of body.querySelectorAll('input[type="checkbox"]:checked')) showPick(box, Number(box.dataset.cable), theme);
+  // Another set or order of rows: the rows of the same kind as before are kept and moved, the
+  // others drawn afresh.
+  const kept = new Map();
+  if (before) before.forEach((key, i) => kept.set(key, body.rows[i]));
+  const theme = currentTheme();
+  const fresh = drawn.filter((d) => !kept.has(d.key));
+  const scratch = document.createElement('tbody');
+  scratch.innerHTML = fresh.map((d) => rowHtml(d.row, { columns, ...d })).join('');
+  for (const box of scratch.querySelectorAll('input[type="checkbox"]:checked')) showPick(box, Number(box.dataset.cable), theme);
+  const made = [...scratch.rows];
+  drawn.forEach((d, i) => {
+    let element = kept.get(d.key);
+    if (element) writeValues(element, d.row);
+    else element = made.shift();
+    if (body.rows[i] !== element) body.insertBefore(element, body.rows[i] || null);
+  });
+  while (body.rows.length > drawn.length) body.rows[drawn.length].remove();
   renderJobLine(job);
   const groups = job.mode === 'attenuation' ? texts.groupsLegend(state.rules.groups) : '';
-  $('results-legend').textContent = [groups, view.note].filter(Boolean).join(' ');
+  const legend = [groups, view.note].filter(Boolean).join(' ');
+  if ($('results-legend').textContent !== legend) $('results-legend').textContent = legend;
 }
 
 // A cable ticked for the chart takes its line's colour, set through the box's style object rather
