@@ -35,7 +35,7 @@ mkdir -p node_modules && : > node_modules/.package-lock.json'
 stub man ':'
 sudo_stub='echo sudo >> "$CALLS"; exec "$@"'
 
-build_packages="cmake g++ make pkg-config libncurses-dev libfmt-dev libcli11-dev nlohmann-json3-dev libcairo2-dev fontconfig fonts-dejavu-core less"
+build_packages="cmake g++ make pkg-config libncurses-dev libfmt-dev libcli11-dev nlohmann-json3-dev libcairo2-dev fontconfig fonts-dejavu-core less pybind11-dev python3-dev python3-numpy"
 fuzz_packages="clang libclang-rt-14-dev libgtest-dev"
 all_but() {
   local keep=" $build_packages $fuzz_packages emscripten man-db " package

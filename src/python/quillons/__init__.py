@@ -267,6 +267,8 @@ def _frequencies(frequencies):
         raise RefusedError("frequencies must be an array of numbers in MHz") from None
     if given.dtype.kind not in "iuf":
         raise RefusedError("frequencies must be an array of numbers in MHz")
+    if given.ndim > 1:
+        raise RefusedError("frequencies must be one-dimensional")
     return numpy.ascontiguousarray(given, dtype=numpy.float64).reshape(-1)
 
 
