@@ -73,6 +73,8 @@ std::string tableJson(const CableSet& cables, const TableRequest& request) {
 std::string budgetJson(const CableSet& cables, const BudgetRequest& request) {
   if (!request.maxLoss && !request.minEfficiency)
     throw InputError("budget needs max_loss or min_efficiency");
+  if (request.maxLoss && request.minEfficiency)
+    throw InputError("give max_loss or min_efficiency, not both");
   const Frequency frequency = parseFrequency(request.frequency);
   LossBudget limits;
   if (request.maxLoss) limits.maxLossDb = parseMaxLoss(*request.maxLoss);
