@@ -77,13 +77,14 @@ classic-module: wasm-core
 install: build web python
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-bench: build web
+bench: build web python
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_bench peak_memory start_to_exit baseline_table
 	@bash bench/google_benchmark.sh ./$(BUILD_DIR)/quillons_bench
 	@bash bench/startup.sh $(BUILD_DIR)/quill_ex
 	@bash bench/cli.sh $(BUILD_DIR)/quillons $(BUILD_DIR)/peak_memory
 	@node bench/classic.mjs $(WEB_DIR)/quillons.html
 	@node bench/web.mjs $(WEB_DIR)/quillons.html
+	@bash bench/python.sh $(BUILD_DIR)/quillons $(BUILD_DIR)/python $(PYTHON)
 
 # Runs each fuzzer for FUZZ_SECONDS from the committed seeds (make fuzz FUZZ_SECONDS=600).
 fuzz: deps
