@@ -17,16 +17,6 @@
 namespace quillons {
 namespace {
 
-// The frequency as the tool keeps a sweep's points, refused outside the entry screen's range
-// before it is narrowed to a float.
-float sweepFrequency(double mhz) {
-  if (!(mhz >= 0.5 && mhz <= 20000))
-    throw InputError(frequencyRangeRefusal(fmt::format("{} MHz", mhz)));
-  const float kept = keptDigitsFrequency(mhz);
-  checkFrequencyRange(kept);
-  return kept;
-}
-
 // hundredths(value), from the whole hundredths the row already holds.
 double shownValue(float value, long long units) {
   if (!(std::fabs(value) < largestHundredthsValue)) return value;
@@ -62,14 +52,27 @@ void computeRows(const CableSet& cables, const JobSpec& job, CalcMode mode,
 
 }  // namespace
 
+float keptFrequency(double mhz) {
+  if (!(mhz >= 0.5 && mhz <= 20000))
+    throw InputError(frequencyRangeRefusal(fmt::format("{} MHz", mhz)));
+  const float kept = keptDigitsFrequency(mhz);
+  checkFrequencyRange(kept);
+  return kept;
+}
+
+std::vector<float> keptFrequencies(const std::vector<double>& mhz) {
+  if (mhz.empty()) throw InputError("frequencies holds no frequency");
+  if (mhz.size() > static_cast<std::size_t>(mostSweepPoints))
+    throw InputError(fmt::format("frequencies holds more than {} frequencies", mostSweepPoints));
+  std::vector<float> kept;
+  kept.reserve(mhz.size());
+  for (double frequency : mhz) kept.push_back(keptFrequency(frequency));
+  return kept;
+}
+
 ArraySweep::ArraySweep(const CableSet& cables, const ArraySweepRequest& request)
     : cableSet_(cables) {
-  if (request.frequenciesMhz.empty()) throw InputError("frequencies holds no frequency");
-  if (request.frequenciesMhz.size() > static_cast<std::size_t>(mostSweepPoints))
-    throw InputError(fmt::format("a sweep takes at most {} frequencies (not {})", mostSweepPoints,
-                                 request.frequenciesMhz.size()));
-  frequencies_.reserve(request.frequenciesMhz.size());
-  for (double mhz : request.frequenciesMhz) frequencies_.push_back(sweepFrequency(mhz));
+  frequencies_ = keptFrequencies(request.frequenciesMhz);
 
   Selection selection;
   if (request.connectors) selection.connectors = parseConnectorPair(*request.connectors);

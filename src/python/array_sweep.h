@@ -15,6 +15,12 @@ namespace quillons {
 // A sweep over frequencies the caller gives, into arrays of the caller's (frequencies x cables,
 // row-major), computed with the core's row calculator exactly as `quillons sweep` computes its
 // rows, chunk by chunk so that a face can let other work run and notice an interrupt between them.
+// A frequency the caller gives as a double, as the tool keeps a sweep's points: refused outside
+// the entry screen's range before it is narrowed to a float, then kept to 7 significant digits.
+float keptFrequency(double mhz);
+// All of them, refusing none at all and more than mostSweepPoints.
+std::vector<float> keptFrequencies(const std::vector<double>& mhz);
+
 struct ArraySweepRequest {
   std::vector<double> frequenciesMhz;  // any order
   std::string length;

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "calc/loss.h"
+#include "python/array_sweep.h"
 #include "requests/inputs.h"
 #include "requests/job_builder.h"
-#include "requests/sweep_points.h"
 #include "requests/table_output.h"
 
 namespace quillons {
@@ -19,14 +19,6 @@ double velocityFactorOf(const std::optional<double>& given) {
   if (!(*given > 0 && *given <= 1))
     throw InputError(fmt::format("velocity_factor must be above 0 and at most 1 (not {})", *given));
   return *given;
-}
-
-float networkFrequency(double mhz) {
-  if (!(mhz >= 0.5 && mhz <= 20000))
-    throw InputError(frequencyRangeRefusal(fmt::format("{} MHz", mhz)));
-  const float kept = keptDigitsFrequency(mhz);
-  checkFrequencyRange(kept);
-  return kept;
 }
 
 // The VSWR an end's connector gives at the frequency, 1 (matched) where none is given.
@@ -42,13 +34,8 @@ double endVswr(const CableSet& cables, int cable, int connector, int lengthClass
 
 NetworkPoints networkPoints(const CableSet& cables, const NetworkRequest& request) {
   const double velocityFactor = velocityFactorOf(request.velocityFactor);
-  if (request.frequenciesMhz.empty()) throw InputError("frequencies holds no frequency");
-  if (request.frequenciesMhz.size() > static_cast<std::size_t>(mostSweepPoints))
-    throw InputError(fmt::format("a network takes at most {} frequencies (not {})", mostSweepPoints,
-                                 request.frequenciesMhz.size()));
   NetworkPoints result;
-  result.frequenciesMhz.reserve(request.frequenciesMhz.size());
-  for (double mhz : request.frequenciesMhz) result.frequenciesMhz.push_back(networkFrequency(mhz));
+  result.frequenciesMhz = keptFrequencies(request.frequenciesMhz);
 
   const int cable = parseCable(request.cable, cables);
   const Length length = parseLength(request.length);
