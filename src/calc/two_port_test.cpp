@@ -14,9 +14,9 @@ TEST(PropagationDelay, LengthOverVelocityFactorTimesLight) {
     double velocityFactor, nanoseconds;
   };
   const Case cases[] = {
-      {30, LengthUnit::Metres, 0.85, 117.7279},  // 30 / (0.85 c)
-      {100, LengthUnit::Feet, 1.0, 101.6692},    // 100 / 3.281 m at c
-      {100, LengthUnit::Feet, 0.5, 203.3384},    // half the speed, twice the time
+      {30, LengthUnit::Metres, 0.85, 117.7285},  // 30 / (0.85 c)
+      {100, LengthUnit::Feet, 1.0, 101.6654},    // 100 / 3.281 m at c
+      {100, LengthUnit::Feet, 0.5, 203.3307},    // half the speed, twice the time
   };
   for (const Case& c : cases)
     EXPECT_NEAR(propagationDelaySeconds(c.length, c.unit, c.velocityFactor) * 1e9, c.nanoseconds,
