@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "calc/loss.h"
 #include "python/array_sweep.h"
@@ -46,8 +47,14 @@ NetworkPoints networkPoints(const CableSet& cables, const NetworkRequest& reques
   const float highest =
       *std::max_element(result.frequenciesMhz.begin(), result.frequenciesMhz.end());
   if (connectors) {
-    checkConnectorFrequency(cables.catalogue(), connectors->first, highest);
-    checkConnectorFrequency(cables.catalogue(), connectors->second, highest);
+    // As a sweep does: at the highest frequency, the lower-rated end named first.
+    auto [first, second] = *connectors;
+    const auto& types = cables.catalogue().connectors;
+    if (types[static_cast<std::size_t>(second)].maxFrequency <
+        types[static_cast<std::size_t>(first)].maxFrequency)
+      std::swap(first, second);
+    checkConnectorFrequency(cables.catalogue(), first, highest);
+    checkConnectorFrequency(cables.catalogue(), second, highest);
   }
   const JobSpec job = checkedJob(cables.catalogue(),
                                  Frequency{result.frequenciesMhz.front(), "", FrequencyUnit::MHz},
