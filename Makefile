@@ -11,13 +11,18 @@ WEB_DIR := build/web
 # Debian's emscripten finds its own node modules here.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 FUZZ_SECONDS ?= 60
+# Debian's own Python, whose packages (numpy, pandas, scikit-rf, pytest) the module is built for and
+# tested with, whatever other python3 comes first on the PATH.
+PYTHON ?= /usr/bin/python3
+RELEASE_CONFIG := -DCMAKE_BUILD_TYPE=Release -DQUILLONS_TESTS=OFF -DPython3_EXECUTABLE=$(PYTHON)
 
-.PHONY: all deps build web run test wasm-core classic-module install bench fuzz clean
+.PHONY: all deps build python web run test wasm-core classic-module install bench fuzz clean
 
 all: build
 
 deps_all := build
 deps_build := build
+deps_python := build
 deps_run := build
 deps_web := web
 deps_wasm-core := web
@@ -34,8 +39,14 @@ deps:
 # The release needs neither GoogleTest nor Google Benchmark; the benchmarks are built when `make
 # bench` has installed it.
 build: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DQUILLONS_TESTS=OFF >/dev/null
+	@cmake -S . -B $(BUILD_DIR) $(RELEASE_CONFIG) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quill_ex quillons
+
+# The Python package in build/python/quillons (PYTHONPATH=build/python), built without sanitizers
+# in the Release folder, since an interpreter without AddressSanitizer cannot load a module with it.
+python: deps
+	@cmake -S . -B $(BUILD_DIR) $(RELEASE_CONFIG) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_python
 
 # The page: build/web/quillons.html, the core compiled with em++ (in the build folder that
 # wasm-core configures) into the page's module and the classic program, inlined with their scripts.
@@ -45,9 +56,10 @@ web: classic-module
 run: build
 	@./$(BUILD_DIR)/quill_ex $(ARGS)
 
-# The browser tests open the page that `make web` builds.
-test: deps wasm-core web
-	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLONS_SANITIZE=ON >/dev/null
+# The browser tests open the page that `make web` builds, the Python tests the module of `make python`.
+test: deps wasm-core web python
+	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLONS_SANITIZE=ON \
+	  -DQUILLONS_PYTHON=$(PYTHON) -DQUILLONS_PYTHON_DIR=$(CURDIR)/$(BUILD_DIR)/python >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
@@ -62,10 +74,10 @@ wasm-core: deps
 classic-module: wasm-core
 	@$(EMSCRIPTEN_ENV) cmake --build $(WASM_DIR) -j $(JOBS) --target quillons_classic
 
-install: build web
+install: build web python
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-bench: build web
+bench: build web python
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_bench peak_memory start_to_exit baseline_table
 	@bash bench/google_benchmark.sh ./$(BUILD_DIR)/quillons_bench
 	@bash bench/startup.sh $(BUILD_DIR)/quill_ex
@@ -73,6 +85,7 @@ bench: build web
 	@node bench/classic.mjs $(WEB_DIR)/quillons.html
 	@node bench/web.mjs $(WEB_DIR)/quillons.html
 	@node bench/page_speed.mjs $(WEB_DIR)/quillons.html
+	@bash bench/python.sh $(BUILD_DIR)/quillons $(BUILD_DIR)/python $(PYTHON)
 
 # Runs each fuzzer for FUZZ_SECONDS from the committed seeds (make fuzz FUZZ_SECONDS=600).
 fuzz: deps

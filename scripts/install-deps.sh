@@ -11,16 +11,18 @@ cd "$(dirname "$0")/.."
 # from another package source than Debian's, and either serves; man-db only where no man is.
 declare -A purpose packages
 purpose[build]="building"
+# The Python module (`make python`) needs pybind11, Python's headers and numpy, all from Debian.
 packages[build]="cmake g++ make pkg-config libncurses-dev libfmt-dev libcli11-dev nlohmann-json3-dev
-  libcairo2-dev fontconfig fonts-dejavu-core less"
+  libcairo2-dev fontconfig fonts-dejavu-core less pybind11-dev python3-dev python3-numpy"
 # em++ and what the core it compiles takes from the build machine: the fmt and json headers.
 purpose[web]="the page"
 packages[web]="cmake make libfmt-dev nlohmann-json3-dev emscripten node:nodejs"
 # The shared test helpers (src/testing) use GoogleTest's assertions; the end-to-end tests drive
 # tmux and look for processes with pgrep; the install test asks man where the pages are.
 purpose[test]="the tests"
+# The Python module's tests run in Debian's pytest and use its pandas and scikit-rf.
 packages[test]="libgtest-dev tmux procps poppler-utils libxml2-utils groff-base man:man-db chromium
-  node:nodejs npm:npm"
+  node:nodejs npm:npm python3-pytest python3-pandas python3-scikit-rf"
 purpose[bench]="the benchmarks"
 packages[bench]="libbenchmark-dev libgtest-dev tmux procps chromium node:nodejs npm:npm"
 # The harnesses link the shared test helpers.

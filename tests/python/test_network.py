@@ -1,0 +1,96 @@
+import csv
+import io
+import math
+import sys
+
+import numpy
+import pytest
+import quillons
+import skrf
+from conftest import run_tool, tool_text
+
+
+def tool_insertion_loss(cable, length, points, connectors):
+    args = ["sweep", "--from", "0.5", "--to", "20000", "--points", str(points), "--length", length,
+            "--cables", cable, "--format", "csv", "--quiet"]
+    column = "totalAttenuation"
+    if connectors:
+        args += ["--connectors", connectors]
+        column = "insertionLoss"
+    lines = list(csv.DictReader(io.StringIO(tool_text(*args))))
+    return numpy.array([float(line["frequencyMhz"]) for line in lines]), numpy.array(
+        [float(line[column]) if line[column] else numpy.nan for line in lines]
+    )
+
+
+@pytest.mark.parametrize("connectors", ["N,N", None])
+def test_s21_in_db_is_minus_the_tools_insertion_loss_at_every_point(connectors):
+    frequencies, loss = tool_insertion_loss("RA20P-50", "30m", 400, connectors)
+    rated = ~numpy.isnan(loss)
+    network = quillons.network("RA20P-50", "30m", frequencies[rated], connectors=connectors,
+                               velocity_factor=0.85)
+    assert isinstance(network, skrf.Network) and network.nports == 2
+    numpy.testing.assert_allclose(network.f, frequencies[rated] * 1e6)
+    numpy.testing.assert_allclose(network.s_db[:, 1, 0], -loss[rated], atol=1e-9)
+    numpy.testing.assert_array_equal(network.s[:, 0, 1], network.s[:, 1, 0])
+
+
+def test_the_phase_is_the_delay_of_the_length_at_the_velocity_factor():
+    network = quillons.network("RA20P-50", "30m", [1, 10, 100], velocity_factor=0.85)
+    delay = 30 / (0.85 * 299_792_458)
+    expected = numpy.angle(numpy.exp(-2j * math.pi * network.f * delay))
+    numpy.testing.assert_allclose(numpy.angle(network.s[:, 1, 0]), expected, atol=1e-9)
+
+
+def test_each_end_reflects_as_its_connectors_vswr():
+    link = run_tool("link", "--frequency", "2400", "--segment", "SQ10P-50:30m:N,SMA")
+    vswr1, vswr2 = link["segments"][0]["vswr"]
+    network = quillons.network("SQ10P-50", "30m", [2400], connectors="N,SMA", velocity_factor=0.85)
+    assert abs(network.s[0, 0, 0]) == pytest.approx((vswr1 - 1) / (vswr1 + 1), abs=1e-6)
+    assert abs(network.s[0, 1, 1]) == pytest.approx((vswr2 - 1) / (vswr2 + 1), abs=1e-6)
+    bare = quillons.network("SQ10P-50", "30m", [2400], velocity_factor=0.85)
+    assert abs(bare.s[0, 0, 0]) == 0 and abs(bare.s[0, 1, 1]) == 0
+
+
+def test_it_cascades_with_a_users_own_network():
+    cable = quillons.network("RA20P-50", "30m", [100, 2400], connectors="N,N", velocity_factor=0.85)
+    half = numpy.zeros((2, 2, 2), dtype=complex)
+    half[:, 0, 1] = half[:, 1, 0] = 10 ** (-6 / 20)
+    attenuator = skrf.Network(frequency=cable.frequency, s=half, z0=50, name="pad 6 dB")
+    chain = cable ** attenuator
+    numpy.testing.assert_allclose(chain.s_db[:, 1, 0], cable.s_db[:, 1, 0] - 6, atol=0.2)
+
+
+@pytest.mark.parametrize(
+    "arguments,words",
+    [
+        ({"velocity_factor": None}, "network needs velocity_factor"),
+        ({"velocity_factor": 0}, "velocity_factor must be above 0 and at most 1"),
+        ({"velocity_factor": 1.5}, "velocity_factor must be above 0 and at most 1"),
+        ({"velocity_factor": float("nan")}, "velocity_factor must be above 0 and at most 1"),
+        ({"velocity_factor": 0.8, "cable": "NOSUCH-1"}, 'unknown cable "NOSUCH-1"'),
+        ({"velocity_factor": 0.8, "frequencies": [30000]}, "MUST BE WITHIN 0.5 - 20,000 MHz"),
+        ({"velocity_factor": 0.8, "frequencies": []}, "frequencies holds no frequency"),
+        ({"velocity_factor": 0.8, "cable": 20, "connectors": "N,N"}, "20"),
+        ({"velocity_factor": 0.8, "connectors": "UHF,N", "frequencies": [19000]}, "UHF"),
+    ],
+)
+def test_a_network_the_tool_cannot_give_is_refused(arguments, words):
+    given = {"cable": "RA20P-50", "length": "30m", "frequencies": [100, 2400], **arguments}
+    with pytest.raises(quillons.RefusedError) as refused:
+        quillons.network(given.pop("cable"), given.pop("length"), given.pop("frequencies"), **given)
+    assert words.lower() in str(refused.value).lower()
+
+
+def test_a_cable_without_a_value_at_a_frequency_is_named():
+    low_rated = min(quillons.cables(), key=lambda cable: cable["maxFrequencyMhz"])
+    above = low_rated["maxFrequencyMhz"] + 100
+    with pytest.raises(quillons.RefusedError) as refused:
+        quillons.network(low_rated["cable"], 50, [100, above], velocity_factor=0.8)
+    assert "frequency-too-high" in str(refused.value)
+
+
+def test_without_scikit_rf_it_says_what_to_install(monkeypatch):
+    monkeypatch.setitem(sys.modules, "skrf", None)
+    with pytest.raises(ImportError, match="python3-scikit-rf"):
+        quillons.network("RA20P-50", "30m", [100], velocity_factor=0.85)
