@@ -9,11 +9,12 @@
 
 namespace quillons {
 
-// Formats chunks 0 to count - 1 on up to jobs threads, each with a worker of its own, and writes
-// them to out in order as each is ready: the bytes are those of one worker formatting every chunk
-// in turn. At most two chunks a thread are held at once, so the memory does not grow with the
-// output. After each chunk written, written is told how many are. A write that fails throws
-// OutputError once every thread has stopped.
+// Formats chunks 0 to count - 1 on up to jobs threads, the writing one among them, each with a
+// worker of its own, and writes them to out in order as each is ready: the bytes are those of one
+// worker formatting every chunk in turn. A few chunks a thread, and at most 48, are held at once,
+// so the memory does not grow with the output; a thread that is descheduled holds up the others
+// no longer than the writer takes to format its chunk again. After each chunk written, written is
+// told how many are. A write that fails throws OutputError once every thread has stopped.
 void writeChunksInOrder(std::ostream& out, std::size_t count, int jobs,
                         const std::function<std::unique_ptr<ChunkWorker>()>& newWorker,
                         const std::function<void(std::size_t chunks)>& written = {});

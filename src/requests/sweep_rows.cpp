@@ -351,11 +351,14 @@ class SweepWorker : public ChunkWorker {
 
 }  // namespace
 
-std::size_t frequenciesPerChunk(std::size_t cables, int jobs) {
-  // A JSON row is some 250 bytes: 32768 rows on either side of a thread are 16 MB.
-  const std::size_t rows =
-      std::clamp<std::size_t>(32768 / static_cast<std::size_t>(std::max(jobs, 1)), 256, 4096);
-  return std::max<std::size_t>(1, rows / std::max<std::size_t>(cables, 1));
+std::size_t frequenciesPerChunk(std::size_t cables, Format format) {
+  // Some bytes a row, rounded up: a CSV line of a built-in cable is about 50.
+  const std::size_t rowBytes = format == Format::Json         ? 256
+                               : format == Format::Ndjson     ? 224
+                               : format == Format::Correction ? 24
+                                                              : 64;
+  constexpr std::size_t chunkBytes = std::size_t{1} << 19;
+  return std::max<std::size_t>(1, chunkBytes / rowBytes / std::max<std::size_t>(cables, 1));
 }
 
 std::unique_ptr<ChunkWorker> newSweepWorker(const SweepJob& sweep, Format format) {
