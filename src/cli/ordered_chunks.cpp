@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
 #include <exception>
+#include <fstream>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -24,7 +28,7 @@ void writeChunk(std::ostream& out, const RowBuffer& chunk) {
 // The buffers a run may hold: enough for every thread to run some chunks ahead of the one being
 // written, few enough that the memory stays bounded whatever the number of threads.
 std::size_t bufferCount(std::size_t threads) {
-  return std::clamp<std::size_t>(4 * threads, 8, 48);
+  return std::clamp<std::size_t>(3 * threads, 8, 24);
 }
 
 // The chunks in flight. Chunks are handed out in order, each with a free buffer of a pool, while
@@ -246,6 +250,34 @@ int availableProcessors() {
   CPU_ZERO(&set);
   if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
   return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+}
+
+int othersRunning(std::string_view loadavg) {
+  // "0.52 0.58 0.59 3/612 12345": the fourth field is runnable/all, the runnable counting us.
+  std::size_t at = 0;
+  for (int field = 0; field < 3; ++field) {
+    at = loadavg.find(' ', at);
+    if (at == std::string_view::npos) return 0;
+    ++at;
+  }
+  int runnable = 0;
+  const std::from_chars_result read =
+      std::from_chars(loadavg.data() + at, loadavg.data() + loadavg.size(), runnable);
+  if (read.ec != std::errc() || read.ptr == loadavg.data() + loadavg.size() || *read.ptr != '/')
+    return 0;
+  return std::max(runnable - 1, 0);
+}
+
+int freeProcessors(int available, int machine, int othersRunning) {
+  return std::clamp(machine - othersRunning, 1, std::max(available, 1));
+}
+
+int defaultJobs() {
+  std::ifstream file("/proc/loadavg");
+  std::string loadavg;
+  std::getline(file, loadavg);
+  const int machine = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+  return freeProcessors(availableProcessors(), machine, othersRunning(loadavg));
 }
 
 }  // namespace quillons

@@ -171,5 +171,42 @@ TEST(OrderedChunks, AWriteThatFailsThrowsTheOutputError) {
   }
 }
 
+TEST(DefaultJobs, TheOtherRunnableTasksAreReadFromTheLoadAverage) {
+  struct Case {
+    std::string_view loadavg;
+    int others;
+  };
+  const Case cases[] = {
+      {"0.52 0.58 0.59 1/612 12345\n", 0},  // this process alone
+      {"0.52 0.58 0.59 3/612 12345", 2},
+      {"21.07 20.10 13.50 22/1790 99", 21},
+      {"0.52 0.58 0.59 0/612 12345", 0},
+      {"", 0},
+      {"0.52 0.58", 0},
+      {"0.52 0.58 0.59 many/612", 0},
+      {"0.52 0.58 0.59 7", 0},  // cut off before the slash
+  };
+  for (const Case& c : cases) EXPECT_EQ(othersRunning(c.loadavg), c.others) << c.loadavg;
+}
+
+TEST(DefaultJobs, OneThreadForEachProcessorOtherWorkLeavesFree) {
+  struct Case {
+    int available, machine, others, jobs;
+  };
+  const Case cases[] = {
+      {8, 8, 0, 8},     // an idle machine
+      {8, 8, 1, 7},     // one core busy
+      {8, 15, 7, 8},    // pinned to eight, the others' work elsewhere
+      {15, 15, 21, 1},  // a machine with more work than cores
+      {1, 15, 0, 1},    // taskset -c 0
+      {4, 15, 13, 2},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(freeProcessors(c.available, c.machine, c.others), c.jobs)
+        << c.available << " of " << c.machine << ", " << c.others << " others";
+  EXPECT_GE(defaultJobs(), 1);
+  EXPECT_LE(defaultJobs(), availableProcessors());
+}
+
 }  // namespace
 }  // namespace quillons

@@ -357,7 +357,7 @@ std::size_t frequenciesPerChunk(std::size_t cables, Format format) {
                                : format == Format::Ndjson     ? 224
                                : format == Format::Correction ? 24
                                                               : 64;
-  constexpr std::size_t chunkBytes = std::size_t{1} << 19;
+  constexpr std::size_t chunkBytes = std::size_t{1} << 20;
   return std::max<std::size_t>(1, chunkBytes / rowBytes / std::max<std::size_t>(cables, 1));
 }
 

@@ -24,8 +24,8 @@ struct SweepJob {
   std::size_t frequenciesPerChunk;
 };
 
-// How many frequencies one chunk of a sweep takes in the format: some half a megabyte of rows
-// (about ten thousand CSV lines), so that formatting a chunk far outweighs handing it from one
+// How many frequencies one chunk of a sweep takes in the format: a megabyte of rows (some twenty
+// thousand CSV lines), so that formatting a chunk far outweighs handing it from one
 // thread to another, while the chunks a run holds at once still take little memory.
 std::size_t frequenciesPerChunk(std::size_t cables, Format format);
 
