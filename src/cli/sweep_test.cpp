@@ -385,6 +385,23 @@ TEST(LineWriter, WritesEveryShownValueAsThePlainFormatter) {
   }
 }
 
+// The table of small values against the plain formatter: every value it holds, the values just
+// beyond it, and negative ones, which it leaves to the digits; each followed by what comes next.
+TEST(LineWriter, WritesTheSmallValuesFromItsTableAsThePlainFormatter) {
+  const SmallHundredths small;
+  std::vector<long long> units;
+  for (long long u = 0; u <= 10100; ++u) units.push_back(u);
+  for (long long u : {-1LL, -5LL, -9999LL, -10000LL, 123456LL, 1234567LL}) units.push_back(u);
+  for (long long u : units) {
+    char text[64];
+    LineWriter csv(text);
+    csv.hundredths(u, small);
+    csv.character(',');
+    const float value = static_cast<float>(static_cast<double>(u) / 100);
+    ASSERT_EQ(std::string_view(text, csv.end()), hundredthsText(value) + ",") << u;
+  }
+}
+
 // A correction table: one line a point, whole hertz and the loss the tables show.
 TEST(CorrectionTable, HoldsTheInsertionLossOfTheTableAtEveryPoint) {
   const Outcome run =
