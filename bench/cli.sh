@@ -90,7 +90,7 @@ echo "|---|---|---|---|---|"
 printf '%s\n' "${ROWS[@]}"
 
 for format in csv json ndjson; do
-  megabytes=$("$PEAK" "$BIN" "${SWEEP[@]}" --format $format)
+  megabytes=$("$PEAK" "$BIN" "${SWEEP[@]}" --format $format --jobs "$cores")
   echo "sweep, 1000000 frequencies x 25 cables, $format, --jobs $cores: peak memory $megabytes MB (goal: under 50 MB)"
 done
 
