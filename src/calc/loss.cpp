@@ -1,7 +1,6 @@
 #include "calc/loss.h"
 
 #include <atomic>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -48,7 +47,9 @@ bool nearFloatMidpoint(double x) {
   constexpr std::uint64_t dropped = (std::uint64_t{1} << 29) - 1;  // the bits a float drops
   constexpr std::uint64_t middle = std::uint64_t{1} << 28;
   constexpr std::uint64_t margin = 64;  // the ways below differ by less than 8 units
-  const std::uint64_t below = std::bit_cast<std::uint64_t>(x) & dropped;
+  std::uint64_t bits = 0;  // std::bit_cast is not in every library the core is built with
+  std::memcpy(&bits, &x, sizeof bits);
+  const std::uint64_t below = bits & dropped;
   return below + margin - middle <= 2 * margin;  // wraps round far below the middle
 }
 
