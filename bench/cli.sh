@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # quillons speed and memory, on the release build:
-# - a sweep of 1,000,000 frequencies over all 25 cables in CSV to /dev/null on one core (goal:
-#   under 0.45 s) and with --jobs 8 on eight cores (goal: under 0.15 s), the best of 3 runs each;
+# - a sweep of 1,000,000 frequencies over all 25 cables in CSV to /dev/null, each figure a ratio
+#   against its yardstick run in turns with it: on one pinned core against writing as many bytes
+#   with head on that core (goal: within 2.5x), with --jobs 8 on eight pinned cores against the
+#   same there (within 1.0x), and with the default --jobs while one of those cores is busy
+#   against --jobs 1 (at most 1.0x); printed as a table;
 # - the peak memory of that sweep in each format with the default --jobs (goal: under 50 MB);
 # - one table from process start to exit beside a program that links only the C++ library and fmt
 #   and prints a table of the same size (goal: within 1.5 times), medians of interleaved runs.
@@ -15,34 +18,79 @@ BASELINE=$(readlink -f "${4:-$DIR/baseline_table}")
 for tool in "$PEAK" "$TIMER" "$BASELINE"; do [ -x "$tool" ] || { echo "no $tool" >&2; exit 1; }; done
 
 cores=$(nproc)
-echo "this machine: $cores cores"
+echo "this machine: $cores cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 SWEEP=(sweep --from 0.5 --to 20000 --points 1000000 --length 100)
+BYTES=$("$BIN" "${SWEEP[@]}" | wc -c)
 
-# The best of 3 runs, in microseconds.
-best_of_3() {
-  local best="" start end us
-  for _ in 1 2 3; do
-    start=$(date +%s%N)
-    "$@" > /dev/null
-    end=$(date +%s%N)
-    us=$(((end - start) / 1000))
-    if [ -z "$best" ] || [ "$us" -lt "$best" ]; then best=$us; fi
-  done
-  echo "$best"
+# One run of a command with its output to /dev/null, in microseconds.
+run_us() {
+  local start end
+  start=$(date +%s%N)
+  "$@" > /dev/null
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000))
 }
 
-one=$(best_of_3 taskset -c 0 "$BIN" "${SWEEP[@]}")
-awk -v us="$one" 'BEGIN { printf "sweep, 1000000 frequencies x 25 cables, CSV, one core: %.3f s (goal: under 0.45 s)\n", us / 1e6 }'
+# Runs A and its yardstick B in turns, 7 times each after one of each unmeasured, and prints the
+# median time of A in seconds and the median, lowest and highest of the ratios A/B pair by pair:
+# the ratio of two runs side by side holds while the machine's speed drifts.
+RUNS=7
+ratio_of() {
+  local -n a=$1 b=$2
+  local ratios=() times=() i ta tb
+  run_us "${a[@]}" > /dev/null
+  run_us "${b[@]}" > /dev/null
+  for ((i = 0; i < RUNS; i++)); do
+    ta=$(run_us "${a[@]}")
+    tb=$(run_us "${b[@]}")
+    times+=("$ta")
+    ratios+=("$(awk -v a="$ta" -v b="$tb" 'BEGIN { printf "%.3f", a / b }')")
+  done
+  local median_time
+  median_time=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$((RUNS / 2 + 1))p")
+  printf '%s\n' "${ratios[@]}" | sort -n | awk -v t="$median_time" '
+    { r[NR] = $1 } END { printf "%.3f %.2f %.2f %.2f\n", t / 1e6, r[int(NR / 2) + 1], r[1], r[NR] }'
+}
+
+ROWS=()
+# figure, yardstick, goal, then the two commands' array names
+figure() {
+  local what=$1 yardstick=$2 goal=$3 seconds ratio low high
+  read -r seconds ratio low high < <(ratio_of "$4" "$5")
+  ROWS+=("$(printf '| %s | %s | %s | %.2fx (%.2f-%.2f) | %s s |' "$what" "$yardstick" "$goal" "$ratio" "$low" "$high" "$seconds")")
+}
+
+FLOOR=(head -c "$BYTES" /dev/zero)
+one_core=(taskset -c 0 "$BIN" "${SWEEP[@]}" --jobs 1)
+one_floor=(taskset -c 0 "${FLOOR[@]}")
+figure "sweep, 1000000 x 25, CSV, one pinned core" "the byte floor on that core" "within 2.5x" one_core one_floor
+
 if [ "$cores" -ge 8 ]; then
-  eight=$(best_of_3 taskset -c 0-7 "$BIN" "${SWEEP[@]}" --jobs 8)
-  awk -v us="$eight" -v one="$one" 'BEGIN { printf "sweep, the same, --jobs 8 on eight cores: %.3f s (goal: under 0.15 s), %.1f times one core\n", us / 1e6, one / us }'
+  set_cores=0-7 set_count=8 where="eight pinned cores"
 else
-  all=$(best_of_3 "$BIN" "${SWEEP[@]}")
-  awk -v us="$all" -v one="$one" -v cores="$cores" 'BEGIN { printf "sweep, the same, on all %d cores: %.3f s, %.1f times one core (fewer than eight cores: the goal of 0.15 s on eight is not measured)\n", cores, us / 1e6, one / us }'
+  set_cores=0-$((cores - 1)) set_count=$cores where="all $cores cores (fewer than eight here)"
 fi
+many=(taskset -c "$set_cores" "$BIN" "${SWEEP[@]}" --jobs "$set_count")
+many_floor=(taskset -c "$set_cores" "${FLOOR[@]}")
+figure "the same, --jobs $set_count on $where" "the byte floor there" "within 1.0x" many many_floor
+
+# One of those cores kept busy by other work for the whole measurement.
+taskset -c $((set_count - 1)) sh -c 'while :; do :; done' &
+BUSY=$!
+trap 'kill "$BUSY" 2> /dev/null || true' EXIT
+default_jobs=(taskset -c "$set_cores" "$BIN" "${SWEEP[@]}")
+one_job=(taskset -c "$set_cores" "$BIN" "${SWEEP[@]}" --jobs 1)
+figure "the same, default --jobs, one of the $set_count cores busy" "--jobs 1 in the same conditions" "at most 1.0x" default_jobs one_job
+kill "$BUSY"
+wait "$BUSY" 2> /dev/null || true
+trap - EXIT
+
+echo "| Sweep figure | Yardstick, in turns | Goal | Median ratio (lowest-highest of $RUNS) | Median time |"
+echo "|---|---|---|---|---|"
+printf '%s\n' "${ROWS[@]}"
 
 for format in csv json ndjson; do
-  megabytes=$("$PEAK" "$BIN" "${SWEEP[@]}" --format $format)
+  megabytes=$("$PEAK" "$BIN" "${SWEEP[@]}" --format $format --jobs "$cores")
   echo "sweep, 1000000 frequencies x 25 cables, $format, --jobs $cores: peak memory $megabytes MB (goal: under 50 MB)"
 done
 

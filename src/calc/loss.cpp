@@ -24,19 +24,44 @@ struct Rounded {
 // whole it came from, so that whole is also the value times 100 rounded to the nearest.
 constexpr double exactHundredthsBelow = 8e6;
 
-// roundHundredths, with the whole hundredths it rounded to. A sweep rounds three values a row:
-// floor and the rounding back to a whole are calls to the library, the conversion is not. Below
-// 2^24 the whole is a float, and the float quotient is the double one stored as a float: an
-// exact quotient is never so near a midpoint between two floats that the double lands on it.
+// roundHundredths, with the whole hundredths it rounded to. A sweep rounds three values a row, so
+// the common case takes neither a call nor a division: x * 100 + 0.5 is exact in a double, from 0
+// on cutting off is floor, and the whole times the double nearest 0.01 stores as the float
+// quotient whole / 100 does. Below 2^23 that quotient is never the middle between two floats
+// (2^8 would have to divide 100 times an odd number), so it lies at least 2^28 / 100 units of a
+// double's last place from one, and the product, within 2 units of it, rounds the same way.
 Rounded roundedHundredths(float x) {
   const double scaled = static_cast<double>(x) * 100 + 0.5;
-  if (scaled > -exactHundredthsBelow && scaled < exactHundredthsBelow) {
-    auto whole = static_cast<long long>(scaled);  // towards 0: one too high below 0
-    if (static_cast<double>(whole) > scaled) --whole;
-    return {static_cast<float>(whole) / 100.0f, whole};
+  if (scaled >= 0 && scaled < exactHundredthsBelow) {
+    const auto whole = static_cast<long long>(scaled);
+    return {stored(static_cast<double>(whole) * 0.01), whole};
   }
   const float value = stored(std::floor(scaled) / 100);
   return {value, shownHundredths(value)};
+}
+
+// Whether a double that is to be stored as a float lies within a few units of its last place of
+// the middle between two floats: only there can two ways of computing it, each a few units from
+// the exact value, store as different floats. For doubles in the range of normal floats.
+bool nearFloatMidpoint(double x) {
+  constexpr std::uint64_t dropped = (std::uint64_t{1} << 29) - 1;  // the bits a float drops
+  constexpr std::uint64_t middle = std::uint64_t{1} << 28;
+  constexpr std::uint64_t margin = 64;  // the ways below differ by less than 8 units
+  std::uint64_t bits = 0;  // std::bit_cast is not in every library the core is built with
+  std::memcpy(&bits, &x, sizeof bits);
+  const std::uint64_t below = bits & dropped;
+  return below + margin - middle <= 2 * margin;  // wraps round far below the middle
+}
+
+// The float of a value computed the fast way (a product with a reciprocal made once instead of a
+// division, at most 8 units of the last place from the rule's own double when nothing cancels),
+// or the float of the rule's own expression where the two might store differently.
+template <class RulesOwn>
+float storedAsTheRule(double fast, bool nothingCancels, RulesOwn rulesOwn) {
+  if (nothingCancels && std::fabs(fast) >= std::numeric_limits<float>::min() &&
+      !nearFloatMidpoint(fast))
+    return stored(fast);
+  return stored(rulesOwn());
 }
 
 struct Efficiency {
@@ -111,6 +136,7 @@ RowCalculator::RowCalculator(const CableSet& cables, const JobSpec& job, CalcMod
       name_(mode == CalcMode::InsertionLossMode ? &CableRecord::premiumName
                                                 : &CableRecord::standardName),
       lengthValue_(job.lengthValue),
+      hundredthsOfLength_(static_cast<double>(job.lengthValue) / 100),
       metres_(job.lengthUnit == LengthUnit::Metres),
       feetPerMetre_(feetPerUnit(LengthUnit::Metres)),
       connector1_(job.connector1),
@@ -123,6 +149,8 @@ RowCalculator::RowCalculator(const CableSet& cables, const JobSpec& job, CalcMod
   lowFrequency_ = grid.referenceFrequency(job.gridLower);
   frequencyAboveLow_ = frequencyMhz_ - lowFrequency_;
   gridSpan_ = grid.referenceFrequency(job.gridUpper) - lowFrequency_;
+  spanReciprocal_ = 1 / gridSpan_;
+  shareOfSpan_ = frequencyAboveLow_ * spanReciprocal_;
   if (mode == CalcMode::InsertionLossMode) connectorLoss_ = connectorLossAt(frequencyMhz_);
 }
 
@@ -133,13 +161,17 @@ void RowCalculator::setFrequency(float frequencyMhz) {
   const bool sameBracket =
       cables.referenceFrequency(previous) >= frequencyMhz &&
       (previous == 1 || cables.referenceFrequency(previous - 1) < frequencyMhz);
-  const int upper = sameBracket ? previous : gridUpper(cables, frequencyMhz);
   frequencyMhz_ = frequencyMhz;
-  gridUpper_ = static_cast<std::size_t>(upper);
-  gridLower_ = static_cast<std::size_t>(upper - 1);
-  lowFrequency_ = cables.referenceFrequency(upper - 1);
+  if (!sameBracket) {
+    const int upper = gridUpper(cables, frequencyMhz);
+    gridUpper_ = static_cast<std::size_t>(upper);
+    gridLower_ = static_cast<std::size_t>(upper - 1);
+    lowFrequency_ = cables.referenceFrequency(upper - 1);
+    gridSpan_ = cables.referenceFrequency(upper) - lowFrequency_;
+    spanReciprocal_ = 1 / gridSpan_;
+  }
   frequencyAboveLow_ = frequencyMhz_ - lowFrequency_;
-  gridSpan_ = cables.referenceFrequency(upper) - lowFrequency_;
+  shareOfSpan_ = frequencyAboveLow_ * spanReciprocal_;
   if (mode_ == CalcMode::InsertionLossMode) connectorLoss_ = connectorLossAt(frequencyMhz_);
 }
 
@@ -172,7 +204,10 @@ bool RowCalculator::startRow(int cable, std::string_view name, float maxFrequenc
 
 void RowCalculator::finishAttenuation(float per100, ResultRow& row) const {
   if (metres_) per100 = stored(static_cast<double>(per100) * feetPerMetre_);
-  const float total = stored(static_cast<double>(per100) * lengthValue_ / 100);
+  // The product of two floats is exact in a double, so only the hundredth part may differ.
+  const float total = storedAsTheRule(static_cast<double>(per100) * hundredthsOfLength_, true, [&] {
+    return static_cast<double>(per100) * lengthValue_ / 100;
+  });
 
   const Rounded shownPer100 = roundedHundredths(per100);
   const Rounded shownTotal = roundedHundredths(total);
@@ -190,8 +225,11 @@ void RowCalculator::attenuation(int cable, ResultRow& row) const {
   const CableRecord& record = cables_.catalogue().cables.cable(cable);
   if (!startRow(cable, record.*name_, record.maxFrequency, row)) return;
   const double lowValue = record.values[gridLower_];
+  const double rise = record.values[gridUpper_] - lowValue;
   finishAttenuation(
-      stored(lowValue + (record.values[gridUpper_] - lowValue) * frequencyAboveLow_ / gridSpan_),
+      storedAsTheRule(lowValue + rise * shareOfSpan_,
+                      lowValue >= 0 && rise >= 0 && shareOfSpan_ >= 0,
+                      [&] { return lowValue + rise * frequencyAboveLow_ / gridSpan_; }),
       row);
 }
 

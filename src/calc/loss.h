@@ -68,11 +68,15 @@ class RowCalculator {
   CalcMode mode_;
   const std::string CableRecord::*name_;  // the premium name in insertion-loss mode
   float lengthValue_;
-  bool metres_;  // values per 100 m rather than per 100 ft
+  double hundredthsOfLength_;  // a hundredth of it, for the total without a division a row
+  bool metres_;                // values per 100 m rather than per 100 ft
   float feetPerMetre_;
   int connector1_, connector2_, lengthClass_;
   float frequencyMhz_ = 0;
   double lowFrequency_ = 0, frequencyAboveLow_ = 0, gridSpan_ = 0;
+  // The span's reciprocal, worked out once a bracket, and the frequency's share of the span: a
+  // row interpolates with a product instead of a division.
+  double spanReciprocal_ = 1, shareOfSpan_ = 0;
   std::size_t gridUpper_ = 1, gridLower_ = 0;
   float connectorLoss_ = 0;
   std::array<EndsOfBand, Catalogue::vswrGroupCount + 1> ends_{};  // by VSWR group

@@ -235,6 +235,72 @@ TEST(RowCalculator, MovedFromFrequencyToFrequencyGivesTheRowsOfFreshJobs) {
   }
 }
 
+// Jobs found by search where the interpolation or the total, taken as a product with a
+// reciprocal made once instead of the rule's division, stores as the next float, and the shown
+// value then rounds to the next hundredth: 10.01 where the rule gives 10.00.
+TEST(RowCalculator, WhereAProductWithAReciprocalWouldShowTheNextHundredth) {
+  const Catalogue& catalogue = builtInCatalogue();
+  struct Case {
+    float mhz, length;
+  };
+  const Case cases[] = {
+      {4887.5f, 3993.41406f},      // cable 7's loss per 100 ft
+      {913.60553f, 245},           // cable 20's total
+      {999.382324f, 951.09375f},   // cable 23's total
+      {1049.26404f, 928.4375f},    // cable 1's total
+      {446.922333f, 15.2863312f},  // cable 18's total
+  };
+  for (const Case& c : cases) {
+    expectEveryRowAlike(makeJob(catalogue, c.mhz, c.length, LengthUnit::Feet, 1, 1));
+    for (CalcMode mode : modes) {
+      RowCalculator calculator(catalogue, makeJob(catalogue, 0.5f, c.length), mode);
+      calculator.setFrequency(c.mhz);
+      const JobSpec job = makeJob(catalogue, c.mhz, c.length);
+      for (int cable = 1; cable <= lastCable(mode); ++cable) {
+        ASSERT_EQ(differences(calculator.row(cable), plainRow(catalogue, job, mode, cable)), "")
+            << describe(job, mode, cable);
+      }
+    }
+  }
+}
+
+// Each bracket of the grid walked from edge to edge in even steps, with the floats either side of
+// both edges, by a calculator moved along them: the interpolation's share of the span lands on
+// every part of a float's last place, where a product with the span's reciprocal and the rule's
+// division could store differently.
+TEST(RowCalculator, EveryBracketFromEdgeToEdgeAsTheRulesGiveThem) {
+  const Catalogue& catalogue = builtInCatalogue();
+  constexpr int steps = 48;
+  const float lengths[] = {1, 73.3f, 100, 4321.9f};
+  for (int k = 1; k <= CableCatalogue::referenceCount; ++k) {
+    const float low = catalogue.cables.referenceFrequency(k - 1);
+    const float high = catalogue.cables.referenceFrequency(k);
+    std::vector<float> frequencies = {std::nextafter(low, 30000.0f), std::nextafter(high, 0.0f),
+                                      high, std::nextafter(high, 30000.0f)};
+    for (int i = 1; i < steps; ++i)
+      frequencies.push_back(stored(low + (static_cast<double>(high) - low) * i / steps));
+    std::erase_if(frequencies, [](float mhz) { return mhz < 0.5f || mhz > 20000; });
+    for (float length : lengths) {
+      for (LengthUnit unit : {LengthUnit::Feet, LengthUnit::Metres}) {
+        for (CalcMode mode : modes) {
+          RowCalculator calculator(catalogue,
+                                   makeJob(catalogue, frequencies[0], length, unit, 2, 5), mode);
+          ResultRow reused;
+          for (float mhz : frequencies) {
+            calculator.setFrequency(mhz);
+            const JobSpec job = makeJob(catalogue, mhz, length, unit, 2, 5);
+            for (int cable = 1; cable <= lastCable(mode); ++cable) {
+              calculator.row(cable, reused);
+              ASSERT_EQ(differences(reused, plainRow(catalogue, job, mode, cable)), "")
+                  << describe(job, mode, cable);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // Every rounded insertion loss the efficiency table holds, and the losses beyond it, whose
 // efficiency rounds to 0.
 TEST(RowCalculator, TheEfficiencyOfEveryRoundedLossIsThePowerOfTen) {
@@ -260,6 +326,24 @@ TEST(RowCalculator, RoundingKeepsItsRuleForNegativeHalvesAndLargeValues) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(roundHundredths(x)),
               std::bit_cast<std::uint32_t>(plainRoundHundredths(x)))
         << x;
+  }
+}
+
+// The rounding takes a shortcut below 80,000 and the rule above: every half hundredth there, with
+// the floats either side of it, and every whole hundredth, rounds as the rule does. Every one up
+// to 10,000, where a sweep's values lie, and a spread of them from there across the shortcut's end.
+TEST(RowCalculator, RoundingKeepsItsRuleAtEveryHalfHundredth) {
+  auto expectSameRounding = [](float x) {
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(roundHundredths(x)),
+              std::bit_cast<std::uint32_t>(plainRoundHundredths(x)))
+        << x;
+  };
+  for (long long whole = 0; whole < 8'100'000; whole += whole < 1'000'000 ? 1 : 37) {
+    const float half = stored((static_cast<double>(whole) + 0.5) / 100);
+    expectSameRounding(half);
+    expectSameRounding(std::nextafter(half, 0.0f));
+    expectSameRounding(std::nextafter(half, 1e9f));
+    expectSameRounding(stored(static_cast<double>(whole) / 100));
   }
 }
 

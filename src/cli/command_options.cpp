@@ -90,8 +90,8 @@ void addSweepOptions(CLI::App& command, CommandOptions& options) {
   command.add_option("--cable", options.cable, "The one cable of a correction table");
   command
       .add_option("--jobs", options.jobs,
-                  "Threads that compute the rows (by default one per processor); the output is "
-                  "the same")
+                  "Threads that compute the rows (by default one per processor that other work "
+                  "leaves free); the output is the same")
       ->check(CLI::Range(1, 1024));
   addQuiet(command, options);
 }

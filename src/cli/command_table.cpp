@@ -70,7 +70,7 @@ void runSweep(const CommandRun& run) {
   selectCorrectionCable(selection, options.cable, run.format, run.cables);
   // A sweep can be large: it is checked before its first row and then written as it goes.
   writeSweep(run.out, run.cables, selection, FrequencyList(stepsOf(options, 0)), run.format,
-             options.jobs.value_or(availableProcessors()), run.progress);
+             options.jobs.value_or(defaultJobs()), run.progress);
 }
 
 void runPlot(const CommandRun& run) {

@@ -165,8 +165,9 @@ void expectProgress(const std::string& err, const std::string& part) {
 }
 
 TEST(ToolProgress, ASweepShowsItsRowsAndWritesTheSameBytesForEveryJobs) {
+  // Enough rows for several chunks of a megabyte, after each of which the progress is told.
   const std::vector<std::string> sweep = {"sweep",        "--from", "1",     "--to",     "6G",
-                                          "--points",     "3000",   "--log", "--length", "50",
+                                          "--points",     "12000",  "--log", "--length", "50",
                                           "--connectors", "N,SMA"};
   const ToolRun plain = runTool(sweep, false);
   ASSERT_EQ(plain.status, 0) << plain.err;
@@ -177,7 +178,7 @@ TEST(ToolProgress, ASweepShowsItsRowsAndWritesTheSameBytesForEveryJobs) {
     const ToolRun shown = runTool(arguments, true);
     ASSERT_EQ(shown.status, 0) << shown.err;
     EXPECT_TRUE(shown.out == plain.out) << "--jobs " << jobs;
-    expectProgress(shown.err, " of 39000 rows (");
+    expectProgress(shown.err, " of 156000 rows (");
     for (const char* format : {"json", "ndjson"}) {
       arguments.insert(arguments.end(), {"--format", format});
       const ToolRun formatted = runTool(arguments, true);

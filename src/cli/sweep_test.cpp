@@ -191,6 +191,34 @@ TEST(SweepRows, ManyThreadsWriteTheBytesOfOne) {
   EXPECT_EQ(Json::parse(json.out).at("rows").size(), 2001u * 13);
 }
 
+// A sweep of many chunks of a megabyte in every format: --jobs 3, 8 and the default (what the
+// machine leaves free) write the bytes of --jobs 1.
+TEST(SweepRows, TheDefaultJobsAndEightThreadsWriteTheBytesOfOne) {
+  const std::vector<std::vector<std::string>> sweeps = {
+      {"sweep", "--from", "0.5", "--to", "20000", "--points", "9001", "--length", "33.3m",
+       "--connectors", "N,N"},
+      {"sweep", "--from", "1", "--to", "10G", "--points", "200001", "--length", "40", "--format",
+       "correction", "--cable", "2"},
+  };
+  for (const std::vector<std::string>& sweep : sweeps) {
+    for (const std::string format : {"csv", "json", "ndjson"}) {
+      const std::vector<std::string> arguments =
+          sweep.back() == "2" ? sweep : with(sweep, {"--format", format});
+      const Outcome one = quillons(with(arguments, {"--jobs", "1"}));
+      ASSERT_EQ(one.status, 0) << one.err;
+      const Outcome byDefault = quillons(arguments);
+      ASSERT_EQ(byDefault.status, 0) << byDefault.err;
+      ASSERT_TRUE(byDefault.out == one.out) << format << " by default";
+      for (const std::string jobs : {"3", "8"}) {
+        const Outcome many = quillons(with(arguments, {"--jobs", jobs}));
+        ASSERT_EQ(many.status, 0) << many.err;
+        ASSERT_TRUE(many.out == one.out) << format << " --jobs " << jobs;
+      }
+      if (sweep.back() == "2") break;  // a correction table has its own format
+    }
+  }
+}
+
 // The frequencies a sweep by points writes, as the CSV gives them.
 std::vector<std::string> writtenFrequencies(const std::vector<std::string>& sweep) {
   const Outcome run = quillons(with(sweep, {"--cables", "1"}));
@@ -354,6 +382,23 @@ TEST(LineWriter, WritesEveryShownValueAsThePlainFormatter) {
     LineWriter json(text);
     json.jsonHundredths(units);
     ASSERT_EQ(std::string_view(text, json.end()), Json(hundredths(value)).dump()) << value;
+  }
+}
+
+// The table of small values against the plain formatter: every value it holds, the values just
+// beyond it, and negative ones, which it leaves to the digits; each followed by what comes next.
+TEST(LineWriter, WritesTheSmallValuesFromItsTableAsThePlainFormatter) {
+  const SmallHundredths small;
+  std::vector<long long> units;
+  for (long long u = 0; u <= 10100; ++u) units.push_back(u);
+  for (long long u : {-1LL, -5LL, -9999LL, -10000LL, 123456LL, 1234567LL}) units.push_back(u);
+  for (long long u : units) {
+    char text[64];
+    LineWriter csv(text);
+    csv.hundredths(u, small);
+    csv.character(',');
+    const float value = static_cast<float>(static_cast<double>(u) / 100);
+    ASSERT_EQ(std::string_view(text, csv.end()), hundredthsText(value) + ",") << u;
   }
 }
 

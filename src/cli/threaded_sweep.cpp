@@ -12,7 +12,7 @@ void writeSweep(std::ostream& out, const CableSet& cables, const Selection& sele
                 const FrequencyList& frequencies, Format format, int jobs,
                 const ProgressDisplay& progress) {
   const SweepPlan plan = planSweep(cables, selection, frequencies, format);
-  const std::size_t perChunk = frequenciesPerChunk(plan.cables.size(), jobs);
+  const std::size_t perChunk = frequenciesPerChunk(plan.cables.size(), format);
   const SweepJob sweep{cables, selection.mode, plan.cables, plan.job, frequencies, perChunk};
   const ProgressDisplay display = progress.besideRowsOnOutput();
   ProgressMeter meter(display, frequencies.size() * plan.cables.size(), "rows");

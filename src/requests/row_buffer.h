@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillons {
 
@@ -30,6 +31,8 @@ struct ShortText {
   char bytes[FixedText::block] = {};
   std::size_t size = 0;
 };
+
+class SmallHundredths;
 
 // Writes one line into the room a RowBuffer gave it. Its place is a local value, kept in a
 // register while the line is built: the buffer's own end, which every character written might
@@ -99,6 +102,9 @@ class LineWriter {
     std::memcpy(at_, pairs + magnitude % 100 * 2, 2);
     at_ += 2;
   }
+  // The same, taking a value from 0.00 to 99.99 from the table: one load and one store, what is
+  // copied past its end overwritten next.
+  inline void hundredths(long long units, const SmallHundredths& small);
   // The same value as a JSON serialiser writes the double units / 100: the shortest decimal, and
   // at least one digit after the point ("3.0", "3.5", "9.64"). Not for 10^15 and more, which the
   // serialiser writes with an exponent.
@@ -130,6 +136,46 @@ class LineWriter {
 
   char* at_;
 };
+
+// The texts of the shown values 0.00 to 99.99 ("0.00", "9.64", "99.99"), as LineWriter writes
+// them, each in eight bytes with its length in the last: most values a sweep shows are below 100,
+// and the digits of each would cost some twenty instructions and a guess at their count.
+class SmallHundredths {
+ public:
+  static constexpr long long count = 10000;
+
+  SmallHundredths() : texts_(count) {
+    for (long long units = 0; units < count; ++units) {
+      char text[48];
+      LineWriter writer(text);
+      writer.hundredths(units);
+      Text& entry = texts_[static_cast<std::size_t>(units)];
+      const auto size = static_cast<std::size_t>(writer.end() - text);
+      std::memcpy(entry.bytes, text, size);
+      entry.bytes[lengthAt] = static_cast<char>(size);
+    }
+  }
+  // Eight bytes, the text first, for units from 0 to count - 1.
+  const char* bytes(long long units) const { return texts_[static_cast<std::size_t>(units)].bytes; }
+  static std::size_t size(const char* bytes) { return static_cast<std::size_t>(bytes[lengthAt]); }
+
+ private:
+  static constexpr std::size_t lengthAt = 7;
+  struct Text {
+    char bytes[8] = {};
+  };
+  std::vector<Text> texts_;
+};
+
+void LineWriter::hundredths(long long units, const SmallHundredths& small) {
+  if (units >= 0 && units < SmallHundredths::count) {
+    const char* bytes = small.bytes(units);
+    std::memcpy(at_, bytes, 8);
+    at_ += SmallHundredths::size(bytes);
+    return;
+  }
+  hundredths(units);
+}
 
 // The bytes of a run of sweep rows, built in memory: a sweep writes tens of millions of fields,
 // and stream inserts or string appends would cost more than the calculation. Each line asks for

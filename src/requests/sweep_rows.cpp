@@ -39,9 +39,9 @@ void shortestText(ShortText& text, float value) {
 }
 
 // A shown value in CSV: from its hundredths, or from the float where they are too many to hold.
-void csvValue(LineWriter& out, float value, long long units) {
+void csvValue(LineWriter& out, float value, long long units, const SmallHundredths& small) {
   if (units > -largestHundredths && units < largestHundredths) {
-    out.hundredths(units);
+    out.hundredths(units, small);
   } else {
     out.text(hundredthsText(value));
   }
@@ -104,15 +104,15 @@ class CsvRows {
     out.text(frequency_);
     out.text(rest);
     if (row.status == RowStatus::Values) {
-      csvValue(out, row.attenuationPer100, row.hundredths.attenuationPer100);
+      csvValue(out, row.attenuationPer100, row.hundredths.attenuationPer100, small_);
       out.character(',');
-      csvValue(out, row.totalAttenuation, row.hundredths.totalAttenuation);
+      csvValue(out, row.totalAttenuation, row.hundredths.totalAttenuation, small_);
       out.character(',');
       if (il_) {
-        csvValue(out, row.insertionLoss, row.hundredths.insertionLoss);
+        csvValue(out, row.insertionLoss, row.hundredths.insertionLoss, small_);
         out.character(',');
       }
-      out.hundredths(row.hundredths.efficiency);  // at most 100.00
+      out.hundredths(row.hundredths.efficiency, small_);  // at most 100.00
       out.character('\r');
       out.character('\n');
     }
@@ -132,6 +132,7 @@ class CsvRows {
   bool source_;  // a source field after the name, when user cables were given
   std::vector<CableLines> lines_;
   ShortText frequency_;
+  SmallHundredths small_;
 };
 
 // One document, laid out as the other commands' JSON (two-space indent), its rows written as they
@@ -294,9 +295,9 @@ class CorrectionRows {
     out.text(hertz_);
     out.character(',');
     if (il_) {
-      csvValue(out, row.insertionLoss, row.hundredths.insertionLoss);
+      csvValue(out, row.insertionLoss, row.hundredths.insertionLoss, small_);
     } else {
-      csvValue(out, row.totalAttenuation, row.hundredths.totalAttenuation);
+      csvValue(out, row.totalAttenuation, row.hundredths.totalAttenuation, small_);
     }
     out.character('\r');
     out.character('\n');
@@ -308,6 +309,7 @@ class CorrectionRows {
  private:
   bool il_;
   ShortText hertz_;
+  SmallHundredths small_;
 };
 
 template <class Rows>
@@ -351,11 +353,14 @@ class SweepWorker : public ChunkWorker {
 
 }  // namespace
 
-std::size_t frequenciesPerChunk(std::size_t cables, int jobs) {
-  // A JSON row is some 250 bytes: 32768 rows on either side of a thread are 16 MB.
-  const std::size_t rows =
-      std::clamp<std::size_t>(32768 / static_cast<std::size_t>(std::max(jobs, 1)), 256, 4096);
-  return std::max<std::size_t>(1, rows / std::max<std::size_t>(cables, 1));
+std::size_t frequenciesPerChunk(std::size_t cables, Format format) {
+  // Some bytes a row, rounded up: a CSV line of a built-in cable is about 50.
+  const std::size_t rowBytes = format == Format::Json         ? 256
+                               : format == Format::Ndjson     ? 224
+                               : format == Format::Correction ? 24
+                                                              : 64;
+  constexpr std::size_t chunkBytes = std::size_t{1} << 20;
+  return std::max<std::size_t>(1, chunkBytes / rowBytes / std::max<std::size_t>(cables, 1));
 }
 
 std::unique_ptr<ChunkWorker> newSweepWorker(const SweepJob& sweep, Format format) {

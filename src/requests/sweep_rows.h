@@ -24,10 +24,10 @@ struct SweepJob {
   std::size_t frequenciesPerChunk;
 };
 
-// How many frequencies one chunk of a sweep takes on so many threads: a few thousand rows, so
-// that a chunk is worth a thread's while, and fewer the more threads there are, so that the two
-// chunks a thread may hold take some 16 MB in all whatever the number of threads.
-std::size_t frequenciesPerChunk(std::size_t cables, int jobs);
+// How many frequencies one chunk of a sweep takes in the format: a megabyte of rows (some twenty
+// thousand CSV lines), so that formatting a chunk far outweighs handing it from one
+// thread to another, while the chunks a run holds at once still take little memory.
+std::size_t frequenciesPerChunk(std::size_t cables, Format format);
 
 // Formats chunk n of the sweep in the format (CSV, JSON, NDJSON or correction): the rows of its
 // frequencies, with what comes before the first row in chunk 0 and what follows the last row in
