@@ -28,11 +28,13 @@ std::string limitsHelpText() {
   const std::string text = fmt::format(
       "Limits: a --catalogue or link --file is at most {} of JSON, nested at most {} deep. A "
       "catalogue holds at most {} cables, their attenuation 0 to {:.2f} dB per 100 ft at "
-      "frequencies up to {} MHz. A link has at most {} segments and {} fixed losses, labels of at "
+      "frequencies up to {} MHz, a velocityFactor of {} to {} and a powerRating of {} to {} W. "
+      "A link has at most {} segments and {} fixed losses, labels of at "
       "most {} characters, and a total loss below {} dB. No name or label may begin with =, +, -, "
       "@, a tab or a carriage return, which a spreadsheet would run as a formula.",
       mebibytes(largestFileBytes), deepestJsonNesting, mostUserCables, highestUserAttenuation,
-      highestUserFrequencyMhz, mostLinkSegments, mostFixedLosses, longestLabel, largestExactResult);
+      highestUserFrequencyMhz, lowestVelocityFactor, highestVelocityFactor, lowestRatedWatts,
+      highestRatedWatts, mostLinkSegments, mostFixedLosses, longestLabel, largestExactResult);
   // Lines of at most 79 characters, as the rest of the help.
   std::string wrapped, line;
   for (std::size_t start = 0; start < text.size();) {
@@ -47,6 +49,24 @@ std::string limitsHelpText() {
     start = end + 1;
   }
   return wrapped + line;
+}
+
+std::string loadSwrHelpText() {
+  return fmt::format("The SWR of the load at the far end, {} to {} (1.5 or 1.5:1)", lowestLoadSwr,
+                     highestLoadSwr);
+}
+
+std::string loadReturnLossHelpText() {
+  return fmt::format(
+      "The load's return loss instead of its SWR, {} to {} dB (14 or 14dB): SWR 100 to 1.00",
+      lowestLoadReturnLossDb, highestLoadReturnLossDb);
+}
+
+std::string velocityFactorHelpText() {
+  return fmt::format(
+      "The velocity factor of a cable that has none of its own, {} to {} (0.85): adds the "
+      "delay and the electrical length",
+      lowestVelocityFactor, highestVelocityFactor);
 }
 
 }  // namespace quillons
