@@ -51,22 +51,20 @@ std::string limitsHelpText() {
   return wrapped + line;
 }
 
+// Each within the 50 columns the help gives a description on one line.
 std::string loadSwrHelpText() {
-  return fmt::format("The SWR of the load at the far end, {} to {} (1.5 or 1.5:1)", lowestLoadSwr,
+  return fmt::format("Load SWR at the far end, {} to {} (1.5, 1.5:1)", lowestLoadSwr,
                      highestLoadSwr);
 }
 
 std::string loadReturnLossHelpText() {
-  return fmt::format(
-      "The load's return loss instead of its SWR, {} to {} dB (14 or 14dB): SWR 100 to 1.00",
-      lowestLoadReturnLossDb, highestLoadReturnLossDb);
+  return fmt::format("Load return loss instead, {} to {} dB (14dB)", lowestLoadReturnLossDb,
+                     highestLoadReturnLossDb);
 }
 
 std::string velocityFactorHelpText() {
-  return fmt::format(
-      "The velocity factor of a cable that has none of its own, {} to {} (0.85): adds the "
-      "delay and the electrical length",
-      lowestVelocityFactor, highestVelocityFactor);
+  return fmt::format("Velocity factor, {} to {}, for cables without one", lowestVelocityFactor,
+                     highestVelocityFactor);
 }
 
 }  // namespace quillons

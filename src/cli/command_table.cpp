@@ -50,7 +50,9 @@ void runTable(const CommandRun& run, std::optional<std::pair<int, int>> connecto
   const JobSpec job = checkedJob(run.cables.catalogue(), parseFrequency(run.options.frequency),
                                  parseLength(run.options.length), connectors);
   const CalcMode mode = connectors ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
-  writeTable(run.result, computeTable(run.cables, job, mode, run.powerWatts), run.cables,
+  const AfterLossRequest afterLoss = afterLossFromArguments(
+      {run.options.loadSwr, run.options.loadReturnLoss, run.options.velocityFactor});
+  writeTable(run.result, computeTable(run.cables, job, mode, run.powerWatts, afterLoss), run.cables,
              run.format);
 }
 
