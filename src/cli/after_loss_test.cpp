@@ -286,5 +286,41 @@ TEST(PowerRating, APowerAboveTheRatingIsMarkedAndStillExitsZero) {
   EXPECT_NE(quillons(low).out.find("? not rated at this frequency"), std::string::npos);
 }
 
+TEST(CablesList, SaysEachCablesVelocityFactorAndRatingAndReadsBack) {
+  const TestFolder folder("quillons-rated-list");
+  const std::string file = folder.write("rated.json", ratedShelf);
+  const std::vector<std::string> csv =
+      lines(quillons({"cables", "--catalogue", file, "--format", "csv"}).out);
+  EXPECT_EQ(csv.at(0),
+            "cable,premiumName,standardName,maxFrequencyMhz,vswrGroup,source,velocityFactor,"
+            "powerRating");
+  EXPECT_EQ(csv.at(1), "1,SQ10P-50,SQ10-50,20000,1,built-in,,");
+  EXPECT_EQ(csv.at(26), "26,Shelf-RV9,Shelf-RV9,6000,4,user,0.8,100:2000 6000:300");
+  const std::string text = quillons({"cables", "--catalogue", file}).out;
+  EXPECT_NE(text.find("The built-in cables give no velocity factor (VF) and no power rating."),
+            std::string::npos);
+  EXPECT_NE(text.find("Power rating of Shelf-RV9: 2000 W at 100 MHz, 300 W at 6000 MHz"),
+            std::string::npos);
+  EXPECT_NE(text.find("Power rating of Shelf-QX58: none given"), std::string::npos);
+
+  // The list as JSON is a catalogue file again: renamed, the user's cables come back whole.
+  Json listed = Json::parse(quillons({"cables", "--catalogue", file, "--format", "json"}).out);
+  EXPECT_TRUE(listed.at("cables").at(0).at("velocityFactor").is_null());
+  EXPECT_TRUE(listed.at("cables").at(0).at("powerRating").is_null());
+  Json again = {{"cables", Json::array()}};
+  for (int n : {25, 26}) {
+    Json cable = listed.at("cables").at(n);
+    cable["name"] = "AGAIN-" + std::to_string(n);
+    again["cables"].push_back(cable);
+  }
+  const std::string copy = folder.write("again.json", again.dump());
+  const Json reread =
+      Json::parse(quillons({"cables", "--catalogue", copy, "--format", "json"}).out);
+  EXPECT_EQ(reread.at("cables").at(25).at("velocityFactor"), 0.8);
+  EXPECT_EQ(reread.at("cables").at(25).at("powerRating"),
+            Json::parse(R"([{"mhz": 100, "watts": 2000}, {"mhz": 6000, "watts": 300}])"));
+  EXPECT_TRUE(reread.at("cables").at(26).at("powerRating").is_null());
+}
+
 }  // namespace
 }  // namespace quillons

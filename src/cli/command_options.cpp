@@ -179,7 +179,12 @@ void addLinkOptions(CLI::App& command, CommandOptions& options) {
   addQuiet(command, options);
 }
 
-void addCatalogueListOptions(CLI::App& command, CommandOptions& options) {
+void addCablesOptions(CLI::App& command, CommandOptions& options) {
+  addCatalogue(command, options);
+  addFormat(command, options, {"maxFrequencyMhz", "powerRating"});
+}
+
+void addConnectorsOptions(CLI::App& command, CommandOptions& options) {
   addCatalogue(command, options);
   addFormat(command, options, {"maxFrequencyMhz"});
 }

@@ -31,6 +31,7 @@ void addSweepOptions(CLI::App& command, CommandOptions& options);
 void addPlotOptions(CLI::App& command, CommandOptions& options);
 void addBudgetOptions(CLI::App& command, CommandOptions& options);
 void addLinkOptions(CLI::App& command, CommandOptions& options);
-void addCatalogueListOptions(CLI::App& command, CommandOptions& options);  // cables, connectors
+void addCablesOptions(CLI::App& command, CommandOptions& options);
+void addConnectorsOptions(CLI::App& command, CommandOptions& options);
 
 }  // namespace quillons

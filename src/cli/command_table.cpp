@@ -144,8 +144,8 @@ constexpr std::array<ToolCommand, 8> commands = {{
      runBudget},
     {"link", "Several assemblies in a chain, with fixed losses and the mismatch at each junction",
      addLinkOptions, runLink},
-    {"cables", "The cable catalogue", addCatalogueListOptions, runCables},
-    {"connectors", "The connectors and the cables they are offered on", addCatalogueListOptions,
+    {"cables", "The cable catalogue", addCablesOptions, runCables},
+    {"connectors", "The connectors and the cables they are offered on", addConnectorsOptions,
      runConnectors},
 }};
 

@@ -246,10 +246,12 @@ TEST(UserCables, EveryOutputMarksTheUsersCables) {
 
   const std::vector<std::string> cables =
       lines(quillons({"cables", "--catalogue", file, "--format", "csv"}).out);
-  EXPECT_EQ(cables[0], "cable,premiumName,standardName,maxFrequencyMhz,vswrGroup,source");
-  EXPECT_EQ(cables[1], "1,SQ10P-50,SQ10-50,20000,1,built-in");
-  EXPECT_EQ(cables[26], "26,WRN-400,WRN-400,6000,4,user");
-  EXPECT_EQ(cables[27], "27,Shelf-QX58,Shelf-QX58,1000,,user");
+  EXPECT_EQ(cables[0],
+            "cable,premiumName,standardName,maxFrequencyMhz,vswrGroup,source,velocityFactor,"
+            "powerRating");
+  EXPECT_EQ(cables[1], "1,SQ10P-50,SQ10-50,20000,1,built-in,,");
+  EXPECT_EQ(cables[26], "26,WRN-400,WRN-400,6000,4,user,,");
+  EXPECT_EQ(cables[27], "27,Shelf-QX58,Shelf-QX58,1000,,user,,");
   const Json connectors =
       Json::parse(quillons({"connectors", "--catalogue", file, "--format", "json"}).out);
   // WRN-400 is offered with what cable 4 is offered with: TYPE N, SMA, TNC and UHF.

@@ -6,7 +6,7 @@
 namespace quillons {
 namespace {
 
-constexpr std::array<ColumnUnit, 29> units = {{
+constexpr std::array<ColumnUnit, 30> units = {{
     {"frequencyMhz", "MHz"},
     {"maxFrequencyMhz", "MHz"},
     {"length", "lengthUnit (ft or m)"},
@@ -36,6 +36,7 @@ constexpr std::array<ColumnUnit, 29> units = {{
     {"electricalLengthDegrees", "degrees"},
     {"electricalLengthWavelengths", "wavelengths"},
     {"ratedWatts", "W"},
+    {"powerRating", "MHz:W points"},
 }};
 
 // The help's descriptions start in column 30 of 80.
