@@ -286,6 +286,62 @@ TEST(PowerRating, APowerAboveTheRatingIsMarkedAndStillExitsZero) {
   EXPECT_NE(quillons(low).out.find("? not rated at this frequency"), std::string::npos);
 }
 
+// A link's load is on its shown total; its segments break their losses down as the tables do, and
+// its delay is the chain's whole, given back by its file.
+TEST(LinkAfterLoss, TheLoadOnTheTotalTheBreakdownAndTheDelayReadBack) {
+  const TestFolder folder("quillons-link-after");
+  const std::vector<std::string> link = {"link",
+                                         "--frequency",
+                                         "2.4G",
+                                         "--segment",
+                                         "1:3ft:N,N",
+                                         "--segment",
+                                         "RA20P-50:30m:N,N",
+                                         "--loss",
+                                         "0.4:lightning arrester",
+                                         "--power",
+                                         "100",
+                                         "--load-swr",
+                                         "2",
+                                         "--velocity-factor",
+                                         "0.66"};
+  const Json document = jsonOf(link);
+  const Json& total = document.at("total");
+  const Expected expected = formula(total.at("insertionLoss").get<double>(), 2);
+  EXPECT_EQ(total.at("totalLossWithLoad").get<double>(), expected.total);
+  EXPECT_EQ(total.at("mismatchLoss").get<double>(), expected.added);
+  EXPECT_EQ(total.at("inputSwr").get<double>(), expected.inputSwr);
+  EXPECT_TRUE(total.contains("powerToLoadWatts"));
+  // 3 ft and 30 m at 0.66 of c, summed before rounding.
+  const double delay = (3 * 0.3048 + 30) / (0.66 * 299792458.0);
+  EXPECT_EQ(total.at("delayNs").get<double>(), hundredthsOf(delay * 1e9));
+  EXPECT_EQ(total.at("electricalLengthWavelengths").get<double>(), hundredthsOf(2400e6 * delay));
+  for (const Json& segment : document.at("segments")) {
+    EXPECT_NEAR(segment.at("totalAttenuation").get<double>() +
+                    segment.at("reflectiveLoss").get<double>() +
+                    segment.at("connectorLoss").get<double>(),
+                segment.at("insertionLoss").get<double>(), 0.02 + 1e-9)
+        << segment.dump();
+    EXPECT_EQ(segment.at("velocityFactorSource"), "command-line");
+  }
+
+  const std::string file = folder.write("link.json", document.dump(2));
+  EXPECT_EQ(jsonOf({"link", "--file", file}), document);
+  const Outcome both = quillons({"link", "--file", file, "--load-swr", "1.5"});
+  EXPECT_NE(both.status, 0);
+  EXPECT_EQ(both.out, "");
+
+  // A chain with a segment of no velocity factor has no delay of its own.
+  const TestFolder shelf("quillons-link-shelf");
+  const std::string catalogue = shelf.write("rated.json", ratedShelf);
+  const Json mixed = jsonOf({"link", "--frequency", "900", "--segment", "Shelf-RV9:10m:N,N",
+                             "--segment", "1:3ft:N,N", "--catalogue", catalogue});
+  EXPECT_EQ(mixed.at("segments").at(0).at("velocityFactorSource"), "catalogue");
+  EXPECT_FALSE(mixed.at("segments").at(1).contains("delayNs"));
+  EXPECT_FALSE(mixed.at("total").contains("delayNs"));
+  EXPECT_FALSE(mixed.at("total").contains("loadSwr"));
+}
+
 TEST(CablesList, SaysEachCablesVelocityFactorAndRatingAndReadsBack) {
   const TestFolder folder("quillons-rated-list");
   const std::string file = folder.write("rated.json", ratedShelf);

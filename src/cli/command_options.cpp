@@ -164,18 +164,44 @@ void addLinkOptions(CLI::App& command, CommandOptions& options) {
       command.add_option("--loss", options.losses,
                          "A fixed loss, DB:LABEL (0.4:lightning arrester); as often as needed");
   auto* power = command.add_option("--power", options.power, powerHelp);
-  command
-      .add_option("--file", options.linkFile,
-                  "The link from a JSON file, as --format json writes it")
-      ->excludes(frequency)
-      ->excludes(segment)
-      ->excludes(loss)
-      ->excludes(power);
+  auto* file = command
+                   .add_option("--file", options.linkFile,
+                               "The link from a JSON file, as --format json writes it")
+                   ->excludes(frequency)
+                   ->excludes(segment)
+                   ->excludes(loss)
+                   ->excludes(power);
+  addAfterLoss(command, options);
+  // The file holds the load and the velocity factor of the link it was written for.
+  for (const char* name : {"--load-swr", "--load-return-loss", "--velocity-factor"})
+    file->excludes(command.get_option(name));
   addCatalogue(command, options);
   addFormat(command, options,
-            {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation", "insertionLoss",
-             "efficiency", "lowestChange", "highestChange", "lowestLoss", "highestLoss",
-             "powerOutWatts", "powerOutDbm", "powerOutWattsLowest", "powerOutWattsHighest"});
+            {"frequencyMhz",
+             "length",
+             "attenuationPer100",
+             "totalAttenuation",
+             "insertionLoss",
+             "efficiency",
+             "lowestChange",
+             "highestChange",
+             "lowestLoss",
+             "highestLoss",
+             "powerOutWatts",
+             "powerOutDbm",
+             "powerOutWattsLowest",
+             "powerOutWattsHighest",
+             "reflectiveLoss",
+             "connectorLoss",
+             "totalLossWithLoad",
+             "mismatchLoss",
+             "powerReflectedWatts",
+             "powerReflectedDbm",
+             "powerToLoadWatts",
+             "powerToLoadDbm",
+             "delayNs",
+             "electricalLengthDegrees",
+             "electricalLengthWavelengths"});
   addQuiet(command, options);
 }
 

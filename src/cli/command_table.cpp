@@ -114,7 +114,11 @@ void runLink(const CommandRun& run) {
   // The link of the command line, or of its --file.
   const LinkRequest request =
       options.linkFile.empty()
-          ? linkFromArguments({options.frequency, options.segments, options.losses, options.power},
+          ? linkFromArguments({options.frequency,
+                               options.segments,
+                               options.losses,
+                               options.power,
+                               {options.loadSwr, options.loadReturnLoss, options.velocityFactor}},
                               run.cables)
           : readLinkFile(readWholeFile(options.linkFile), options.linkFile, run.cables);
   LinkResult link;
