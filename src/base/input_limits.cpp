@@ -28,11 +28,13 @@ std::string limitsHelpText() {
   const std::string text = fmt::format(
       "Limits: a --catalogue or link --file is at most {} of JSON, nested at most {} deep. A "
       "catalogue holds at most {} cables, their attenuation 0 to {:.2f} dB per 100 ft at "
-      "frequencies up to {} MHz. A link has at most {} segments and {} fixed losses, labels of at "
+      "frequencies up to {} MHz, a velocityFactor of {} to {} and a powerRating of {} to {} W. "
+      "A link has at most {} segments and {} fixed losses, labels of at "
       "most {} characters, and a total loss below {} dB. No name or label may begin with =, +, -, "
       "@, a tab or a carriage return, which a spreadsheet would run as a formula.",
       mebibytes(largestFileBytes), deepestJsonNesting, mostUserCables, highestUserAttenuation,
-      highestUserFrequencyMhz, mostLinkSegments, mostFixedLosses, longestLabel, largestExactResult);
+      highestUserFrequencyMhz, lowestVelocityFactor, highestVelocityFactor, lowestRatedWatts,
+      highestRatedWatts, mostLinkSegments, mostFixedLosses, longestLabel, largestExactResult);
   // Lines of at most 79 characters, as the rest of the help.
   std::string wrapped, line;
   for (std::size_t start = 0; start < text.size();) {
@@ -47,6 +49,22 @@ std::string limitsHelpText() {
     start = end + 1;
   }
   return wrapped + line;
+}
+
+// Each within the 50 columns the help gives a description on one line.
+std::string loadSwrHelpText() {
+  return fmt::format("Load SWR at the far end, {} to {} (1.5, 1.5:1)", lowestLoadSwr,
+                     highestLoadSwr);
+}
+
+std::string loadReturnLossHelpText() {
+  return fmt::format("Load return loss instead, {} to {} dB (14dB)", lowestLoadReturnLossDb,
+                     highestLoadReturnLossDb);
+}
+
+std::string velocityFactorHelpText() {
+  return fmt::format("Velocity factor, {} to {}, for cables without one", lowestVelocityFactor,
+                     highestVelocityFactor);
 }
 
 }  // namespace quillons

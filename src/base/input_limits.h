@@ -29,6 +29,26 @@ constexpr float highestUserAttenuation = 33.30f;
 // calculator goes up to 20000 MHz; a point beyond it only serves the interpolation up to there.
 constexpr float highestUserFrequencyMhz = 100000;
 
+// The load at the end of an assembly (--load-swr), as its SWR to 1: from a matched load to one that
+// sends back nearly all the power.
+constexpr float lowestLoadSwr = 1;
+constexpr float highestLoadSwr = 100;
+// The same load by its return loss (--load-return-loss), in dB. The return loss of an SWR of 100 is
+// 20 log10(101 / 99) = 0.17373 dB; the limit is that rounded up at its fourth decimal, so that
+// every return loss taken gives an SWR within the range. From 100 dB on the SWR is 1.00 to the last
+// digit.
+constexpr float lowestLoadReturnLossDb = 0.1738f;
+constexpr float highestLoadReturnLossDb = 100;
+
+// A cable's velocity factor: the share of the speed of light at which a signal runs along it.
+constexpr float lowestVelocityFactor = 0.5f;
+constexpr float highestVelocityFactor = 1;
+
+// A user cable's power rating, in average watts at each of its points: from what the tables show
+// to the hundredth to a rating no coaxial cable reaches, within the seven digits of a value.
+constexpr float lowestRatedWatts = 0.01f;
+constexpr float highestRatedWatts = 1000000;
+
 // A catalogue or link file: read no further than this, so that a device or a pipe without end is
 // refused after 4 MiB.
 constexpr std::size_t largestFileBytes = 4u << 20;
@@ -58,5 +78,10 @@ std::string fileTooLargeRefusal(std::string_view file);
 
 // The limits as the tool's help states them, one paragraph.
 std::string limitsHelpText();
+
+// The ranges of the options that go with a loss, as their help states them.
+std::string loadSwrHelpText();
+std::string loadReturnLossHelpText();
+std::string velocityFactorHelpText();
 
 }  // namespace quillons

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,15 @@ class CableSet {
     return cable <= Catalogue::vswrGroupCount ? cable : 0;
   }
   CableCurve curve(int cable) const;
+  // A user cable's own velocity factor and power rating, as its file gives them; the built-in
+  // catalogue has neither.
+  std::optional<float> velocityFactor(int cable) const {
+    return isUser(cable) ? userCable(cable).velocityFactor : std::nullopt;
+  }
+  std::span<const PowerRatingPoint> powerRating(int cable) const {
+    if (!isUser(cable)) return {};
+    return userCable(cable).powerRating;
+  }
 
   // The cable of this name, in any case: a built-in cable by either of its names.
   std::optional<int> find(std::string_view name) const;

@@ -149,6 +149,7 @@ class Checker {
     for (const auto& [key, value] : cable.items()) {
       const bool known =
           key == "name" || key == "maxFrequencyMhz" || key == "attenuation" || key == "vswrGroup" ||
+          key == "velocityFactor" || key == "powerRating" ||
           std::find(std::begin(writtenOnly), std::end(writtenOnly), key) != std::end(writtenOnly);
       if (!known) problem(who, excerpt(key), "unknown field");
     }
@@ -192,7 +193,65 @@ class Checker {
         read.vswrGroup = static_cast<int>(group->get<std::int64_t>());
       }
     }
+    readVelocityFactor(cable, who, read);
+    readPowerRating(cable, who, read);
     if (problemCount_ == problemsBefore) reading_.catalogue.cables.push_back(std::move(read));
+  }
+
+  void readVelocityFactor(const Json& cable, const std::string& who, UserCable& read) {
+    const auto found = cable.find("velocityFactor");
+    if (found == cable.end() || found->is_null()) return;
+    const std::optional<float> factor = number(*found, who, "velocityFactor");
+    if (!factor) return;
+    if (!(*factor >= lowestVelocityFactor && *factor <= highestVelocityFactor)) {
+      problem(who, "velocityFactor",
+              fmt::format("must be from {} to {}, or null for none (not {})", lowestVelocityFactor,
+                          highestVelocityFactor, shown(*found)));
+      return;
+    }
+    read.velocityFactor = factor;
+  }
+
+  void readPowerRating(const Json& cable, const std::string& who, UserCable& read) {
+    const auto points = cable.find("powerRating");
+    if (points == cable.end() || points->is_null()) return;
+    if (!points->is_array() || points->empty()) {
+      problem(who, "powerRating",
+              "must be a list of at least one point, {\"mhz\": ..., \"watts\": ...}, or null "
+              "for none");
+      return;
+    }
+    float previous = 0;
+    for (std::size_t i = 0; i < points->size(); ++i) {
+      const Json& point = (*points)[i];
+      const std::string field = fmt::format("powerRating point {}", i + 1);
+      if (!point.is_object()) {
+        problem(who, field, "must be {\"mhz\": ..., \"watts\": ...}");
+        continue;
+      }
+      for (const auto& [key, value] : point.items()) {
+        if (key != "mhz" && key != "watts")
+          problem(who, field + " " + excerpt(key), "unknown field");
+      }
+      std::optional<float> mhz, watts;
+      for (const char* key : {"mhz", "watts"}) {
+        const auto found = point.find(key);
+        std::optional<float>& into = std::string_view(key) == "mhz" ? mhz : watts;
+        if (found == point.end()) {
+          problem(who, field + " " + key, "missing");
+        } else {
+          into = number(*found, who, field + " " + key);
+        }
+      }
+      checkPointFrequency(point, who, field, previous, mhz);
+      if (watts && !(*watts >= lowestRatedWatts && *watts <= highestRatedWatts)) {
+        problem(who, field + " watts",
+                fmt::format("must be from {} to {} W (not {})", lowestRatedWatts, highestRatedWatts,
+                            shown(point.at("watts"))));
+        watts.reset();
+      }
+      if (mhz && watts) read.powerRating.push_back({*mhz, *watts});
+    }
   }
 
   static std::string frequencyTooHigh(const Json& value) {
@@ -244,6 +303,23 @@ class Checker {
     into = text;
   }
 
+  // A point's frequency is above the one before (the first above 0) and at most the highest; a good
+  // one becomes the next point's previous, a bad one is dropped.
+  void checkPointFrequency(const Json& point, const std::string& who, const std::string& field,
+                           float& previous, std::optional<float>& mhz) {
+    if (mhz && *mhz > highestUserFrequencyMhz) {
+      problem(who, field + " mhz", frequencyTooHigh(point.at("mhz")));
+      mhz.reset();
+    } else if (mhz && !(*mhz > previous)) {
+      problem(who, field + " mhz",
+              previous == 0 ? fmt::format("must be above 0 (not {})", shown(point.at("mhz")))
+                            : fmt::format("{} does not increase on the point before ({} MHz)",
+                                          shown(point.at("mhz")), floatText(previous)));
+      mhz.reset();
+    }
+    if (mhz) previous = *mhz;
+  }
+
   bool readPoints(const Json& cable, const std::string& who, UserCable& read) {
     const auto points = cable.find("attenuation");
     if (points == cable.end()) {
@@ -280,17 +356,7 @@ class Checker {
           into = number(*found, who, field + " " + key);
         }
       }
-      if (mhz && *mhz > highestUserFrequencyMhz) {
-        problem(who, field + " mhz", frequencyTooHigh(point.at("mhz")));
-        mhz.reset();
-      } else if (mhz && !(*mhz > previous)) {
-        problem(who, field + " mhz",
-                previous == 0 ? fmt::format("must be above 0 (not {})", shown(point.at("mhz")))
-                              : fmt::format("{} does not increase on the point before ({} MHz)",
-                                            shown(point.at("mhz")), floatText(previous)));
-        mhz.reset();
-      }
-      if (mhz) previous = *mhz;
+      checkPointFrequency(point, who, field, previous, mhz);
       if (db && !(*db >= 0)) {
         problem(who, field + " dbPer100ft",
                 "must be 0 or more (not " + shown(point.at("dbPer100ft")) + ")");

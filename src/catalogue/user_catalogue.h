@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,12 @@
 #include "catalogue/catalogue.h"
 
 namespace quillons {
+
+// A cable's average power rating at one frequency of its own.
+struct PowerRatingPoint {
+  float mhz = 0;
+  float watts = 0;
+};
 
 // A cable of the user's own, as read from a catalogue file.
 struct UserCable {
@@ -18,6 +25,10 @@ struct UserCable {
   std::vector<float> frequencies;  // MHz, strictly increasing
   std::vector<float> values;       // dB per 100 ft at each point
   int vswrGroup = 0;  // the built-in VSWR group whose connector table it shares; 0 for none
+  std::optional<float> velocityFactor =
+      std::nullopt;  // lowestVelocityFactor to highestVelocityFactor
+  std::vector<PowerRatingPoint> powerRating =
+      {};  // strictly increasing in frequency; none if empty
 };
 
 struct UserCatalogue {
@@ -37,9 +48,10 @@ struct UserCatalogueReading {
 // Reads the text of a catalogue file (source names it in the problems):
 //   {"cables": [{"name": "WRN-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
 //                "attenuation": [{"mhz": 30, "dbPer100ft": 0.7}, ...]}, ...]}
-// vswrGroup is optional (a number 1-13, or null). The fields "cable", "premiumName",
-// "standardName" and "source", which the tool writes beside them, are not read; any other field
-// is a problem, so that a misspelt one is never silently left out.
+// vswrGroup is optional (a number 1-13, or null), and so are velocityFactor (a number, or null)
+// and powerRating (a list of {"mhz": ..., "watts": ...}, or null). The fields "cable",
+// "premiumName", "standardName" and "source", which the tool writes beside them, are not read; any
+// other field is a problem, so that a misspelt one is never silently left out.
 UserCatalogueReading readUserCatalogue(std::string_view text, std::string_view source,
                                        const Catalogue& builtIn);
 

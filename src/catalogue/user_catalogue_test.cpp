@@ -218,6 +218,55 @@ INSTANTIATE_TEST_SUITE_P(
                              "\", " + goodPoints),
                     "mine.json: cable 1 \"MINE\", maxFrequencyMhz: must be a number (not \"" +
                         std::string(59, '7') + "…)"},
+        ProblemCase{"VelocityFactorBelowTheRange",
+                    oneCable(named + goodPoints + R"(, "velocityFactor": 0.49)"),
+                    "mine.json: cable 1 \"MINE\", velocityFactor: must be from 0.5 to 1, or null "
+                    "for none (not 0.49)"},
+        ProblemCase{"VelocityFactorAboveTheRange",
+                    oneCable(named + goodPoints + R"(, "velocityFactor": 1.01)"),
+                    "mine.json: cable 1 \"MINE\", velocityFactor: must be from 0.5 to 1, or null "
+                    "for none (not 1.01)"},
+        ProblemCase{"VelocityFactorAsText",
+                    oneCable(named + goodPoints + R"(, "velocityFactor": "0.8")"),
+                    "mine.json: cable 1 \"MINE\", velocityFactor: must be a number (not \"0.8\")"},
+        ProblemCase{"PowerRatingNotAList", oneCable(named + goodPoints + R"(, "powerRating": 300)"),
+                    "mine.json: cable 1 \"MINE\", powerRating: must be a list of at least one "
+                    "point, {\"mhz\": ..., \"watts\": ...}, or null for none"},
+        ProblemCase{"PowerRatingEmpty", oneCable(named + goodPoints + R"(, "powerRating": [])"),
+                    "mine.json: cable 1 \"MINE\", powerRating: must be a list of at least one "
+                    "point, {\"mhz\": ..., \"watts\": ...}, or null for none"},
+        ProblemCase{"PowerRatingPointNotAnObject",
+                    oneCable(named + goodPoints + R"(, "powerRating": [[100, 300]])"),
+                    "mine.json: cable 1 \"MINE\", powerRating point 1: must be {\"mhz\": ..., "
+                    "\"watts\": ...}"},
+        ProblemCase{"PowerRatingFrequenciesNotIncreasing",
+                    oneCable(named + goodPoints +
+                             R"(, "powerRating": [{"mhz": 100, "watts": 300},
+                                                 {"mhz": 100, "watts": 200}])"),
+                    "mine.json: cable 1 \"MINE\", powerRating point 2 mhz: 100 does not increase "
+                    "on the point before (100 MHz)"},
+        ProblemCase{
+            "PowerRatingFrequencyBeyondTheHighest",
+            oneCable(named + goodPoints + R"(, "powerRating": [{"mhz": 100001, "watts": 300}])"),
+            "mine.json: cable 1 \"MINE\", powerRating point 1 mhz: must be at most "
+            "100000 MHz (not 100001)"},
+        ProblemCase{"PowerRatingWattsMissing",
+                    oneCable(named + goodPoints + R"(, "powerRating": [{"mhz": 100}])"),
+                    "mine.json: cable 1 \"MINE\", powerRating point 1 watts: missing"},
+        ProblemCase{
+            "PowerRatingWattsBelowTheRange",
+            oneCable(named + goodPoints + R"(, "powerRating": [{"mhz": 100, "watts": 0.009}])"),
+            "mine.json: cable 1 \"MINE\", powerRating point 1 watts: must be from 0.01 to "
+            "1000000 W (not 0.009)"},
+        ProblemCase{
+            "PowerRatingWattsAboveTheRange",
+            oneCable(named + goodPoints + R"(, "powerRating": [{"mhz": 100, "watts": 1000001}])"),
+            "mine.json: cable 1 \"MINE\", powerRating point 1 watts: must be from 0.01 to "
+            "1000000 W (not 1000001)"},
+        ProblemCase{"PowerRatingPointUnknownField",
+                    oneCable(named + goodPoints +
+                             R"(, "powerRating": [{"mhz": 100, "watts": 3, "peak": 9}])"),
+                    "mine.json: cable 1 \"MINE\", powerRating point 1 peak: unknown field"},
         ProblemCase{"NestedTooDeeply",
                     oneCable(R"("name": )" + std::string(100000, '[') + std::string(100000, ']')),
                     "mine.json: nested deeper than 64 levels at line 1, column 83"}),
@@ -293,6 +342,30 @@ TEST(UserCatalogue, TheHighestAttenuationAndFrequencyAreTaken) {
   ASSERT_EQ(reading.problems, std::vector<std::string>{});
   EXPECT_EQ(reading.catalogue.cables.at(0).values.back(), 33.3f);
   EXPECT_EQ(reading.catalogue.cables.at(0).maxFrequency, 100000);
+}
+
+TEST(UserCatalogue, ReadsAVelocityFactorAndAPowerRatingAtTheirLimits) {
+  const UserCatalogueReading reading = read(R"({"cables": [
+    {"name": "FAST", "maxFrequencyMhz": 100, "velocityFactor": 1, "attenuation": [{"mhz": 100,
+     "dbPer100ft": 1}], "powerRating": [{"mhz": 0.5, "watts": 1000000}, {"mhz": 100000,
+     "watts": 0.01}]},
+    {"name": "SLOW", "maxFrequencyMhz": 100, "velocityFactor": 0.5, "powerRating": null,
+     "attenuation": [{"mhz": 100, "dbPer100ft": 1}]},
+    {"name": "PLAIN", "maxFrequencyMhz": 100, "velocityFactor": null,
+     "attenuation": [{"mhz": 100, "dbPer100ft": 1}]}]})");
+  ASSERT_EQ(reading.problems, std::vector<std::string>{});
+  const std::vector<UserCable>& cables = reading.catalogue.cables;
+  ASSERT_EQ(cables.size(), 3u);
+  EXPECT_EQ(cables[0].velocityFactor, highestVelocityFactor);
+  ASSERT_EQ(cables[0].powerRating.size(), 2u);
+  EXPECT_EQ(cables[0].powerRating[0].mhz, 0.5f);
+  EXPECT_EQ(cables[0].powerRating[0].watts, highestRatedWatts);
+  EXPECT_EQ(cables[0].powerRating[1].mhz, highestUserFrequencyMhz);
+  EXPECT_EQ(cables[0].powerRating[1].watts, lowestRatedWatts);
+  EXPECT_EQ(cables[1].velocityFactor, lowestVelocityFactor);
+  EXPECT_TRUE(cables[1].powerRating.empty());
+  EXPECT_FALSE(cables[2].velocityFactor.has_value());
+  EXPECT_TRUE(cables[2].powerRating.empty());
 }
 
 TEST(UserCatalogue, ALongFileNameIsShownByItsEnd) {

@@ -24,6 +24,14 @@ void addFormat(CLI::App& command, CommandOptions& options,
       ->check(CLI::IsMember({"text", "csv", "json"}));
 }
 
+// What a table adds after its loss: the load's mismatch and the delay of a velocity factor.
+void addAfterLoss(CLI::App& command, CommandOptions& options) {
+  auto* swr = command.add_option("--load-swr", options.loadSwr, loadSwrHelpText());
+  command.add_option("--load-return-loss", options.loadReturnLoss, loadReturnLossHelpText())
+      ->excludes(swr);
+  command.add_option("--velocity-factor", options.velocityFactor, velocityFactorHelpText());
+}
+
 // For the commands that can take long.
 void addQuiet(CLI::App& command, CommandOptions& options) {
   command.add_flag("--quiet", options.quiet,
@@ -62,20 +70,42 @@ void addInsertionLossOptions(CLI::App& command, CommandOptions& options) {
       .add_option("--connectors", options.connectors, "Connectors at both ends, A,B (N,SMA or 1,2)")
       ->required();
   command.add_option("--power", options.power, powerHelp);
+  addAfterLoss(command, options);
   addCatalogue(command, options);
   addFormat(command, options,
-            {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation", "insertionLoss",
-             "efficiency", "powerOutWatts", "powerOutDbm"});
+            {"frequencyMhz",
+             "length",
+             "attenuationPer100",
+             "totalAttenuation",
+             "insertionLoss",
+             "efficiency",
+             "powerOutWatts",
+             "powerOutDbm",
+             "reflectiveLoss",
+             "connectorLoss",
+             "totalLossWithLoad",
+             "mismatchLoss",
+             "powerReflectedWatts",
+             "powerReflectedDbm",
+             "powerToLoadWatts",
+             "powerToLoadDbm",
+             "delayNs",
+             "electricalLengthDegrees",
+             "electricalLengthWavelengths",
+             "ratedWatts"});
 }
 
 void addAttenuationOptions(CLI::App& command, CommandOptions& options) {
   command.add_option("--frequency", options.frequency, frequencyHelp)->required();
   command.add_option("--length", options.length, lengthHelp)->required();
   command.add_option("--power", options.power, powerHelp);
+  addAfterLoss(command, options);
   addCatalogue(command, options);
   addFormat(command, options,
             {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation", "efficiency",
-             "powerOutWatts", "powerOutDbm"});
+             "powerOutWatts", "powerOutDbm", "totalLossWithLoad", "mismatchLoss",
+             "powerReflectedWatts", "powerReflectedDbm", "powerToLoadWatts", "powerToLoadDbm",
+             "delayNs", "electricalLengthDegrees", "electricalLengthWavelengths", "ratedWatts"});
 }
 
 void addSweepOptions(CLI::App& command, CommandOptions& options) {
@@ -134,22 +164,53 @@ void addLinkOptions(CLI::App& command, CommandOptions& options) {
       command.add_option("--loss", options.losses,
                          "A fixed loss, DB:LABEL (0.4:lightning arrester); as often as needed");
   auto* power = command.add_option("--power", options.power, powerHelp);
-  command
-      .add_option("--file", options.linkFile,
-                  "The link from a JSON file, as --format json writes it")
-      ->excludes(frequency)
-      ->excludes(segment)
-      ->excludes(loss)
-      ->excludes(power);
+  auto* file = command
+                   .add_option("--file", options.linkFile,
+                               "The link from a JSON file, as --format json writes it")
+                   ->excludes(frequency)
+                   ->excludes(segment)
+                   ->excludes(loss)
+                   ->excludes(power);
+  addAfterLoss(command, options);
+  // The file holds the load and the velocity factor of the link it was written for.
+  for (const char* name : {"--load-swr", "--load-return-loss", "--velocity-factor"})
+    file->excludes(command.get_option(name));
   addCatalogue(command, options);
   addFormat(command, options,
-            {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation", "insertionLoss",
-             "efficiency", "lowestChange", "highestChange", "lowestLoss", "highestLoss",
-             "powerOutWatts", "powerOutDbm", "powerOutWattsLowest", "powerOutWattsHighest"});
+            {"frequencyMhz",
+             "length",
+             "attenuationPer100",
+             "totalAttenuation",
+             "insertionLoss",
+             "efficiency",
+             "lowestChange",
+             "highestChange",
+             "lowestLoss",
+             "highestLoss",
+             "powerOutWatts",
+             "powerOutDbm",
+             "powerOutWattsLowest",
+             "powerOutWattsHighest",
+             "reflectiveLoss",
+             "connectorLoss",
+             "totalLossWithLoad",
+             "mismatchLoss",
+             "powerReflectedWatts",
+             "powerReflectedDbm",
+             "powerToLoadWatts",
+             "powerToLoadDbm",
+             "delayNs",
+             "electricalLengthDegrees",
+             "electricalLengthWavelengths"});
   addQuiet(command, options);
 }
 
-void addCatalogueListOptions(CLI::App& command, CommandOptions& options) {
+void addCablesOptions(CLI::App& command, CommandOptions& options) {
+  addCatalogue(command, options);
+  addFormat(command, options, {"maxFrequencyMhz", "powerRating"});
+}
+
+void addConnectorsOptions(CLI::App& command, CommandOptions& options) {
   addCatalogue(command, options);
   addFormat(command, options, {"maxFrequencyMhz"});
 }

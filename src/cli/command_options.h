@@ -13,6 +13,7 @@ struct CommandOptions {
   std::string frequency, length, connectors, power, format;
   std::string from, to, cables, output, plotFormat, maxLoss, minEfficiency;
   std::string step, points;
+  std::string loadSwr, loadReturnLoss, velocityFactor;
   std::optional<int> jobs;
   std::vector<std::string> cable;  // --cable, once for a correction table
   std::string catalogueFile, linkFile;
@@ -30,6 +31,7 @@ void addSweepOptions(CLI::App& command, CommandOptions& options);
 void addPlotOptions(CLI::App& command, CommandOptions& options);
 void addBudgetOptions(CLI::App& command, CommandOptions& options);
 void addLinkOptions(CLI::App& command, CommandOptions& options);
-void addCatalogueListOptions(CLI::App& command, CommandOptions& options);  // cables, connectors
+void addCablesOptions(CLI::App& command, CommandOptions& options);
+void addConnectorsOptions(CLI::App& command, CommandOptions& options);
 
 }  // namespace quillons

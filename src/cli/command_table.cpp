@@ -50,7 +50,9 @@ void runTable(const CommandRun& run, std::optional<std::pair<int, int>> connecto
   const JobSpec job = checkedJob(run.cables.catalogue(), parseFrequency(run.options.frequency),
                                  parseLength(run.options.length), connectors);
   const CalcMode mode = connectors ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
-  writeTable(run.result, computeTable(run.cables, job, mode, run.powerWatts), run.cables,
+  const AfterLossRequest afterLoss = afterLossFromArguments(
+      {run.options.loadSwr, run.options.loadReturnLoss, run.options.velocityFactor});
+  writeTable(run.result, computeTable(run.cables, job, mode, run.powerWatts, afterLoss), run.cables,
              run.format);
 }
 
@@ -112,7 +114,11 @@ void runLink(const CommandRun& run) {
   // The link of the command line, or of its --file.
   const LinkRequest request =
       options.linkFile.empty()
-          ? linkFromArguments({options.frequency, options.segments, options.losses, options.power},
+          ? linkFromArguments({options.frequency,
+                               options.segments,
+                               options.losses,
+                               options.power,
+                               {options.loadSwr, options.loadReturnLoss, options.velocityFactor}},
                               run.cables)
           : readLinkFile(readWholeFile(options.linkFile), options.linkFile, run.cables);
   LinkResult link;
@@ -142,8 +148,8 @@ constexpr std::array<ToolCommand, 8> commands = {{
      runBudget},
     {"link", "Several assemblies in a chain, with fixed losses and the mismatch at each junction",
      addLinkOptions, runLink},
-    {"cables", "The cable catalogue", addCatalogueListOptions, runCables},
-    {"connectors", "The connectors and the cables they are offered on", addCatalogueListOptions,
+    {"cables", "The cable catalogue", addCablesOptions, runCables},
+    {"connectors", "The connectors and the cables they are offered on", addConnectorsOptions,
      runConnectors},
 }};
 

@@ -128,11 +128,20 @@ TEST(CommandTable, EachCommandsHelpGivesTheUnitOfEveryMeasuredColumn) {
                                              "standardName",
                                              "vswrGroup",
                                              "connector",
-                                             "catalogueRatingText"};
+                                             "catalogueRatingText",
+                                             "loadSwr",
+                                             "inputSwr",
+                                             "velocityFactor",
+                                             "velocityFactorSource",
+                                             "overRating"};
   const std::vector<std::vector<std::string>> runs = {
       {"insertion-loss", "--frequency", "2400", "--length", "5", "--connectors", "N,N", "--power",
        "1W", "--format", "csv"},
+      {"insertion-loss", "--frequency", "2400", "--length", "5", "--connectors", "N,N", "--power",
+       "1W", "--load-swr", "2", "--velocity-factor", "0.7", "--format", "csv"},
       {"attenuation", "--frequency", "2400", "--length", "5", "--power", "1W", "--format", "csv"},
+      {"attenuation", "--frequency", "2400", "--length", "5", "--power", "1W", "--load-swr", "2",
+       "--velocity-factor", "0.7", "--format", "csv"},
       {"sweep", "--from", "1", "--to", "2", "--points", "2", "--length", "5", "--connectors",
        "N,N"},
       {"budget", "--frequency", "2400", "--max-loss", "3", "--format", "csv"},

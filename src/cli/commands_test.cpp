@@ -73,10 +73,10 @@ TEST(QuillonsCsv, OneLinePerCableWithItsStatus) {
   ASSERT_EQ(csv.size(), 14u);
   EXPECT_EQ(csv[0],
             "frequencyMhz,length,lengthUnit,cable,name,status,unavailable,attenuationPer100,"
-            "totalAttenuation,insertionLoss,efficiency");
-  EXPECT_EQ(csv[1], "2400,50,ft,1,SQ10P-50,ok,,9.64,4.82,4.93,32.14");
-  EXPECT_EQ(csv[2], "2400,50,ft,2,SQ15P-50,connector-not-available,1 2,,,,");
-  EXPECT_EQ(csv[13], "2400,50,ft,13,RA45P-50,frequency-too-high,,,,,");
+            "totalAttenuation,insertionLoss,efficiency,reflectiveLoss,connectorLoss,vswr1,vswr2");
+  EXPECT_EQ(csv[1], "2400,50,ft,1,SQ10P-50,ok,,9.64,4.82,4.93,32.14,0.04,0.08,1.2,1.2");
+  EXPECT_EQ(csv[2], "2400,50,ft,2,SQ15P-50,connector-not-available,1 2,,,,,,,,");
+  EXPECT_EQ(csv[13], "2400,50,ft,13,RA45P-50,frequency-too-high,,,,,,,,,");
   EXPECT_NE(run.out.find("\r\n"), std::string::npos);  // RFC 4180 line ends
 
   const Outcome power = quillons({"attenuation", "--frequency", "1000", "--length", "100",
@@ -144,7 +144,8 @@ TEST(QuillonsJson, TheShapeOfTheTypicalRequest) {
   EXPECT_EQ(json.at("lengthClass"), 4);
   EXPECT_EQ(json.at("rows").at(0),
             nlohmann::json::parse(R"({"cable": 1, "name": "SQ10P-50", "status": "ok",
-      "attenuationPer100": 9.64, "totalAttenuation": 4.82, "insertionLoss": 4.92, "efficiency": 32.21})"));
+      "attenuationPer100": 9.64, "totalAttenuation": 4.82, "insertionLoss": 4.92, "efficiency": 32.21,
+      "reflectiveLoss": 0.02, "connectorLoss": 0.08, "vswr": [1.15, 1.15]})"));
   EXPECT_EQ(json.at("rows").at(12),
             nlohmann::json::parse(
                 R"({"cable": 13, "name": "RA45P-50", "status": "frequency-too-high"})"));
@@ -322,7 +323,7 @@ TEST(QuillonsPlot, WritesSvgPngAndPdfWithALinePerCable) {
   EXPECT_EQ(std::system(("xmllint --noout '" + svg + "'").c_str()), 0) << "not well-formed XML";
   std::ostringstream text;
   text << std::ifstream(svg).rdbuf();
-  EXPECT_EQ(countOf(text.str(), "<path class=\"line\""), 13u);  // each line
+  EXPECT_EQ(countOf(text.str(), "<path class=\"line\""), 13u);    // each line
   EXPECT_EQ(countOf(text.str(), "<line class=\"sample\""), 13u);  // and its legend sample
 
   const std::string png = (folder / "loss.png").string();

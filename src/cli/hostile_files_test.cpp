@@ -128,7 +128,7 @@ TEST(HostileFiles, TheLargestCatalogueIsUsedAndLargerOnesAreRefused) {
   EXPECT_EQ(lines(largest.out).size(), 1u + 25 + mostUserCables);
   const std::string last = std::to_string(mostUserCables);
   EXPECT_EQ(lines(largest.out).back(),
-            std::to_string(25 + mostUserCables) + ",C" + last + ",C" + last + ",100,,user");
+            std::to_string(25 + mostUserCables) + ",C" + last + ",C" + last + ",100,,user,,");
 
   const std::string more = folder.write("more.json", cablesOf(mostUserCables + 1));
   expectRefused(catalogueRun(more), "one cable more");

@@ -145,21 +145,21 @@ TEST(Link, CsvHasALineForEverySegmentLossJunctionAndTheTotal) {
             "frequencyMhz,kind,item,cable,name,source,length,lengthUnit,connector1,connector2,"
             "vswr1,vswr2,attenuationPer100,totalAttenuation,insertionLoss,efficiency,lowestChange,"
             "highestChange,lowestLoss,highestLoss,powerOutWatts,powerOutDbm,powerOutWattsLowest,"
-            "powerOutWattsHighest");
+            "powerOutWattsHighest,reflectiveLoss,connectorLoss");
   const Json table = tableRow("2.4G", "50ft", "N,N", 1);
   EXPECT_EQ(csv[1],
             "2400,segment,1,1,SQ10P-50,built-in,50,ft,TYPE N,TYPE N,1.15,1.15,9.64,4.82,"
-            "4.92,32.21,,,,,,,,");
+            "4.92,32.21,,,,,,,,,0.02,0.08");
   EXPECT_EQ(csv[3].substr(0, 47), "2400,segment,3,6,MV30P-50,built-in,120,ft,7/16 ");
-  EXPECT_EQ(csv[4], "2400,loss,1,,lightning arrester,,,,,,,,,,0.4,,,,,,,,,");
-  EXPECT_EQ(csv[5], "2400,loss,2,,splitter,,,,,,,,,,3.5,,,,,,,,,");
+  EXPECT_EQ(csv[4], "2400,loss,1,,lightning arrester,,,,,,,,,,0.4,,,,,,,,,,,");
+  EXPECT_EQ(csv[5], "2400,loss,2,,splitter,,,,,,,,,,3.5,,,,,,,,,,,");
   EXPECT_EQ(csv[6].substr(0, 47), "2400,junction,1,,,,,,TYPE N,TYPE N,1.15,1.35,,,");
   EXPECT_TRUE(csv[7].starts_with("2400,junction,2,,,,,,7/16 DIN,7/16 DIN,1.2,1.15,,,,,-0."))
       << csv[7];
   const Json totals =
       Json::parse(quillons(with(threeSegments, {"--format", "json"})).out).at("total");
   const std::vector<std::string> total = fields(csv[8]);
-  ASSERT_EQ(total.size(), 24u);
+  ASSERT_EQ(total.size(), 26u);
   EXPECT_EQ(total[1], "total");
   EXPECT_EQ(std::stod(total[14]), totals.at("insertionLoss").get<double>());
   EXPECT_EQ(std::stod(total[18]), totals.at("lowestLoss").get<double>());

@@ -296,11 +296,15 @@ TEST(SweepFrequencies, KeepSevenDigitsAndEachRowIsTheTableOfTheFrequencyWritten)
       ASSERT_EQ(asked.status, 0) << asked.err;
       for (const std::string& line : lines(asked.out)) tableRows.push_back(line);
     }
-    // The table's rows without the field that only they have (unavailable, after the status).
+    // The table's rows without the fields that only they have (unavailable, after the status,
+    // and the insertion loss's breakdown, after the efficiency).
     std::set<std::string> tableByCable;
     for (const std::string& line : tableRows) {
       std::vector<std::string> parts = fields(line);
-      if (insertionLoss) parts.erase(parts.begin() + 6);
+      if (insertionLoss) {
+        parts.resize(11);
+        parts.erase(parts.begin() + 6);
+      }
       tableByCable.insert(fmt::format("{}", fmt::join(parts, ",")));
     }
     for (const std::string& row : rows) EXPECT_TRUE(tableByCable.contains(row)) << row;
@@ -418,11 +422,12 @@ TEST(CorrectionTable, HoldsTheInsertionLossOfTheTableAtEveryPoint) {
                                     "--connectors", "N,SMA", "--format", "csv"});
     ASSERT_EQ(table.status, 0) << table.err;
     const std::string row = lines(table.out).at(1);  // cable 1
-    // ...,status,unavailable,attenuationPer100,totalAttenuation,insertionLoss,efficiency
+    // ...,status,unavailable,attenuationPer100,totalAttenuation,insertionLoss,efficiency, and the
+    // breakdown's reflectiveLoss,connectorLoss,vswr1,vswr2
     std::vector<std::string> fields;
     std::istringstream in(row);
     for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
-    ASSERT_EQ(fields.size(), 11u) << row;
+    ASSERT_EQ(fields.size(), 15u) << row;
     const double hertz = std::stod(mhz) * 1e6;
     EXPECT_EQ(points[i], fmt::format("{},{}", std::llround(hertz), fields[9])) << row;
   }

@@ -183,12 +183,13 @@ TEST(UserCables, WithoutAGroupThereIsAttenuationButNoInsertionLoss) {
   ASSERT_EQ(table.size(), 16u);
   EXPECT_EQ(table[0],
             "frequencyMhz,length,lengthUnit,cable,name,source,status,unavailable,"
-            "attenuationPer100,totalAttenuation,insertionLoss,efficiency");
-  EXPECT_EQ(table[1], "900,50,ft,1,SQ10P-50,built-in,ok,,5.66,2.83,2.90,51.29");
-  EXPECT_EQ(table[15], "900,50,ft,27,Shelf-QX58,user,no-connector-data,,,,,");
+            "attenuationPer100,totalAttenuation,insertionLoss,efficiency,reflectiveLoss,"
+            "connectorLoss,vswr1,vswr2");
+  EXPECT_EQ(table[1], "900,50,ft,1,SQ10P-50,built-in,ok,,5.66,2.83,2.90,51.29,0.02,0.05,1.15,1.15");
+  EXPECT_EQ(table[15], "900,50,ft,27,Shelf-QX58,user,no-connector-data,,,,,,,,,");
   // WRN-400 shares cable 4's table: TYPE N at 50 ft, class 4, band 1, VSWR 1.2 at each end, so
   // 1.95 dB + 0.0360 dB reflective + 0.0474 dB connector loss.
-  EXPECT_EQ(table[14], "900,50,ft,26,WRN-400,user,ok,,3.90,1.95,2.03,62.66");
+  EXPECT_EQ(table[14], "900,50,ft,26,WRN-400,user,ok,,3.90,1.95,2.03,62.66,0.04,0.05,1.2,1.2");
 
   const Outcome text = quillons({"insertion-loss", "--frequency", "900", "--length", "50",
                                  "--connectors", "N,N", "--catalogue", file});
@@ -245,10 +246,12 @@ TEST(UserCables, EveryOutputMarksTheUsersCables) {
 
   const std::vector<std::string> cables =
       lines(quillons({"cables", "--catalogue", file, "--format", "csv"}).out);
-  EXPECT_EQ(cables[0], "cable,premiumName,standardName,maxFrequencyMhz,vswrGroup,source");
-  EXPECT_EQ(cables[1], "1,SQ10P-50,SQ10-50,20000,1,built-in");
-  EXPECT_EQ(cables[26], "26,WRN-400,WRN-400,6000,4,user");
-  EXPECT_EQ(cables[27], "27,Shelf-QX58,Shelf-QX58,1000,,user");
+  EXPECT_EQ(cables[0],
+            "cable,premiumName,standardName,maxFrequencyMhz,vswrGroup,source,velocityFactor,"
+            "powerRating");
+  EXPECT_EQ(cables[1], "1,SQ10P-50,SQ10-50,20000,1,built-in,,");
+  EXPECT_EQ(cables[26], "26,WRN-400,WRN-400,6000,4,user,,");
+  EXPECT_EQ(cables[27], "27,Shelf-QX58,Shelf-QX58,1000,,user,,");
   const Json connectors =
       Json::parse(quillons({"connectors", "--catalogue", file, "--format", "json"}).out);
   // WRN-400 is offered with what cable 4 is offered with: TYPE N, SMA, TNC and UHF.

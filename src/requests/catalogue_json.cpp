@@ -25,6 +25,13 @@ Json catalogueEntry(const CableSet& cables, int cable) {
         {{"mhz", jsonNumber(curve.frequencies[k])}, {"dbPer100ft", jsonNumber(curve.values[k])}});
   }
   entry["attenuation"] = std::move(points);
+  // null says "none", as a catalogue file may: the built-in cables give neither.
+  const std::optional<float> velocityFactor = cables.velocityFactor(cable);
+  entry["velocityFactor"] = velocityFactor ? jsonNumber(*velocityFactor) : Json(nullptr);
+  Json rating = Json::array();
+  for (const PowerRatingPoint& point : cables.powerRating(cable))
+    rating.push_back({{"mhz", jsonNumber(point.mhz)}, {"watts", jsonNumber(point.watts)}});
+  entry["powerRating"] = rating.empty() ? Json(nullptr) : std::move(rating);
   return entry;
 }
 

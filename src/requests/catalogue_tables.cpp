@@ -32,6 +32,33 @@ std::size_t nameWidth(const CableSet& cables, std::size_t builtIn) {
   return width;
 }
 
+std::string velocityFactorText(const CableSet& cables, int cable) {
+  const std::optional<float> factor = cables.velocityFactor(cable);
+  return factor ? csvNumber(*factor) : "";
+}
+
+// A rating's points in one field: "100:2000 6000:300", MHz:W.
+std::string ratingPointsText(const CableSet& cables, int cable) {
+  std::string text;
+  for (const PowerRatingPoint& point : cables.powerRating(cable))
+    text += (text.empty() ? "" : " ") + csvNumber(point.mhz) + ':' + csvNumber(point.watts);
+  return text;
+}
+
+// Under the text table: the ratings the user's cables give, and that the built-in cables give
+// none.
+void writeRatingNotes(std::ostream& out, const CableSet& cables) {
+  out << "\nThe built-in cables give no velocity factor (VF) and no power rating.\n";
+  for (int n = CableCatalogue::cableCount + 1; n <= cables.count(); ++n) {
+    std::string points;
+    for (const PowerRatingPoint& point : cables.powerRating(n))
+      points += fmt::format("{}{} W at {} MHz", points.empty() ? "" : ", ", csvNumber(point.watts),
+                            csvNumber(point.mhz));
+    out << fmt::format("Power rating of {}: {}\n", cables.premiumName(n),
+                       points.empty() ? "none given" : points);
+  }
+}
+
 }  // namespace
 
 void writeCables(std::ostream& out, const CableSet& cables, Format format) {
@@ -45,24 +72,27 @@ void writeCables(std::ostream& out, const CableSet& cables, Format format) {
   } else if (format == Format::Csv) {
     const bool source = showsSource(cables);
     out << "cable,premiumName,standardName,maxFrequencyMhz,vswrGroup" << (source ? ",source" : "")
-        << "\r\n";
+        << ",velocityFactor,powerRating\r\n";
     for (int n = 1; n <= cables.count(); ++n) {
       out << n << ',' << csvField(cables.premiumName(n)) << ',' << csvField(cables.standardName(n))
           << ',' << cables.maxFrequency(n) << ',' << groupText(n);
       if (source) out << ',' << sourceName(cables, n);
-      out << "\r\n";
+      out << ',' << velocityFactorText(cables, n) << ',' << ratingPointsText(cables, n) << "\r\n";
     }
   } else {
     const std::size_t width = nameWidth(cables, 10);
-    out << fmt::format("{:>4}  {:<{}}{:<{}}{:>12}  {}\n", "No.", "PREMIUM", width, "STANDARD",
-                       width, "MAX MHz", "VSWR GROUP");
+    out << fmt::format("{:>4}  {:<{}}{:<{}}{:>12}  {:<12}{}\n", "No.", "PREMIUM", width, "STANDARD",
+                       width, "MAX MHz", "VSWR GROUP", "VF");
     for (int n = 1; n <= cables.count(); ++n) {
       const std::string group = groupText(n);
-      out << fmt::format("{:>4}  {:<{}}{:<{}}{:>12}  {}\n", n,
+      const std::string factor = velocityFactorText(cables, n);
+      out << fmt::format("{:>4}  {:<{}}{:<{}}{:>12}  {:<12}{}\n", n,
                          markedName(cables, n, CalcMode::InsertionLossMode), width,
                          markedName(cables, n, CalcMode::AttenuationMode), width,
-                         cables.maxFrequency(n), group.empty() ? "-" : group);
+                         cables.maxFrequency(n), group.empty() ? "-" : group,
+                         factor.empty() ? "-" : factor);
     }
+    writeRatingNotes(out, cables);
     std::vector<int> all(static_cast<std::size_t>(cables.count()));
     for (int n = 1; n <= cables.count(); ++n) all[static_cast<std::size_t>(n - 1)] = n;
     if (const std::string note = userCableNote(cables, all); !note.empty())

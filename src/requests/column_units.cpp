@@ -6,7 +6,7 @@
 namespace quillons {
 namespace {
 
-constexpr std::array<ColumnUnit, 17> units = {{
+constexpr std::array<ColumnUnit, 30> units = {{
     {"frequencyMhz", "MHz"},
     {"maxFrequencyMhz", "MHz"},
     {"length", "lengthUnit (ft or m)"},
@@ -24,6 +24,19 @@ constexpr std::array<ColumnUnit, 17> units = {{
     {"highestChange", "dB"},
     {"lowestLoss", "dB"},
     {"highestLoss", "dB"},
+    {"reflectiveLoss", "dB"},
+    {"connectorLoss", "dB"},
+    {"totalLossWithLoad", "dB"},
+    {"mismatchLoss", "dB"},
+    {"powerReflectedWatts", "W"},
+    {"powerReflectedDbm", "dBm"},
+    {"powerToLoadWatts", "W"},
+    {"powerToLoadDbm", "dBm"},
+    {"delayNs", "ns"},
+    {"electricalLengthDegrees", "degrees"},
+    {"electricalLengthWavelengths", "wavelengths"},
+    {"ratedWatts", "W"},
+    {"powerRating", "MHz:W points"},
 }};
 
 // The help's descriptions start in column 30 of 80.

@@ -236,6 +236,62 @@ float parseMinEfficiency(std::string_view text) {
   return keptFloat(*typed, "--min-efficiency", text);
 }
 
+namespace {
+
+// A limit is a float: the value as it is kept is held against it, so that the limit's own text
+// ("0.1738") is taken.
+bool withinFloats(double value, float lowest, float highest) {
+  const float kept = static_cast<float>(value);
+  return kept >= lowest && kept <= highest;
+}
+
+}  // namespace
+
+float parseLoadSwr(std::string_view text) {
+  std::optional<Typed> typed = readTyped(text);
+  // "1.5:1" is how an SWR is often written; the ratio's second term must then be 1.
+  if (typed && (typed->unit == ":1" || typed->unit == ": 1")) typed->unit.clear();
+  if (!typed || !typed->unit.empty()) {
+    throw InputError(
+        fmt::format("unreadable SWR \"{}\" for --load-swr (write 1.5 or 1.5:1)", excerpt(text)));
+  }
+  if (typed->negative || !withinFloats(typed->value, lowestLoadSwr, highestLoadSwr)) {
+    throw InputError(fmt::format("--load-swr must be from {} to {} (not {})", lowestLoadSwr,
+                                 highestLoadSwr, excerpt(trimBlanks(text))));
+  }
+  return keptFloat(*typed, "--load-swr", text);
+}
+
+float parseLoadReturnLoss(std::string_view text) {
+  const std::optional<Typed> typed = readTyped(text);
+  if (!typed || (typed->unit != "" && typed->unit != "DB")) {
+    throw InputError(fmt::format(
+        "unreadable return loss \"{}\" for --load-return-loss (write 14 or 14dB)", excerpt(text)));
+  }
+  if (typed->negative ||
+      !withinFloats(typed->value, lowestLoadReturnLossDb, highestLoadReturnLossDb)) {
+    throw InputError(
+        fmt::format("--load-return-loss must be from {} dB (an SWR of {}) to {} dB (not {})",
+                    lowestLoadReturnLossDb, highestLoadSwr, highestLoadReturnLossDb,
+                    excerpt(trimBlanks(text))));
+  }
+  return keptFloat(*typed, "--load-return-loss", text);
+}
+
+float parseVelocityFactor(std::string_view text) {
+  const std::optional<Typed> typed = readTyped(text);
+  if (!typed || !typed->unit.empty()) {
+    throw InputError(fmt::format(
+        "unreadable velocity factor \"{}\" for --velocity-factor (write 0.85)", excerpt(text)));
+  }
+  if (typed->negative || !withinFloats(typed->value, lowestVelocityFactor, highestVelocityFactor)) {
+    throw InputError(fmt::format("--velocity-factor must be from {} to {} (not {})",
+                                 lowestVelocityFactor, highestVelocityFactor,
+                                 excerpt(trimBlanks(text))));
+  }
+  return keptFloat(*typed, "--velocity-factor", text);
+}
+
 int parsePointCount(std::string_view text) {
   const std::string given = trimBlanks(text);
   int points = 0;

@@ -119,5 +119,56 @@ TEST(ParseCableList, TakesNumbersRangesAndNames) {
   }
 }
 
+TEST(ParseAfterLoss, TakesTheLoadAndTheVelocityFactorWithinTheirRanges) {
+  EXPECT_EQ(parseLoadSwr("1.5"), 1.5f);
+  EXPECT_EQ(parseLoadSwr("1.5:1"), 1.5f);
+  EXPECT_EQ(parseLoadSwr(" 2 : 1 "), 2);
+  EXPECT_EQ(parseLoadSwr("1"), lowestLoadSwr);
+  EXPECT_EQ(parseLoadSwr("100"), highestLoadSwr);
+  EXPECT_EQ(parseLoadReturnLoss("14"), 14);
+  EXPECT_EQ(parseLoadReturnLoss("14dB"), 14);
+  EXPECT_EQ(parseLoadReturnLoss("0.1738"), lowestLoadReturnLossDb);
+  EXPECT_EQ(parseLoadReturnLoss("100 dB"), highestLoadReturnLossDb);
+  EXPECT_EQ(parseVelocityFactor("0.85"), 0.85f);
+  EXPECT_EQ(parseVelocityFactor(".5"), lowestVelocityFactor);
+  EXPECT_EQ(parseVelocityFactor("1"), highestVelocityFactor);
+
+  struct Refusal {
+    float (*parse)(std::string_view);
+    const char* text;
+    const char* message;
+  };
+  for (const Refusal& refusal : {
+           Refusal{parseLoadSwr, "0.99", "--load-swr must be from 1 to 100 (not 0.99)"},
+           Refusal{parseLoadSwr, "100.01", "--load-swr must be from 1 to 100 (not 100.01)"},
+           Refusal{parseLoadSwr, "-1.5", "--load-swr must be from 1 to 100 (not -1.5)"},
+           Refusal{parseLoadSwr, "1.5:2",
+                   "unreadable SWR \"1.5:2\" for --load-swr (write 1.5 or 1.5:1)"},
+           Refusal{parseLoadSwr, "1.23456789",
+                   "--load-swr 1.23456789 has more than the 7 significant digits a value keeps"},
+           Refusal{parseLoadReturnLoss, "0.1737",
+                   "--load-return-loss must be from 0.1738 dB (an SWR of 100) to 100 dB (not "
+                   "0.1737)"},
+           Refusal{parseLoadReturnLoss, "100.5",
+                   "--load-return-loss must be from 0.1738 dB (an SWR of 100) to 100 dB (not "
+                   "100.5)"},
+           Refusal{parseLoadReturnLoss, "14dBm",
+                   "unreadable return loss \"14dBm\" for --load-return-loss (write 14 or 14dB)"},
+           Refusal{parseVelocityFactor, "0.49",
+                   "--velocity-factor must be from 0.5 to 1 (not 0.49)"},
+           Refusal{parseVelocityFactor, "85%",
+                   "unreadable velocity factor \"85%\" for --velocity-factor (write 0.85)"},
+           Refusal{parseVelocityFactor, "1.01",
+                   "--velocity-factor must be from 0.5 to 1 (not 1.01)"},
+       }) {
+    try {
+      refusal.parse(refusal.text);
+      ADD_FAILURE() << refusal.text << " was taken";
+    } catch (const InputError& error) {
+      EXPECT_EQ(std::string(error.what()), refusal.message);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quillons

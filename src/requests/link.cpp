@@ -48,7 +48,7 @@ LinkSegment computeSegment(const CableSet& cables, const LinkRequest& request, s
   const SegmentRequest& given = request.segments[index];
   const std::string name(cables.premiumName(given.cable));
   const std::string who = fmt::format("segment {} ({})", index + 1, name);
-  LinkSegment segment{given, {}, {}, 0, 0};
+  LinkSegment segment{given, {}, {}, 0, 0, {}, {}};
   try {
     segment.job = checkedJob(cables.catalogue(), request.frequency, given.length,
                              std::pair(given.connector1, given.connector2));
@@ -79,6 +79,11 @@ LinkSegment computeSegment(const CableSet& cables, const LinkRequest& request, s
   };
   segment.vswr1 = endVswr(given.connector1);
   segment.vswr2 = endVswr(given.connector2);
+  segment.breakdown = lossBreakdown(cables, segment.job, segment.row);
+  // A link holds no cable's rating against its power: what reaches each segment is less than the
+  // power fed in, and the link does not say how much.
+  segment.figures = cableFigures(cables, given.cable, given.length, segment.job.frequencyMhz,
+                                 std::nullopt, request.afterLoss.velocityFactor);
   return segment;
 }
 
@@ -153,6 +158,15 @@ LinkResult computeLink(const CableSet& cables, const LinkRequest& request,
     link.powerOutLowest = levelAfter(*request.powerWatts, link.highestLoss);
     link.powerOutHighest = levelAfter(*request.powerWatts, link.lowestLoss);
   }
+  if (request.afterLoss.load)
+    link.load = loadFigures(*request.afterLoss.load, link.totalLoss, request.powerWatts);
+  double delay = 0;
+  bool everyDelay = true;
+  for (const LinkSegment& segment : link.segments) {
+    everyDelay = everyDelay && segment.figures.electricalLength.has_value();
+    delay += segment.figures.delaySeconds;
+  }
+  if (everyDelay) link.electricalLength = electricalLength(delay, request.frequency.mhz);
   return link;
 }
 

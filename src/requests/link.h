@@ -10,6 +10,7 @@
 #include "calc/cable_set.h"
 #include "calc/job.h"
 #include "calc/result_row.h"
+#include "requests/after_loss.h"
 #include "requests/inputs.h"
 
 namespace quillons {
@@ -35,6 +36,8 @@ struct LinkRequest {
   std::vector<FixedLoss> losses;
   std::optional<double> powerWatts;  // the power fed in, when asked for
   std::string powerText;             // as given, so that a written link reads back in its words
+  AfterLossRequest afterLoss;        // the load at its far end, a velocity factor
+  AfterLossArguments afterLossText;  // as given, for the same reason
 };
 
 // One segment computed exactly as the insertion-loss table computes its assembly.
@@ -46,6 +49,8 @@ struct LinkSegment {
   // the segment's length class and the frequency's band.
   float vswr1 = 0;
   float vswr2 = 0;
+  LossBreakdown breakdown;  // the parts of its insertion loss
+  CableFigures figures;     // its delay, with a velocity factor
 };
 
 // Where segment n's end 2 meets segment n + 1's end 1. With the reflection coefficients
@@ -76,6 +81,11 @@ struct LinkResult {
   float lowestLoss = 0;
   float highestLoss = 0;
   std::optional<PowerLevel> powerIn, powerOut, powerOutLowest, powerOutHighest;
+  // The load's mismatch on the shown total loss (the fixed losses' too, which it passes through).
+  std::optional<LoadFigures> load;
+  // The whole chain's delay, from the sum of the segments' unrounded delays: only when every
+  // segment has a velocity factor.
+  std::optional<ElectricalLength> electricalLength;
 };
 
 // Computes the link, or refuses it with InputError: more segments or fixed losses than a link may

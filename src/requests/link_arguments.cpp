@@ -21,6 +21,8 @@ LinkRequest linkFromArguments(const LinkArguments& arguments, const CableSet& ca
     request.powerText = arguments.power;
     request.powerWatts = parsePowerWatts(arguments.power);
   }
+  request.afterLoss = afterLossFromArguments(arguments.afterLoss);
+  request.afterLossText = arguments.afterLoss;
   return request;
 }
 

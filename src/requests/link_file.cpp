@@ -30,8 +30,10 @@ class LinkReader {
     if (!json.problem.empty()) refuse("", json.problem);
     const Json& document = json.document;
     if (!document.is_object()) refuse("", "must be a JSON object with a frequency and segments");
-    onlyFields(document, "", {"frequency", "segments", "losses", "power"},
-               {"frequencyMhz", "userCatalogue", "powerIn", "junctions", "total"});
+    onlyFields(
+        document, "",
+        {"frequency", "segments", "losses", "power", "loadSwr", "loadReturnLoss", "velocityFactor"},
+        {"frequencyMhz", "userCatalogue", "powerIn", "junctions", "total"});
     LinkRequest request;
     request.frequency = within("frequency", [&] {
       return parseFrequency(numberOrText(required(document, "frequency", ""), "frequency"),
@@ -55,6 +57,13 @@ class LinkReader {
       request.powerText = numberOrText(*power, "power");
       request.powerWatts = within("power", [&] { return parsePowerWatts(request.powerText); });
     }
+    const auto given = [&](std::string_view key) {
+      const auto found = document.find(key);
+      return found == document.end() || found->is_null() ? std::string()
+                                                         : numberOrText(*found, key);
+    };
+    request.afterLossText = {given("loadSwr"), given("loadReturnLoss"), given("velocityFactor")};
+    request.afterLoss = within("", [&] { return afterLossFromArguments(request.afterLossText); });
     // What the calculator refuses of the link is refused here too, so that every refusal of a
     // file names the file.
     within("", [&] { computeLink(cables_, request); });
@@ -117,7 +126,9 @@ class LinkReader {
       refuse(where, "must be {\"cable\": ..., \"length\": ..., \"connectors\": [..., ...]}");
     onlyFields(given, where, {"cable", "length", "connectors"},
                {"cableNumber", "name", "source", "lengthClass", "vswr", "attenuationPer100",
-                "totalAttenuation", "insertionLoss", "efficiency"});
+                "totalAttenuation", "insertionLoss", "efficiency", "reflectiveLoss",
+                "connectorLoss", "velocityFactor", "velocityFactorSource", "delayNs",
+                "electricalLengthDegrees", "electricalLengthWavelengths"});
     SegmentRequest segment;
     const Json& cable = required(given, "cable", where);
     if (cable.is_number() && !cable.is_number_integer()) refuse(where, "cable: must be whole");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/number_format.h"
+#include "requests/after_loss_fields.h"
 #include "requests/cable_source.h"
 
 namespace quillons {
@@ -55,6 +56,31 @@ std::string lossText(float db) {
   const std::string shortest = fmt::format("{}", db);
   const auto point = shortest.find('.');
   return point != std::string::npos && shortest.size() - point > 3 ? shortest : hundredthsText(db);
+}
+
+// The load's mismatch on the total, and the chain's delay, under the link.
+void writeAfterLossText(std::ostream& out, const LinkResult& link) {
+  if (const auto& load = link.load) {
+    out << fmt::format("\nWITH A LOAD OF SWR {}: {} dB in all, {} dB more; input SWR {}\n",
+                       swrText(load->load.swr), hundredthsText(load->mismatch.totalLossWithLoad),
+                       hundredthsText(load->mismatch.mismatchLoss),
+                       swrText(load->mismatch.inputSwr));
+    if (const auto& powers = load->powers) {
+      out << fmt::format("   {:.4f} W reflected at the input, {:.4f} W to the load\n",
+                         powers->reflectedWatts, powers->toLoadWatts);
+    }
+  }
+  if (const auto& electrical = link.electricalLength) {
+    out << fmt::format("\nDELAY {:.2f} ns: {:.2f} degrees, {:.2f} wavelengths", electrical->delayNs,
+                       electrical->degrees, electrical->wavelengths);
+    const bool given = std::any_of(link.segments.begin(), link.segments.end(), [](const auto& s) {
+      return s.figures.velocityFactor->source == VelocityFactorSource::CommandLine;
+    });
+    out << (given ? " (velocity factor from --velocity-factor)\n" : "\n");
+  } else if (std::any_of(link.segments.begin(), link.segments.end(),
+                         [](const LinkSegment& s) { return s.figures.velocityFactor; })) {
+    out << "\nNo delay for the link: not every segment has a velocity factor.\n";
+  }
 }
 
 void writeText(std::ostream& out, const LinkResult& link, const CableSet& cables) {
@@ -123,8 +149,15 @@ void writeText(std::ostream& out, const LinkResult& link, const CableSet& cables
                          link.powerOutHighest->watts);
     }
   }
+  writeAfterLossText(out, link);
   if (const std::string note = userCableNote(cables, listed); !note.empty())
     out << '\n' << note << '\n';
+}
+
+CsvValues cableValues(const CableFigures& figures) {
+  CsvValues values;
+  addCableCsv(values, figures);
+  return values;
 }
 
 // One line of the link's CSV, its fields set by column name and empty where they do not apply.
@@ -135,6 +168,10 @@ class CsvLine {
   CsvLine& set(std::string_view column, std::string value) {
     const auto at = std::find(columns_.begin(), columns_.end(), column);
     fields_.at(static_cast<std::size_t>(at - columns_.begin())) = std::move(value);
+    return *this;
+  }
+  CsvLine& setAll(const CsvValues& values) {
+    for (const auto& [column, value] : values) set(column, value);
     return *this;
   }
   void writeTo(std::ostream& out) const {
@@ -161,6 +198,14 @@ void writeCsv(std::ostream& out, const LinkResult& link, const CableSet& cables)
     columns.insert(columns.end(),
                    {"powerOutWatts", "powerOutDbm", "powerOutWattsLowest", "powerOutWattsHighest"});
   }
+  // The figures after the loss, after every column that was there before.
+  FigureColumns figures;
+  figures.load = link.load.has_value();
+  figures.loadPowers = figures.load && link.powerOut;
+  figures.phase = std::any_of(link.segments.begin(), link.segments.end(),
+                              [](const LinkSegment& s) { return s.figures.velocityFactor; });
+  columns.insert(columns.end(), {"reflectiveLoss", "connectorLoss"});
+  for (std::string_view column : figureColumnNames(figures)) columns.push_back(column);
   for (std::size_t i = 0; i < columns.size(); ++i) out << (i == 0 ? "" : ",") << columns[i];
   out << "\r\n";
   const std::string frequency = csvNumber(link.request.frequency.mhz);
@@ -187,6 +232,9 @@ void writeCsv(std::ostream& out, const LinkResult& link, const CableSet& cables)
         .set("totalAttenuation", hundredthsText(segment.row.totalAttenuation))
         .set("insertionLoss", hundredthsText(segment.row.insertionLoss))
         .set("efficiency", hundredthsText(segment.row.efficiency))
+        .set("reflectiveLoss", hundredthsText(segment.breakdown.reflectiveLoss))
+        .set("connectorLoss", hundredthsText(segment.breakdown.connectorLoss))
+        .setAll(cableValues(segment.figures))
         .writeTo(out);
   }
   for (std::size_t i = 0; i < link.request.losses.size(); ++i) {
@@ -219,6 +267,16 @@ void writeCsv(std::ostream& out, const LinkResult& link, const CableSet& cables)
         .set("powerOutWattsLowest", fmt::format("{:.4f}", link.powerOutLowest->watts))
         .set("powerOutWattsHighest", fmt::format("{:.4f}", link.powerOutHighest->watts));
   }
+  if (link.load) {
+    CsvValues values;
+    addLoadCsv(values, *link.load);
+    total.setAll(values);
+  }
+  if (const auto& electrical = link.electricalLength) {
+    total.set("delayNs", fmt::format("{:.2f}", electrical->delayNs))
+        .set("electricalLengthDegrees", fmt::format("{:.2f}", electrical->degrees))
+        .set("electricalLengthWavelengths", fmt::format("{:.2f}", electrical->wavelengths));
+  }
   total.writeTo(out);
 }
 
@@ -244,6 +302,10 @@ void writeJson(std::ostream& out, const LinkResult& link, const CableSet& cables
                         {"totalAttenuation", hundredths(segment.row.totalAttenuation)},
                         {"insertionLoss", hundredths(segment.row.insertionLoss)},
                         {"efficiency", hundredths(segment.row.efficiency)}});
+    Json& written = segments.back();
+    written["reflectiveLoss"] = hundredths(segment.breakdown.reflectiveLoss);
+    written["connectorLoss"] = hundredths(segment.breakdown.connectorLoss);
+    addCableJson(written, segment.figures);
   }
   document["segments"] = std::move(segments);
   Json losses = Json::array();
@@ -254,6 +316,11 @@ void writeJson(std::ostream& out, const LinkResult& link, const CableSet& cables
     document["power"] = request.powerText;
     document["powerIn"] = {{"watts", *request.powerWatts}, {"dbm", rounded(link.powerIn->dbm, 2)}};
   }
+  // In the link's words, so that the file reads back as the same link.
+  const AfterLossArguments& given = request.afterLossText;
+  if (!given.loadSwr.empty()) document["loadSwr"] = given.loadSwr;
+  if (!given.loadReturnLoss.empty()) document["loadReturnLoss"] = given.loadReturnLoss;
+  if (!given.velocityFactor.empty()) document["velocityFactor"] = given.velocityFactor;
   Json junctions = Json::array();
   for (const LinkJunction& junction : link.junctions) {
     junctions.push_back(
@@ -273,6 +340,12 @@ void writeJson(std::ostream& out, const LinkResult& link, const CableSet& cables
     total["powerOutDbm"] = rounded(link.powerOut->dbm, 2);
     total["powerOutWattsLowest"] = rounded(link.powerOutLowest->watts, 4);
     total["powerOutWattsHighest"] = rounded(link.powerOutHighest->watts, 4);
+  }
+  if (link.load) addLoadJson(total, *link.load);
+  if (const auto& electrical = link.electricalLength) {
+    total["delayNs"] = electrical->delayNs;
+    total["electricalLengthDegrees"] = electrical->degrees;
+    total["electricalLengthWavelengths"] = electrical->wavelengths;
   }
   document["total"] = std::move(total);
   out << document.dump(2) << '\n';

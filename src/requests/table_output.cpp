@@ -11,6 +11,8 @@
 #include "calc/job_rules.h"
 #include "calc/loss.h"
 #include "report/result_row_writer.h"
+#include "requests/after_loss_fields.h"
+#include "requests/after_loss_text.h"
 #include "requests/cable_source.h"
 #include "requests/text_device.h"
 
@@ -33,6 +35,31 @@ PowerOut powerOut(double wattsIn, float insertionLoss) {
   const double dbm = 10 * std::log10(wattsIn * 1000) - insertionLoss;
   return {std::round(wattsIn * std::pow(10.0, -insertionLoss / 10.0) * 1e4) / 1e4,
           std::round(dbm * 100) / 100};
+}
+
+std::vector<int> listedCables(const ResultTable& table) {
+  std::vector<int> listed;
+  for (const ResultRow& row : table.rows) listed.push_back(row.cableNumber);
+  return listed;
+}
+
+FigureColumns figureColumns(const ResultTable& table, const CableSet& cables) {
+  const std::vector<int> listed = listedCables(table);
+  FigureColumns columns;
+  columns.breakdown = insertionLoss(table);
+  columns.load = table.afterLoss.load.has_value();
+  columns.loadPowers = columns.load && table.powerWatts;
+  columns.phase = anyVelocityFactor(cables, listed, table.afterLoss.velocityFactor);
+  columns.rating = table.powerWatts && anyRating(cables, listed);
+  return columns;
+}
+
+CsvValues csvValues(const RowAfterLoss& figures) {
+  CsvValues values;
+  if (figures.breakdown) addBreakdownCsv(values, *figures.breakdown);
+  if (figures.load) addLoadCsv(values, *figures.load);
+  addCableCsv(values, figures.cable);
+  return values;
 }
 
 std::vector<int> unavailableEnds(const ResultRow& row) {
@@ -82,16 +109,19 @@ void writeText(std::ostream& out, const ResultTable& table, const CableSet& cabl
     device.writeText(fmt::format("POWER OUT for {} W in ({:.2f} dBm)", *table.powerWatts,
                                  10 * std::log10(*table.powerWatts * 1000)));
     device.lineEnd();
-    for (const ResultRow& row : table.rows) {
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+      const ResultRow& row = table.rows[i];
       if (row.status != RowStatus::Values) continue;
       const PowerOut power = powerOut(*table.powerWatts, row.insertionLoss);
       device.writeText(fmt::format("   {:<12}{:>14.4f} W{:>12.2f} dBm",
                                    markedName(cables, row.cableNumber, table.mode), power.watts,
-                                   power.dbm));
+                                   power.dbm) +
+                       ratingText(table.afterLossRows[i].cable));
       device.lineEnd();
     }
   }
   out << device.text();
+  writeAfterLossText(out, table, cables);
   // Not through the device: a long file name must not wrap at column 80.
   if (const std::string note = userCableNote(cables, listed); !note.empty()) out << note << '\n';
 }
@@ -103,11 +133,15 @@ void writeCsv(std::ostream& out, const ResultTable& table, const CableSet& cable
   const std::string job =
       fmt::format("{},{},{},", csvNumber(table.job.frequencyMhz), csvNumber(table.job.lengthValue),
                   lengthUnitName(table.job.lengthUnit));
+  const FigureColumns figures = figureColumns(table, cables);
   out << "frequencyMhz,length,lengthUnit,cable,name," << (source ? "source," : "") << "status,"
       << (il ? "unavailable," : "") << "attenuationPer100,totalAttenuation,"
       << (il ? "insertionLoss," : "") << "efficiency"
-      << (table.powerWatts ? ",powerOutWatts,powerOutDbm" : "") << "\r\n";
-  for (const ResultRow& row : table.rows) {
+      << (table.powerWatts ? ",powerOutWatts,powerOutDbm" : "");
+  for (std::string_view column : figureColumnNames(figures)) out << ',' << column;
+  out << "\r\n";
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const ResultRow& row = table.rows[i];
     out << job << row.cableNumber << ',' << csvField(row.name) << ',';
     if (source) out << sourceName(cables, row.cableNumber) << ',';
     out << statusName(row.status) << ',';
@@ -127,7 +161,7 @@ void writeCsv(std::ostream& out, const ResultTable& table, const CableSet& cable
     } else {
       out << (il ? ",,," : ",,") << (table.powerWatts ? ",," : "");
     }
-    out << "\r\n";
+    out << csvFigureFields(figures, csvValues(table.afterLossRows[i])) << "\r\n";
   }
 }
 
@@ -152,8 +186,12 @@ void writeJson(std::ostream& out, const ResultTable& table, const CableSet& cabl
         {"watts", *table.powerWatts},
         {"dbm", std::round(10 * std::log10(*table.powerWatts * 1000) * 100) / 100}};
   }
+  if (const auto& load = table.afterLoss.load; load && load->returnLossDb)
+    document["loadReturnLoss"] = jsonNumber(*load->returnLossDb);
   Json rows = Json::array();
-  for (const ResultRow& row : table.rows) {
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const ResultRow& row = table.rows[i];
+    const RowAfterLoss& figures = table.afterLossRows[i];
     Json entry = {{"cable", row.cableNumber}, {"name", row.name}};
     if (showsSource(cables)) entry["source"] = sourceName(cables, row.cableNumber);
     entry["status"] = statusName(row.status);
@@ -168,6 +206,9 @@ void writeJson(std::ostream& out, const ResultTable& table, const CableSet& cabl
         entry["powerOutWatts"] = power.watts;
         entry["powerOutDbm"] = power.dbm;
       }
+      if (figures.breakdown) addBreakdownJson(entry, *figures.breakdown);
+      if (figures.load) addLoadJson(entry, *figures.load);
+      addCableJson(entry, figures.cable);
     }
     rows.push_back(std::move(entry));
   }
@@ -186,10 +227,22 @@ nlohmann::ordered_json jsonNumber(float value) {
 }
 
 ResultTable computeTable(const CableSet& cables, const JobSpec& job, CalcMode mode,
-                         std::optional<double> powerWatts) {
-  ResultTable table{mode, job, {}, powerWatts};
+                         std::optional<double> powerWatts, const AfterLossRequest& afterLoss) {
+  ResultTable table{mode, job, {}, powerWatts, afterLoss, {}};
   RowCalculator calculator(cables, job, mode);
-  for (int cable : cables.cablesOf(mode)) table.rows.push_back(calculator.row(cable));
+  const Length length{job.lengthValue, job.lengthUnit};
+  for (int cable : cables.cablesOf(mode)) {
+    const ResultRow& row = table.rows.emplace_back(calculator.row(cable));
+    RowAfterLoss& figures = table.afterLossRows.emplace_back();
+    if (row.status != RowStatus::Values) continue;
+    if (mode == CalcMode::InsertionLossMode) figures.breakdown = lossBreakdown(cables, job, row);
+    // The loss the table shows in its mode is the matched loss the load adds to.
+    const float shownLoss = roundHundredths(
+        mode == CalcMode::InsertionLossMode ? row.insertionLoss : row.totalAttenuation);
+    if (afterLoss.load) figures.load = loadFigures(*afterLoss.load, shownLoss, powerWatts);
+    figures.cable =
+        cableFigures(cables, cable, length, job.frequencyMhz, powerWatts, afterLoss.velocityFactor);
+  }
   return table;
 }
 

@@ -12,11 +12,20 @@
 #include "calc/job.h"
 #include "calc/result_row.h"
 #include "catalogue/catalogue.h"
+#include "requests/after_loss.h"
 
 namespace quillons {
 
 // NDJSON and correction tables: sweeps only.
 enum class Format { Text, Csv, Json, Ndjson, Correction };
+
+// What a row with values adds after its loss: nothing that was not asked for, and nothing at all
+// for a row without values.
+struct RowAfterLoss {
+  std::optional<LossBreakdown> breakdown;  // insertion-loss mode
+  std::optional<LoadFigures> load;         // from the row's loss as shown
+  CableFigures cable;
+};
 
 // One job's rows, as the results screens compute them.
 struct ResultTable {
@@ -24,11 +33,14 @@ struct ResultTable {
   JobSpec job;
   std::vector<ResultRow> rows;
   std::optional<double> powerWatts;  // the power fed in, when asked for
+  AfterLossRequest afterLoss = {};
+  std::vector<RowAfterLoss> afterLossRows = {};  // one for each row
 };
 
-// The rows of every cable the mode lists, the user's own after the built-in ones.
+// The rows of every cable the mode lists, the user's own after the built-in ones, with what each
+// adds after its loss.
 ResultTable computeTable(const CableSet& cables, const JobSpec& job, CalcMode mode,
-                         std::optional<double> powerWatts);
+                         std::optional<double> powerWatts, const AfterLossRequest& afterLoss = {});
 
 // With a user catalogue every CSV line and JSON row says its source and the text marks the
 // user's cables.

@@ -8,7 +8,7 @@ trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$BIN" insertion-loss --frequency 2400 --length 50 --connectors N,N --format csv > "$WORK/out" 2> "$WORK/err"
-grep -q $'^2400,50,ft,1,SQ10P-50,ok,,9.64,4.82,4.92,32.21\r$' "$WORK/out" || fail "typical request in CSV"
+grep -q $'^2400,50,ft,1,SQ10P-50,ok,,9.64,4.82,4.92,32.21,0.02,0.08,1.15,1.15\r$' "$WORK/out" || fail "typical request in CSV"
 [ ! -s "$WORK/err" ] || fail "stderr on success"
 
 set +e

@@ -1,0 +1,82 @@
+#include "requests/after_loss.h"
+
+#include <algorithm>
+
+#include "calc/loss.h"
+
+namespace quillons {
+
+AfterLossRequest afterLossFromArguments(const AfterLossArguments& arguments) {
+  AfterLossRequest request;
+  if (!arguments.loadSwr.empty() && !arguments.loadReturnLoss.empty()) {
+    throw InputError(
+        "--load-swr and --load-return-loss give the same load twice: give one of them");
+  }
+  if (!arguments.loadSwr.empty()) request.load = LoadRequest{parseLoadSwr(arguments.loadSwr), {}};
+  if (!arguments.loadReturnLoss.empty())
+    request.load = loadOfReturnLoss(parseLoadReturnLoss(arguments.loadReturnLoss));
+  if (!arguments.velocityFactor.empty())
+    request.velocityFactor = parseVelocityFactor(arguments.velocityFactor);
+  return request;
+}
+
+LoadRequest loadOfReturnLoss(float returnLossDb) {
+  return {static_cast<float>(swrOfReturnLoss(returnLossDb)), returnLossDb};
+}
+
+std::string_view sourceText(VelocityFactorSource source) {
+  return source == VelocityFactorSource::CommandLine ? "command-line" : "catalogue";
+}
+
+std::optional<UsedVelocityFactor> velocityFactorOf(const CableSet& cables, int cable,
+                                                   std::optional<float> asked) {
+  if (const std::optional<float> own = cables.velocityFactor(cable))
+    return UsedVelocityFactor{*own, VelocityFactorSource::Catalogue};
+  if (asked) return UsedVelocityFactor{*asked, VelocityFactorSource::CommandLine};
+  return std::nullopt;
+}
+
+LossBreakdown lossBreakdown(const CableSet& cables, const JobSpec& job, const ResultRow& row) {
+  const CableCurve curve = cables.curve(row.cableNumber);
+  // A row with values had both ends' VSWR from this table.
+  const auto endVswr = [&](int connector) {
+    return lookupEndVswr(*curve.vswrGroup, connector, job.lengthClass, job.frequencyMhz)
+        .value_or(0);
+  };
+  return {roundHundredths(row.reflectiveLoss), roundHundredths(row.connectorLoss),
+          endVswr(job.connector1), endVswr(job.connector2)};
+}
+
+LoadFigures loadFigures(const LoadRequest& load, float shownLoss,
+                        std::optional<double> powerWatts) {
+  LoadFigures figures{load, loadMismatch(shownLoss, load.swr), std::nullopt};
+  if (powerWatts) figures.powers = mismatchPowers(*powerWatts, figures.mismatch);
+  return figures;
+}
+
+CableFigures cableFigures(const CableSet& cables, int cable, const Length& length,
+                          float frequencyMhz, std::optional<double> powerWatts,
+                          std::optional<float> velocityFactor) {
+  CableFigures figures;
+  figures.velocityFactor = velocityFactorOf(cables, cable, velocityFactor);
+  if (figures.velocityFactor) {
+    figures.delaySeconds = delaySeconds(length.value, length.unit, figures.velocityFactor->value);
+    figures.electricalLength = electricalLength(figures.delaySeconds, frequencyMhz);
+  }
+  if (powerWatts && !cables.powerRating(cable).empty())
+    figures.rating = checkRating(cables.powerRating(cable), frequencyMhz, *powerWatts);
+  return figures;
+}
+
+bool anyVelocityFactor(const CableSet& cables, const std::vector<int>& listed,
+                       std::optional<float> asked) {
+  return std::any_of(listed.begin(), listed.end(),
+                     [&](int cable) { return velocityFactorOf(cables, cable, asked).has_value(); });
+}
+
+bool anyRating(const CableSet& cables, const std::vector<int>& listed) {
+  return std::any_of(listed.begin(), listed.end(),
+                     [&](int cable) { return !cables.powerRating(cable).empty(); });
+}
+
+}  // namespace quillons
