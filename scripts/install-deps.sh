@@ -17,10 +17,11 @@ packages[build]="cmake g++ make pkg-config libncurses-dev libfmt-dev libcli11-de
 purpose[web]="the page"
 packages[web]="cmake make libfmt-dev nlohmann-json3-dev emscripten node:nodejs"
 # The shared test helpers (src/testing) use GoogleTest's assertions; the end-to-end tests drive
-# tmux and look for processes with pgrep; the install test asks man where the pages are.
+# tmux and look for processes with pgrep; the install test asks man where the pages are; the
+# Touchstone check reads the tool's file with Debian's scikit-rf.
 purpose[test]="the tests"
 packages[test]="libgtest-dev tmux procps poppler-utils libxml2-utils groff-base man:man-db chromium
-  node:nodejs npm:npm"
+  node:nodejs npm:npm python3-scikit-rf"
 purpose[bench]="the benchmarks"
 packages[bench]="libbenchmark-dev libgtest-dev tmux procps chromium node:nodejs npm:npm"
 # The harnesses link the shared test helpers.

@@ -82,12 +82,16 @@ void addSweepOptions(CLI::App& command, CommandOptions& options) {
   addSelection(command, options);
   command
       .add_option("--format", options.format,
-                  formatHelp("csv (the default), json, ndjson (one JSON object a line), or "
-                             "correction (an instrument's correction table of one --cable, Hz,dB)",
+                  formatHelp("csv (the default), json, ndjson (one JSON object a line), "
+                             "correction (an instrument's correction table of one --cable, Hz,dB) "
+                             "or touchstone (a two-port .s2p file of one --cable, Hz and S in "
+                             "magnitude and degrees; needs a velocity factor)",
                              {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation",
                               "insertionLoss", "efficiency"}))
-      ->check(CLI::IsMember({"csv", "json", "ndjson", "correction"}));
-  command.add_option("--cable", options.cable, "The one cable of a correction table");
+      ->check(CLI::IsMember({"csv", "json", "ndjson", "correction", "touchstone"}));
+  command.add_option("--cable", options.cable,
+                     "The one cable of a correction table or a Touchstone file");
+  command.add_option("--velocity-factor", options.velocityFactor, velocityFactorHelpText());
   command
       .add_option("--jobs", options.jobs,
                   "Threads that compute the rows (by default one per processor); the output is "

@@ -13,6 +13,7 @@ struct CommandOptions {
   std::string frequency, length, connectors, power, format;
   std::string from, to, cables, output, plotFormat, maxLoss, minEfficiency;
   std::string step, points;
+  std::string velocityFactor;  // for a cable without one of its own
   std::optional<int> jobs;
   std::vector<std::string> cable;  // --cable, once for a correction table
   std::string catalogueFile, linkFile;

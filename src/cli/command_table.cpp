@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "base/version.h"
 #include "calc/loss.h"
 #include "cli/atomic_output_file.h"
+#include "cli/file_date.h"
 #include "cli/ordered_chunks.h"
+#include "cli/output_stream.h"
 #include "cli/plot.h"
 #include "cli/threaded_sweep.h"
 #include "cli/user_files.h"
@@ -16,6 +19,7 @@
 #include "requests/link_arguments.h"
 #include "requests/link_file.h"
 #include "requests/link_output.h"
+#include "requests/touchstone.h"
 
 namespace quillons {
 namespace {
@@ -62,12 +66,32 @@ void runAttenuation(const CommandRun& run) {
   runTable(run, std::nullopt);
 }
 
+// One cable's two-port file, checked whole before its first line and then written as it goes.
+void runTouchstone(const CommandRun& run, const Selection& selection,
+                   std::optional<float> velocityFactor) {
+  const FrequencyList frequencies(stepsOf(run.options, 0));
+  const SweepPlan plan = planSweep(run.cables, selection, frequencies, Format::Touchstone);
+  const VelocityFactorChoice velocity =
+      touchstoneVelocityFactor(run.cables, plan.cables.front(), selection.mode, velocityFactor);
+  const TouchstoneStamp stamp{programVersion, fileDate()};
+  writeTouchstone(run.out, run.cables, selection, plan, frequencies, velocity, stamp);
+  checkWritten(run.out, "standard output");
+}
+
 void runSweep(const CommandRun& run) {
   const CommandOptions& options = run.options;
   if (options.step.empty() && options.points.empty())
     throw InputError("sweep needs --step or --points");
   Selection selection = selectionOf(options, run.cables);
   selectCorrectionCable(selection, options.cable, run.format, run.cables);
+  const std::optional<float> velocityFactor =
+      options.velocityFactor.empty() ? std::nullopt
+                                     : std::optional(parseVelocityFactor(options.velocityFactor));
+  if (run.format == Format::Touchstone) {
+    runTouchstone(run, selection, velocityFactor);
+    return;
+  }
+  if (velocityFactor) throw InputError("--velocity-factor is for a sweep's --format touchstone");
   // A sweep can be large: it is checked before its first row and then written as it goes.
   writeSweep(run.out, run.cables, selection, FrequencyList(stepsOf(options, 0)), run.format,
              options.jobs.value_or(availableProcessors()), run.progress);

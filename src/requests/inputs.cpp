@@ -236,6 +236,22 @@ float parseMinEfficiency(std::string_view text) {
   return keptFloat(*typed, "--min-efficiency", text);
 }
 
+float parseVelocityFactor(std::string_view text) {
+  const std::optional<Typed> typed = readTyped(text);
+  if (!typed || !typed->unit.empty()) {
+    throw InputError(fmt::format(
+        "unreadable velocity factor \"{}\" for --velocity-factor (write a number such as 0.85)",
+        excerpt(text)));
+  }
+  if (typed->negative || typed->value < lowestVelocityFactor ||
+      typed->value > highestVelocityFactor) {
+    throw InputError(fmt::format("--velocity-factor must be from {} to {} (not {})",
+                                 lowestVelocityFactor, highestVelocityFactor,
+                                 excerpt(trimBlanks(text))));
+  }
+  return keptFloat(*typed, "--velocity-factor", text);
+}
+
 int parsePointCount(std::string_view text) {
   const std::string given = trimBlanks(text);
   int points = 0;

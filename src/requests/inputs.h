@@ -57,6 +57,8 @@ float parseMaxLoss(std::string_view text);
 float parseFixedLossDb(std::string_view text, std::string_view option);
 // An efficiency in percent ("50" or "50%"), 0 to 100.
 float parseMinEfficiency(std::string_view text);
+// A velocity factor ("0.85"), lowestVelocityFactor to highestVelocityFactor.
+float parseVelocityFactor(std::string_view text);
 // A number of sweep points, 1 to 100000000.
 int parsePointCount(std::string_view text);
 // One cable by number or name (premium or standard, or a user cable's), in any case. The refusal

@@ -289,6 +289,7 @@ void writeLink(std::ostream& out, const LinkResult& link, const CableSet& cables
     case Format::Json:
     case Format::Ndjson:      // not offered to a link
     case Format::Correction:  // not offered to a link
+    case Format::Touchstone:  // not offered to a link
       return writeJson(out, link, cables);
   }
 }

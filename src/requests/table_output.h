@@ -15,8 +15,8 @@
 
 namespace quillons {
 
-// NDJSON and correction tables: sweeps only.
-enum class Format { Text, Csv, Json, Ndjson, Correction };
+// NDJSON, correction tables and Touchstone files: sweeps only.
+enum class Format { Text, Csv, Json, Ndjson, Correction, Touchstone };
 
 // One job's rows, as the results screens compute them.
 struct ResultTable {

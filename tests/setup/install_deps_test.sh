@@ -126,10 +126,10 @@ run test
   fail "test: said '$said'"
 [[ $calls == *";npm ci --no-audit --no-fund" ]] || fail "test: called '$calls'"
 grep -q 'added 1 package' "$log" || fail "npm's output is not in the log"
-INSTALLED="$INSTALLED tmux procps poppler-utils libxml2-utils groff-base chromium" AGAIN=1 run test
+INSTALLED="$INSTALLED tmux procps poppler-utils libxml2-utils groff-base chromium python3-scikit-rf" AGAIN=1 run test
 [ "$status/$said/$calls" = "0//" ] || fail "test, all there: status $status, said '$said', called '$calls'"
 touch -d '+1 minute' "$project/package-lock.json"
-INSTALLED="$INSTALLED tmux procps poppler-utils libxml2-utils groff-base chromium" AGAIN=1 run test
+INSTALLED="$INSTALLED tmux procps poppler-utils libxml2-utils groff-base chromium python3-scikit-rf" AGAIN=1 run test
 [ "$calls" = "npm ci --no-audit --no-fund" ] || fail "a newer lock file: called '$calls'"
 LOCK=$root/scripts/fixtures/lock-future-node.json run test
 [ "$status" = 1 ] && [[ $calls != *npm* ]] || fail "a lock file this node cannot run: status $status, called '$calls'"
