@@ -108,6 +108,18 @@ TEST_F(Touchstone, EachPointIsTheLossOfTheTableTheDelayAndTheVswrOfEachEnd) {
   EXPECT_NE(head.find("Approximation"), std::string::npos) << head;
 }
 
+// README's example: 30 m at 0.85 is 117.73 ns, 11.77 cycles at 100 MHz, a phase of 81.77 degrees.
+TEST_F(Touchstone, TheReadmesExample) {
+  const Outcome file = quillons({"sweep", "--from", "100", "--to", "100", "--points", "1",
+                                 "--length", "30m", "--cable", "4", "--format", "touchstone",
+                                 "--velocity-factor", "0.85"});
+  ASSERT_EQ(file.status, 0) << file.err;
+  const std::vector<std::string> point = words(partsOf(file.out).points.at(0));
+  ASSERT_EQ(point.size(), 9u);
+  EXPECT_EQ(point[0], "100000000");
+  EXPECT_EQ(point[4], "81.7738");
+}
+
 TEST_F(Touchstone, WithoutConnectorsTheEndsAreMatchedAndTheLossIsTheAttenuation) {
   const std::vector<std::string> sweep = {"sweep", "--from",   "30",    "--to",    "900", "--step",
                                           "290",   "--length", "200ft", "--cable", "23"};
