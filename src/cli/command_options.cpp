@@ -136,7 +136,9 @@ void addLinkOptions(CLI::App& command, CommandOptions& options) {
                                      "for each, in the order of the chain");
   auto* loss =
       command.add_option("--loss", options.losses,
-                         "A fixed loss, DB:LABEL (0.4:lightning arrester); as often as needed");
+                         "A fixed loss, DB:LABEL (0.4:lightning arrester), or one that changes "
+                         "with frequency, DB@FREQUENCY,...:LABEL (0.2@100M,0.4@2.4G:arrester), "
+                         "interpolated between its points; as often as needed");
   auto* power = command.add_option("--power", options.power, powerHelp);
   command
       .add_option("--file", options.linkFile,
@@ -145,11 +147,28 @@ void addLinkOptions(CLI::App& command, CommandOptions& options) {
       ->excludes(segment)
       ->excludes(loss)
       ->excludes(power);
+  // Across frequency: the frequencies of a sweep in place of --frequency.
+  auto* from = command.add_option("--from", options.from,
+                                  "Across frequency: the first frequency, in place of --frequency");
+  auto* to = command.add_option("--to", options.to, "Across frequency: the last frequency");
+  auto* step = command.add_option("--step", options.step,
+                                  "Across frequency: the step, in the units of --from");
+  auto* points =
+      command.add_option("--points", options.points, "Across frequency: the number of frequencies");
+  step->excludes(points);
+  command.add_flag("--log", options.logarithmic, "Space the points by equal ratios")->needs(points);
+  from->excludes(frequency)->needs(to);
+  to->needs(from);
   addCatalogue(command, options);
-  addFormat(command, options,
-            {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation", "insertionLoss",
-             "efficiency", "lowestChange", "highestChange", "lowestLoss", "highestLoss",
-             "powerOutWatts", "powerOutDbm", "powerOutWattsLowest", "powerOutWattsHighest"});
+  command
+      .add_option("--format", options.format,
+                  formatHelp("text (the default), csv or json; across frequency csv (the "
+                             "default), json, ndjson or correction (Hz,dB of the whole link)",
+                             {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation",
+                              "insertionLoss", "efficiency", "lowestChange", "highestChange",
+                              "lowestLoss", "highestLoss", "powerOutWatts", "powerOutDbm",
+                              "powerOutWattsLowest", "powerOutWattsHighest"}))
+      ->check(CLI::IsMember({"text", "csv", "json", "ndjson", "correction"}));
   addQuiet(command, options);
 }
 

@@ -1,7 +1,10 @@
 #include "cli/command_table.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
+#include "base/text_services.h"
 #include "base/version.h"
 #include "calc/loss.h"
 #include "cli/atomic_output_file.h"
@@ -19,6 +22,7 @@
 #include "requests/link_arguments.h"
 #include "requests/link_file.h"
 #include "requests/link_output.h"
+#include "requests/link_sweep.h"
 #include "requests/touchstone.h"
 
 namespace quillons {
@@ -131,14 +135,48 @@ void runBudget(const CommandRun& run) {
                frequency, limits, run.format, run.cables);
 }
 
+// The link at each frequency of a sweep, one line each; a file's refusal names the file.
+void runLinkSweep(const CommandRun& run, const LinkRequest& request) {
+  const CommandOptions& options = run.options;
+  if (options.format == "text") {
+    throw InputError(
+        "a link across frequency is written as csv (the default), json, ndjson or correction");
+  }
+  if (options.step.empty() && options.points.empty())
+    throw InputError("a link across frequency needs --step or --points");
+  const FrequencyList frequencies(stepsOf(options, 0));
+  std::vector<LinkTotal> totals;
+  try {
+    ProgressMeter meter(run.progress, frequencies.size(), "frequencies");
+    totals = computeLinkSweep(run.cables, request, frequencies,
+                              [&](std::size_t done) { meter.update(done); });
+  } catch (const InputError& error) {
+    if (options.linkFile.empty()) throw;
+    throw InputError(fmt::format("{}: {}", shownFileName(options.linkFile), error.what()));
+  }
+  writeLinkSweep(run.result, request, totals, run.cables,
+                 options.format.empty() ? Format::Csv : run.format);
+}
+
 void runLink(const CommandRun& run) {
   const CommandOptions& options = run.options;
   // The link of the command line, or of its --file.
   const LinkRequest request =
       options.linkFile.empty()
-          ? linkFromArguments({options.frequency, options.segments, options.losses, options.power},
+          ? linkFromArguments({options.frequency, options.segments, options.losses, options.power,
+                               !options.from.empty()},
                               run.cables)
-          : readLinkFile(readWholeFile(options.linkFile), options.linkFile, run.cables);
+          : readLinkFile(readWholeFile(options.linkFile), options.linkFile, run.cables,
+                         !options.from.empty());
+  if (!options.from.empty()) {
+    runLinkSweep(run, request);
+    return;
+  }
+  if (run.format == Format::Ndjson || run.format == Format::Correction) {
+    throw InputError(
+        "--format ndjson and correction are for a link across frequency: give --from and --to "
+        "with --points or --step in place of --frequency");
+  }
   LinkResult link;
   {
     ProgressMeter meter(run.progress, request.segments.size(), "segments");

@@ -14,6 +14,7 @@ struct LinkArguments {
   std::vector<std::string> segments;  // each --segment, CABLE:LENGTH:CONN1,CONN2
   std::vector<std::string> losses;    // each --loss, DB:LABEL
   std::string power;                  // --power, empty for none
+  bool acrossFrequency = false;       // --from and --to in place of --frequency
 };
 
 // The link these options give, or InputError in the tool's words: a segment that cannot be read
