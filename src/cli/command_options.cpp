@@ -163,12 +163,13 @@ void addLinkOptions(CLI::App& command, CommandOptions& options) {
   command
       .add_option("--format", options.format,
                   formatHelp("text (the default), csv or json; across frequency csv (the "
-                             "default), json, ndjson or correction (Hz,dB of the whole link)",
+                             "default), json, ndjson, correction (Hz,dB of the whole link) or "
+                             "svg (its chart)",
                              {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation",
                               "insertionLoss", "efficiency", "lowestChange", "highestChange",
                               "lowestLoss", "highestLoss", "powerOutWatts", "powerOutDbm",
                               "powerOutWattsLowest", "powerOutWattsHighest"}))
-      ->check(CLI::IsMember({"text", "csv", "json", "ndjson", "correction"}));
+      ->check(CLI::IsMember({"text", "csv", "json", "ndjson", "correction", "svg"}));
   addQuiet(command, options);
 }
 

@@ -16,6 +16,8 @@
 #include "cli/user_files.h"
 #include "requests/budget.h"
 #include "requests/catalogue_tables.h"
+#include "requests/chart_palette.h"
+#include "requests/chart_svg.h"
 #include "requests/inputs.h"
 #include "requests/job_builder.h"
 #include "requests/link.h"
@@ -154,6 +156,12 @@ void runLinkSweep(const CommandRun& run, const LinkRequest& request) {
     if (options.linkFile.empty()) throw;
     throw InputError(fmt::format("{}: {}", shownFileName(options.linkFile), error.what()));
   }
+  if (options.format == "svg") {
+    constexpr ChartFrame frame{.width = 960, .plotHeight = 480, .legendBeside = true};
+    run.result << chartSvg(chartModel(linkSweepChart(request, totals, options.logarithmic), frame),
+                           chartPalette(ChartScheme::Light));
+    return;
+  }
   writeLinkSweep(run.result, request, totals, run.cables,
                  options.format.empty() ? Format::Csv : run.format);
 }
@@ -172,10 +180,10 @@ void runLink(const CommandRun& run) {
     runLinkSweep(run, request);
     return;
   }
-  if (run.format == Format::Ndjson || run.format == Format::Correction) {
+  if (run.format == Format::Ndjson || run.format == Format::Correction || options.format == "svg") {
     throw InputError(
-        "--format ndjson and correction are for a link across frequency: give --from and --to "
-        "with --points or --step in place of --frequency");
+        "--format ndjson, correction and svg are for a link across frequency: give --from and "
+        "--to with --points or --step in place of --frequency");
   }
   LinkResult link;
   {

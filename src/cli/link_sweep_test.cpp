@@ -115,8 +115,8 @@ TEST(LinkAcrossFrequency, IsRefusedAtTheFirstFrequencyWithoutAValue) {
       {with(chain, {"--from", "100", "--to", "6G", "--points", "3", "--format", "text"}),
        "a link across frequency is written as csv (the default), json, ndjson or correction"},
       {with(chain, {"--frequency", "2400", "--format", "ndjson"}),
-       "--format ndjson and correction are for a link across frequency: give --from and --to "
-       "with --points or --step in place of --frequency"},
+       "--format ndjson, correction and svg are for a link across frequency: give --from and "
+       "--to with --points or --step in place of --frequency"},
       {with(chain, {"--from", "100", "--to", "6G", "--points", "100001"}),
        "a link across frequency has at most 100000 frequencies (not 100001): take fewer --points "
        "or a larger --step"},
@@ -127,6 +127,24 @@ TEST(LinkAcrossFrequency, IsRefusedAtTheFirstFrequencyWithoutAValue) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "quillons: " + c.message + "\n");
   }
+}
+
+// The chart draws the totals the CSV gives: the total and both edges of the mismatch range.
+TEST(LinkAcrossFrequency, ItsChartIsTheCoresChartOfTheTotalAndTheMismatchRange) {
+  const std::vector<std::string> sweep =
+      with(chain, {"--from", "100", "--to", "6G", "--points", "9"});
+  const Outcome svg = quillons(with(sweep, {"--format", "svg"}));
+  ASSERT_EQ(svg.status, 0) << svg.err;
+  EXPECT_TRUE(svg.out.starts_with("<?xml") || svg.out.starts_with("<svg")) << svg.out.substr(0, 80);
+  for (const char* name :
+       {"Total insertion loss", "Highest with the mismatch", "Lowest with the mismatch",
+        "Insertion loss of a link of 2 segments and its fixed losses across frequency"})
+    EXPECT_NE(svg.out.find(name), std::string::npos) << name;
+  const Outcome one = quillons({"link", "--segment", "4:30m:N,N", "--from", "100", "--to", "6G",
+                                "--points", "9", "--format", "svg"});
+  ASSERT_EQ(one.status, 0) << one.err;
+  EXPECT_NE(one.out.find("Total insertion loss"), std::string::npos);
+  EXPECT_EQ(one.out.find("with the mismatch"), std::string::npos);  // one segment, no junction
 }
 
 TEST(FixedLossAcrossFrequency, IsInterpolatedAtOneFrequencyAndShownAsTheTotalTakesIt) {

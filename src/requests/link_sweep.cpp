@@ -114,6 +114,34 @@ std::vector<LinkTotal> computeLinkSweep(const CableSet& cables, const LinkReques
   return totals;
 }
 
+ChartDescription linkSweepChart(const LinkRequest& request, const std::vector<LinkTotal>& totals,
+                                bool logarithmicFrequency) {
+  ChartDescription chart;
+  chart.title =
+      fmt::format("Insertion loss of a link of {} {}{} across frequency", request.segments.size(),
+                  request.segments.size() == 1 ? "segment" : "segments",
+                  request.losses.empty() ? "" : " and its fixed losses");
+  chart.lossName = "Insertion loss";
+  chart.fromMhz = totals.front().mhz;
+  chart.toMhz = totals.back().mhz;
+  chart.logarithmicFrequency = logarithmicFrequency;
+  ChartLine total{1, "Total insertion loss", {}};
+  ChartLine highest{2, "Highest with the mismatch", {}};
+  ChartLine lowest{3, "Lowest with the mismatch", {}};
+  for (const LinkTotal& point : totals) {
+    total.points.emplace_back(point.mhz, point.totalLoss);
+    highest.points.emplace_back(point.mhz, point.highestLoss);
+    lowest.points.emplace_back(point.mhz, point.lowestLoss);
+  }
+  chart.lines.push_back(std::move(total));
+  if (request.segments.size() > 1) {
+    chart.lines.push_back(std::move(highest));
+    chart.lines.push_back(std::move(lowest));
+  }
+  if (totals.size() < 2) chart.emptyNote = "A chart needs two frequencies or more";
+  return chart;
+}
+
 void writeLinkSweep(std::ostream& out, const LinkRequest& request,
                     const std::vector<LinkTotal>& totals, const CableSet& cables, Format format) {
   switch (format) {

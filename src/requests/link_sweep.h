@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/cable_set.h"
+#include "requests/chart.h"
 #include "requests/link.h"
 #include "requests/sweep.h"
 #include "requests/table_output.h"
@@ -27,5 +28,11 @@ std::vector<LinkTotal> computeLinkSweep(const CableSet& cables, const LinkReques
 // table (Hz,dB of the total insertion loss).
 void writeLinkSweep(std::ostream& out, const LinkRequest& request,
                     const std::vector<LinkTotal>& totals, const CableSet& cables, Format format);
+
+// The link's total across frequency as the core's chart: the total insertion loss, and the
+// mismatch range as the two lines of its edges (lowest and highest), which a link without
+// junctions does not have. The frequency axis is logarithmic for a sweep by equal ratios.
+ChartDescription linkSweepChart(const LinkRequest& request, const std::vector<LinkTotal>& totals,
+                                bool logarithmicFrequency);
 
 }  // namespace quillons
