@@ -18,7 +18,8 @@ packages[build]="cmake g++ make pkg-config libncurses-dev libfmt-dev libcli11-de
 purpose[web]="the page"
 packages[web]="cmake make libfmt-dev nlohmann-json3-dev emscripten node:nodejs"
 # The shared test helpers (src/testing) use GoogleTest's assertions; the end-to-end tests drive
-# tmux and look for processes with pgrep; the install test asks man where the pages are.
+# tmux and look for processes with pgrep; the install test asks man where the pages are; the
+# Touchstone check reads the tool's file with Debian's scikit-rf.
 purpose[test]="the tests"
 # The Python module's tests run in Debian's pytest and use its pandas and scikit-rf.
 packages[test]="libgtest-dev tmux procps poppler-utils libxml2-utils groff-base man:man-db chromium

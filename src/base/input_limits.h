@@ -59,6 +59,10 @@ constexpr int deepestJsonNesting = 64;
 constexpr std::size_t mostUserCables = 250;
 constexpr std::size_t mostLinkSegments = 100;
 constexpr std::size_t mostFixedLosses = 100;
+// The points of a fixed loss that changes with frequency: a few bands' figures from a data sheet.
+constexpr std::size_t mostLossPoints = 100;
+// The frequencies of a link across frequency: each row computes every segment again.
+constexpr int mostLinkSweepPoints = 100000;
 // A fixed loss's label, in characters: it stands in one column of the link's text table.
 constexpr std::size_t longestLabel = 40;
 

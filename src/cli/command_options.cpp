@@ -112,12 +112,16 @@ void addSweepOptions(CLI::App& command, CommandOptions& options) {
   addSelection(command, options);
   command
       .add_option("--format", options.format,
-                  formatHelp("csv (the default), json, ndjson (one JSON object a line), or "
-                             "correction (an instrument's correction table of one --cable, Hz,dB)",
+                  formatHelp("csv (the default), json, ndjson (one JSON object a line), "
+                             "correction (an instrument's correction table of one --cable, Hz,dB) "
+                             "or touchstone (a two-port .s2p file of one --cable, Hz and S in "
+                             "magnitude and degrees; needs a velocity factor)",
                              {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation",
                               "insertionLoss", "efficiency"}))
-      ->check(CLI::IsMember({"csv", "json", "ndjson", "correction"}));
-  command.add_option("--cable", options.cable, "The one cable of a correction table");
+      ->check(CLI::IsMember({"csv", "json", "ndjson", "correction", "touchstone"}));
+  command.add_option("--cable", options.cable,
+                     "The one cable of a correction table or a Touchstone file");
+  command.add_option("--velocity-factor", options.velocityFactor, velocityFactorHelpText());
   command
       .add_option("--jobs", options.jobs,
                   "Threads that compute the rows (by default one per processor that other work "
@@ -162,7 +166,9 @@ void addLinkOptions(CLI::App& command, CommandOptions& options) {
                                      "for each, in the order of the chain");
   auto* loss =
       command.add_option("--loss", options.losses,
-                         "A fixed loss, DB:LABEL (0.4:lightning arrester); as often as needed");
+                         "A fixed loss, DB:LABEL (0.4:lightning arrester), or one that changes "
+                         "with frequency, DB@FREQUENCY,...:LABEL (0.2@100M,0.4@2.4G:arrester), "
+                         "interpolated between its points; as often as needed");
   auto* power = command.add_option("--power", options.power, powerHelp);
   auto* file = command
                    .add_option("--file", options.linkFile,
@@ -175,33 +181,50 @@ void addLinkOptions(CLI::App& command, CommandOptions& options) {
   // The file holds the load and the velocity factor of the link it was written for.
   for (const char* name : {"--load-swr", "--load-return-loss", "--velocity-factor"})
     file->excludes(command.get_option(name));
+  // Across frequency: the frequencies of a sweep in place of --frequency.
+  auto* from = command.add_option("--from", options.from,
+                                  "Across frequency: the first frequency, in place of --frequency");
+  auto* to = command.add_option("--to", options.to, "Across frequency: the last frequency");
+  auto* step = command.add_option("--step", options.step,
+                                  "Across frequency: the step, in the units of --from");
+  auto* points =
+      command.add_option("--points", options.points, "Across frequency: the number of frequencies");
+  step->excludes(points);
+  command.add_flag("--log", options.logarithmic, "Space the points by equal ratios")->needs(points);
+  from->excludes(frequency)->needs(to);
+  to->needs(from);
   addCatalogue(command, options);
-  addFormat(command, options,
-            {"frequencyMhz",
-             "length",
-             "attenuationPer100",
-             "totalAttenuation",
-             "insertionLoss",
-             "efficiency",
-             "lowestChange",
-             "highestChange",
-             "lowestLoss",
-             "highestLoss",
-             "powerOutWatts",
-             "powerOutDbm",
-             "powerOutWattsLowest",
-             "powerOutWattsHighest",
-             "reflectiveLoss",
-             "connectorLoss",
-             "totalLossWithLoad",
-             "mismatchLoss",
-             "powerReflectedWatts",
-             "powerReflectedDbm",
-             "powerToLoadWatts",
-             "powerToLoadDbm",
-             "delayNs",
-             "electricalLengthDegrees",
-             "electricalLengthWavelengths"});
+  command
+      .add_option("--format", options.format,
+                  formatHelp("text (the default), csv or json; across frequency csv (the "
+                             "default), json, ndjson, correction (Hz,dB of the whole link) or "
+                             "svg (its chart)",
+                             {"frequencyMhz",
+                              "length",
+                              "attenuationPer100",
+                              "totalAttenuation",
+                              "insertionLoss",
+                              "efficiency",
+                              "lowestChange",
+                              "highestChange",
+                              "lowestLoss",
+                              "highestLoss",
+                              "powerOutWatts",
+                              "powerOutDbm",
+                              "powerOutWattsLowest",
+                              "powerOutWattsHighest",
+                              "reflectiveLoss",
+                              "connectorLoss",
+                              "totalLossWithLoad",
+                              "mismatchLoss",
+                              "powerReflectedWatts",
+                              "powerReflectedDbm",
+                              "powerToLoadWatts",
+                              "powerToLoadDbm",
+                              "delayNs",
+                              "electricalLengthDegrees",
+                              "electricalLengthWavelengths"}))
+      ->check(CLI::IsMember({"text", "csv", "json", "ndjson", "correction", "svg"}));
   addQuiet(command, options);
 }
 

@@ -1,21 +1,31 @@
 #include "cli/command_table.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
+#include "base/text_services.h"
+#include "base/version.h"
 #include "calc/loss.h"
 #include "cli/atomic_output_file.h"
+#include "cli/file_date.h"
 #include "cli/ordered_chunks.h"
+#include "cli/output_stream.h"
 #include "cli/plot.h"
 #include "cli/threaded_sweep.h"
 #include "cli/user_files.h"
 #include "requests/budget.h"
 #include "requests/catalogue_tables.h"
+#include "requests/chart_palette.h"
+#include "requests/chart_svg.h"
 #include "requests/inputs.h"
 #include "requests/job_builder.h"
 #include "requests/link.h"
 #include "requests/link_arguments.h"
 #include "requests/link_file.h"
 #include "requests/link_output.h"
+#include "requests/link_sweep.h"
+#include "requests/touchstone.h"
 
 namespace quillons {
 namespace {
@@ -64,12 +74,32 @@ void runAttenuation(const CommandRun& run) {
   runTable(run, std::nullopt);
 }
 
+// One cable's two-port file, checked whole before its first line and then written as it goes.
+void runTouchstone(const CommandRun& run, const Selection& selection,
+                   std::optional<float> velocityFactor) {
+  const FrequencyList frequencies(stepsOf(run.options, 0));
+  const SweepPlan plan = planSweep(run.cables, selection, frequencies, Format::Touchstone);
+  const VelocityFactorChoice velocity =
+      touchstoneVelocityFactor(run.cables, plan.cables.front(), selection.mode, velocityFactor);
+  const TouchstoneStamp stamp{programVersion, fileDate()};
+  writeTouchstone(run.out, run.cables, selection, plan, frequencies, velocity, stamp);
+  checkWritten(run.out, "standard output");
+}
+
 void runSweep(const CommandRun& run) {
   const CommandOptions& options = run.options;
   if (options.step.empty() && options.points.empty())
     throw InputError("sweep needs --step or --points");
   Selection selection = selectionOf(options, run.cables);
   selectCorrectionCable(selection, options.cable, run.format, run.cables);
+  const std::optional<float> velocityFactor =
+      options.velocityFactor.empty() ? std::nullopt
+                                     : std::optional(parseVelocityFactor(options.velocityFactor));
+  if (run.format == Format::Touchstone) {
+    runTouchstone(run, selection, velocityFactor);
+    return;
+  }
+  if (velocityFactor) throw InputError("--velocity-factor is for a sweep's --format touchstone");
   // A sweep can be large: it is checked before its first row and then written as it goes.
   writeSweep(run.out, run.cables, selection, FrequencyList(stepsOf(options, 0)), run.format,
              options.jobs.value_or(defaultJobs()), run.progress);
@@ -109,6 +139,35 @@ void runBudget(const CommandRun& run) {
                frequency, limits, run.format, run.cables);
 }
 
+// The link at each frequency of a sweep, one line each; a file's refusal names the file.
+void runLinkSweep(const CommandRun& run, const LinkRequest& request) {
+  const CommandOptions& options = run.options;
+  if (options.format == "text") {
+    throw InputError(
+        "a link across frequency is written as csv (the default), json, ndjson or correction");
+  }
+  if (options.step.empty() && options.points.empty())
+    throw InputError("a link across frequency needs --step or --points");
+  const FrequencyList frequencies(stepsOf(options, 0));
+  std::vector<LinkTotal> totals;
+  try {
+    ProgressMeter meter(run.progress, frequencies.size(), "frequencies");
+    totals = computeLinkSweep(run.cables, request, frequencies,
+                              [&](std::size_t done) { meter.update(done); });
+  } catch (const InputError& error) {
+    if (options.linkFile.empty()) throw;
+    throw InputError(fmt::format("{}: {}", shownFileName(options.linkFile), error.what()));
+  }
+  if (options.format == "svg") {
+    constexpr ChartFrame frame{.width = 960, .plotHeight = 480, .legendBeside = true};
+    run.result << chartSvg(chartModel(linkSweepChart(request, totals, options.logarithmic), frame),
+                           chartPalette(ChartScheme::Light));
+    return;
+  }
+  writeLinkSweep(run.result, request, totals, run.cables,
+                 options.format.empty() ? Format::Csv : run.format);
+}
+
 void runLink(const CommandRun& run) {
   const CommandOptions& options = run.options;
   // The link of the command line, or of its --file.
@@ -118,9 +177,20 @@ void runLink(const CommandRun& run) {
                                options.segments,
                                options.losses,
                                options.power,
-                               {options.loadSwr, options.loadReturnLoss, options.velocityFactor}},
+                               {options.loadSwr, options.loadReturnLoss, options.velocityFactor},
+                               !options.from.empty()},
                               run.cables)
-          : readLinkFile(readWholeFile(options.linkFile), options.linkFile, run.cables);
+          : readLinkFile(readWholeFile(options.linkFile), options.linkFile, run.cables,
+                         !options.from.empty());
+  if (!options.from.empty()) {
+    runLinkSweep(run, request);
+    return;
+  }
+  if (run.format == Format::Ndjson || run.format == Format::Correction || options.format == "svg") {
+    throw InputError(
+        "--format ndjson, correction and svg are for a link across frequency: give --from and "
+        "--to with --points or --step in place of --frequency");
+  }
   LinkResult link;
   {
     ProgressMeter meter(run.progress, request.segments.size(), "segments");

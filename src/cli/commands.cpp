@@ -48,6 +48,7 @@ Format formatOf(const std::string& name, Format byDefault) {
   if (name == "csv") return Format::Csv;
   if (name == "ndjson") return Format::Ndjson;
   if (name == "correction") return Format::Correction;
+  if (name == "touchstone") return Format::Touchstone;
   return Format::Json;
 }
 

@@ -507,8 +507,10 @@ TEST(CorrectionTable, IsRefusedWithoutExactlyOneCableWithLossesAtEveryPoint) {
   const Outcome other = quillons(
       {"sweep", "--from", "1", "--to", "10", "--points", "3", "--length", "5", "--cable", "1"});
   EXPECT_EQ(other.status, 2);
-  EXPECT_EQ(other.err,
-            "quillons: --cable is for --format correction; --cables selects a sweep's cables\n");
+  EXPECT_EQ(
+      other.err,
+      "quillons: --cable is for --format correction and touchstone; --cables selects a sweep's "
+      "cables\n");
 }
 
 }  // namespace

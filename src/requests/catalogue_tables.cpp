@@ -40,8 +40,10 @@ std::string velocityFactorText(const CableSet& cables, int cable) {
 // A rating's points in one field: "100:2000 6000:300", MHz:W.
 std::string ratingPointsText(const CableSet& cables, int cable) {
   std::string text;
-  for (const PowerRatingPoint& point : cables.powerRating(cable))
-    text += (text.empty() ? "" : " ") + csvNumber(point.mhz) + ':' + csvNumber(point.watts);
+  for (const PowerRatingPoint& point : cables.powerRating(cable)) {
+    if (!text.empty()) text += ' ';
+    text.append(csvNumber(point.mhz)).append(1, ':').append(csvNumber(point.watts));
+  }
   return text;
 }
 

@@ -117,7 +117,12 @@ LinkResult computeLink(const CableSet& cables, const LinkRequest& request,
   long long units = 0;
   for (const LinkSegment& segment : link.segments)
     units += static_cast<long long>(segment.row.hundredths.insertionLoss) * (perDb / 100);
-  for (const FixedLoss& loss : request.losses) units += exactUnits(loss.db);
+  for (std::size_t i = 0; i < request.losses.size(); ++i) {
+    const FixedLoss& loss = request.losses[i];
+    link.lossesDb.push_back(fixedLossAt(loss, request.frequency.mhz,
+                                        fmt::format("fixed loss {} ({})", i + 1, loss.label)));
+    units += exactUnits(link.lossesDb.back());
+  }
   const long long hundredths = (units + perDb / 200) / (perDb / 100);
   if (hundredths >= static_cast<long long>(largestExactResult) * 100) {
     throw InputError(fmt::format(
@@ -170,6 +175,19 @@ LinkResult computeLink(const CableSet& cables, const LinkRequest& request,
   return link;
 }
 
+LinkTotal totalOf(const LinkResult& link) {
+  return {link.request.frequency.mhz,
+          link.totalLoss,
+          link.efficiency,
+          link.lowestLoss,
+          link.highestLoss,
+          link.powerOut,
+          link.powerOutLowest,
+          link.powerOutHighest,
+          link.load,
+          link.electricalLength};
+}
+
 SegmentRequest parseSegment(std::string_view text, const CableSet& cables) {
   // From the right: a user cable's name may hold a colon, a length or a connector never does.
   const auto last = text.rfind(':');
@@ -204,6 +222,68 @@ std::optional<std::string> labelProblem(std::string_view label) {
   return std::nullopt;
 }
 
+float fixedLossAt(const FixedLoss& loss, float mhz, std::string_view who) {
+  if (loss.points.empty()) return loss.db;
+  if (const std::optional<float> db = interpolatedLoss(loss.points, mhz)) return *db;
+  throw InputError(fmt::format(
+      "{} has values from {} to {} MHz, not at {} MHz: give it a point at or beyond {} MHz", who,
+      loss.points.front().mhz, loss.points.back().mhz, mhz, mhz));
+}
+
+void checkLossPointCount(std::size_t count) {
+  if (count < 2 || count > mostLossPoints) {
+    throw InputError(fmt::format(
+        "a loss that changes with frequency needs from 2 to {} points (not {}); give a single "
+        "loss as one number",
+        mostLossPoints, count));
+  }
+}
+
+void checkLossPoints(const std::vector<LossPoint>& points) {
+  checkLossPointCount(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    checkFrequencyRange(points[i].mhz);
+    if (i > 0 && points[i].mhz <= points[i - 1].mhz) {
+      throw InputError(
+          fmt::format("the points of a loss must go up in frequency ({} MHz follows {} MHz)",
+                      points[i].mhz, points[i - 1].mhz));
+    }
+  }
+}
+
+namespace {
+
+// "100M" is read as "100MHz", as a data sheet writes it; the rest as every frequency.
+Frequency lossPointFrequency(std::string_view text) {
+  const std::string given = trimBlanks(text);
+  if (!given.empty() && (given.back() == 'M' || given.back() == 'm'))
+    return parseFrequency(given + "Hz", "--loss");
+  return parseFrequency(given, "--loss");
+}
+
+std::vector<LossPoint> parseLossPoints(std::string_view text) {
+  // Counted before any is read, so that a list of a million points is refused at once.
+  checkLossPointCount(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+  std::vector<LossPoint> points;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const std::string_view point = text.substr(start, comma - start);
+    const auto at = point.find('@');
+    if (at == std::string_view::npos) {
+      throw InputError(
+          fmt::format("\"{}\" is not DB@FREQUENCY (for example 0.4@2.4G)", excerpt(point)));
+    }
+    points.push_back({lossPointFrequency(point.substr(at + 1)).mhz,
+                      parseFixedLossDb(point.substr(0, at), "--loss")});
+    start = comma + 1;
+  }
+  checkLossPoints(points);
+  return points;
+}
+
+}  // namespace
+
 FixedLoss parseFixedLoss(std::string_view text) {
   const auto colon = text.find(':');
   const std::string refusal = fmt::format(
@@ -211,7 +291,7 @@ FixedLoss parseFixedLoss(std::string_view text) {
       "example 0.4:lightning arrester)",
       excerpt(text));
   if (colon == std::string_view::npos) throw InputError(refusal);
-  FixedLoss loss{0, trimBlanks(text.substr(colon + 1))};
+  FixedLoss loss{0, {}, trimBlanks(text.substr(colon + 1))};
   // The label stands on a line of every output: one that could break it, or that has no words,
   // is refused as a DB:LABEL that was not given.
   const bool lineBreaking = std::any_of(loss.label.begin(), loss.label.end(), [](char c) {
@@ -220,7 +300,16 @@ FixedLoss parseFixedLoss(std::string_view text) {
   if (loss.label.empty() || lineBreaking) throw InputError(refusal);
   if (const std::optional<std::string> problem = labelProblem(loss.label))
     throw InputError(fmt::format("--loss \"{}\": the label {}", excerpt(text), *problem));
-  loss.db = parseFixedLossDb(text.substr(0, colon), "--loss");
+  const std::string_view db = text.substr(0, colon);
+  if (db.find('@') != std::string_view::npos) {
+    try {
+      loss.points = parseLossPoints(db);
+    } catch (const InputError& error) {
+      throw InputError(fmt::format("--loss \"{}\": {}", excerpt(text), error.what()));
+    }
+  } else {
+    loss.db = parseFixedLossDb(db, "--loss");
+  }
   return loss;
 }
 

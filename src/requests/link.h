@@ -9,6 +9,7 @@
 
 #include "calc/cable_set.h"
 #include "calc/job.h"
+#include "calc/loss_points.h"
 #include "calc/result_row.h"
 #include "requests/after_loss.h"
 #include "requests/inputs.h"
@@ -23,11 +24,17 @@ struct SegmentRequest {
   int connector2 = 1;  // at the end that faces the segment after
 };
 
-// A loss the user names and gives in dB: a splitter, a lightning arrester.
+// A loss the user names and gives in dB: a splitter, a lightning arrester; the same at every
+// frequency, or at points of its own between which it is interpolated.
 struct FixedLoss {
-  float db = 0;
+  float db = 0;                   // when it has no points
+  std::vector<LossPoint> points;  // two or more, in increasing frequency
   std::string label;
 };
+
+// The loss in dB at a frequency: db, or the points interpolated to the hundredth. Refuses a
+// frequency outside the points, naming the loss (who) and the range it has values in.
+float fixedLossAt(const FixedLoss& loss, float mhz, std::string_view who);
 
 // A chain of assemblies at one frequency, joined in order, the fixed losses added to their sum.
 struct LinkRequest {
@@ -73,6 +80,7 @@ struct LinkResult {
   LinkRequest request;
   std::vector<LinkSegment> segments;
   std::vector<LinkJunction> junctions;
+  std::vector<float> lossesDb;  // each fixed loss at the link's frequency, as fixedLossAt gives it
   // The sum of the segments' shown insertion losses and the fixed losses, summed exactly and then
   // rounded half up to hundredths.
   float totalLoss = 0;
@@ -88,6 +96,20 @@ struct LinkResult {
   std::optional<ElectricalLength> electricalLength;
 };
 
+// A link's total at its frequency, as every output gives it: of one link, or of each frequency of
+// a link across frequency.
+struct LinkTotal {
+  float mhz = 0;
+  float totalLoss = 0;
+  float efficiency = 0;
+  float lowestLoss = 0;
+  float highestLoss = 0;
+  std::optional<PowerLevel> powerOut, powerOutLowest, powerOutHighest;
+  std::optional<LoadFigures> load;
+  std::optional<ElectricalLength> electricalLength;
+};
+LinkTotal totalOf(const LinkResult& link);
+
 // Computes the link, or refuses it with InputError: more segments or fixed losses than a link may
 // have, a frequency outside the entry screen's range, a segment the insertion-loss table would
 // refuse or leave without numbers, named by its number, or a loss that reaches
@@ -102,8 +124,15 @@ void checkLinkSize(std::size_t segments, std::size_t losses);
 
 // "CABLE:LENGTH:CONN1,CONN2", the cable by number or name ("1:50ft:N,SMA", "RA20P-50:10m:N,DIN").
 SegmentRequest parseSegment(std::string_view text, const CableSet& cables);
-// "DB:LABEL" ("0.4:lightning arrester", "3.5dB:splitter"): a loss of 0 dB or more and its label.
+// "DB:LABEL" ("0.4:lightning arrester", "3.5dB:splitter"): a loss of 0 dB or more and its label;
+// or "DB@FREQUENCY,DB@FREQUENCY,...:LABEL" ("0.2@100M,0.4@2.4G,0.9@6G:lightning arrester"), a loss
+// at two or more frequencies in increasing order, each in the calculator's range.
 FixedLoss parseFixedLoss(std::string_view text);
+// The points of a loss checked whole: from two to mostLossPoints, each frequency in the
+// calculator's range and above the one before. Refuses with InputError.
+void checkLossPoints(const std::vector<LossPoint>& points);
+// The count alone, checked before a list is read.
+void checkLossPointCount(std::size_t count);
 // Why a fixed loss's label (without the blanks at its ends) cannot stand on a line of every output
 // and in a spreadsheet's cell, or nothing: it is empty, not UTF-8, holds a control or formatting
 // character, has more than longestLabel characters, or would be read as a formula.

@@ -5,10 +5,12 @@
 namespace quillons {
 
 LinkRequest linkFromArguments(const LinkArguments& arguments, const CableSet& cables) {
-  if (arguments.frequency.empty()) throw InputError("link needs --frequency, or a --file");
+  if (arguments.frequency.empty() && !arguments.acrossFrequency)
+    throw InputError("link needs --frequency, or a --file");
   if (arguments.segments.empty()) throw InputError("link needs a --segment for each assembly");
   LinkRequest request;
-  request.frequency = parseFrequency(arguments.frequency);
+  // Across frequency each frequency of the sweep is given to the link in turn.
+  if (!arguments.acrossFrequency) request.frequency = parseFrequency(arguments.frequency);
   for (std::size_t i = 0; i < arguments.segments.size(); ++i) {
     try {
       request.segments.push_back(parseSegment(arguments.segments[i], cables));

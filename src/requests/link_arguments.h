@@ -15,6 +15,7 @@ struct LinkArguments {
   std::vector<std::string> losses;    // each --loss, DB:LABEL
   std::string power;                  // --power, empty for none
   AfterLossArguments afterLoss = {};  // --load-swr, --load-return-loss, --velocity-factor
+  bool acrossFrequency = false;       // --from and --to in place of --frequency
 };
 
 // The link these options give, or InputError in the tool's words: a segment that cannot be read

@@ -23,7 +23,8 @@ class FileRefusal : public InputError {
 
 class LinkReader {
  public:
-  LinkReader(std::string_view source, const CableSet& cables) : source_(source), cables_(cables) {}
+  LinkReader(std::string_view source, const CableSet& cables, bool acrossFrequency)
+      : source_(source), cables_(cables), acrossFrequency_(acrossFrequency) {}
 
   LinkRequest read(std::string_view text) {
     const UserJson json = readUserJson(text);
@@ -33,12 +34,15 @@ class LinkReader {
     onlyFields(
         document, "",
         {"frequency", "segments", "losses", "power", "loadSwr", "loadReturnLoss", "velocityFactor"},
-        {"frequencyMhz", "userCatalogue", "powerIn", "junctions", "total"});
+        {"frequencyMhz", "userCatalogue", "powerIn", "junctions", "total", "rows"});
     LinkRequest request;
-    request.frequency = within("frequency", [&] {
-      return parseFrequency(numberOrText(required(document, "frequency", ""), "frequency"),
-                            "the link");
-    });
+    // Across frequency the sweep's frequencies take the place of the file's, which may be left out.
+    if (!acrossFrequency_ || document.contains("frequency")) {
+      request.frequency = within("frequency", [&] {
+        return parseFrequency(numberOrText(required(document, "frequency", ""), "frequency"),
+                              "the link");
+      });
+    }
     const Json& segments = required(document, "segments", "");
     if (!segments.is_array() || segments.empty())
       refuse("segments", "must be a list of at least one segment");
@@ -66,7 +70,7 @@ class LinkReader {
     request.afterLoss = within("", [&] { return afterLossFromArguments(request.afterLossText); });
     // What the calculator refuses of the link is refused here too, so that every refusal of a
     // file names the file.
-    within("", [&] { computeLink(cables_, request); });
+    if (!acrossFrequency_) within("", [&] { computeLink(cables_, request); });
     return request;
   }
 
@@ -157,29 +161,57 @@ class LinkReader {
 
   FixedLoss loss(const Json& given, const std::string& where) const {
     if (!given.is_object()) refuse(where, "must be {\"db\": ..., \"label\": ...}");
-    onlyFields(given, where, {"db", "label"}, {});
+    onlyFields(given, where, {"db", "label"}, {"dbAtFrequency"});
     const Json& label = required(given, "label", where);
     if (!label.is_string()) refuse(where + " label", "must be a text");
-    const std::string db = numberOrText(required(given, "db", where), where + " db");
-    FixedLoss loss{0, trimBlanks(label.get<std::string>())};
-    try {
-      loss.db = parseFixedLossDb(db, "db");
-    } catch (const InputError&) {
-      refuse(where, "db must be a loss of 0 dB or more, and label its name");
+    FixedLoss loss{0, {}, trimBlanks(label.get<std::string>())};
+    const Json& db = required(given, "db", where);
+    if (db.is_array()) {
+      loss.points = lossPoints(db, where + " db");
+    } else {
+      try {
+        loss.db = parseFixedLossDb(numberOrText(db, where + " db"), "db");
+      } catch (const InputError&) {
+        refuse(where, "db must be a loss of 0 dB or more, and label its name");
+      }
     }
     if (const std::optional<std::string> problem = labelProblem(loss.label))
       refuse(where + " label", *problem);
     return loss;
   }
 
+  // [{"mhz": 100, "db": 0.2}, {"mhz": 2400, "db": 0.4}, ...]: a loss that changes with frequency.
+  std::vector<LossPoint> lossPoints(const Json& given, const std::string& where) const {
+    within(where, [&] { checkLossPointCount(given.size()); });
+    std::vector<LossPoint> points;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+      const std::string point = fmt::format("{} point {}", where, i + 1);
+      const Json& item = given[i];
+      if (!item.is_object()) refuse(point, "must be {\"mhz\": ..., \"db\": ...}");
+      onlyFields(item, point, {"mhz", "db"}, {});
+      const float mhz = within(point, [&] {
+        return parseFrequency(numberOrText(required(item, "mhz", point), point + " mhz"), "mhz")
+            .mhz;
+      });
+      const float db = within(point, [&] {
+        return parseFixedLossDb(numberOrText(required(item, "db", point), point + " db"), "db");
+      });
+      points.push_back({mhz, db});
+    }
+    within(where, [&] { checkLossPoints(points); });
+    return points;
+  }
+
   std::string source_;
   const CableSet& cables_;
+  bool acrossFrequency_;
 };
 
 }  // namespace
 
-LinkRequest readLinkFile(std::string_view text, std::string_view source, const CableSet& cables) {
-  return LinkReader(source, cables).read(text);
+LinkRequest readLinkFile(std::string_view text, std::string_view source, const CableSet& cables,
+                         bool acrossFrequency) {
+  return LinkReader(source, cables, acrossFrequency).read(text);
 }
 
 }  // namespace quillons

@@ -106,8 +106,8 @@ void writeText(std::ostream& out, const LinkResult& link, const CableSet& cables
         hundredthsText(segment.row.attenuationPer100), hundredthsText(segment.row.totalAttenuation),
         hundredthsText(segment.row.insertionLoss), hundredthsText(segment.row.efficiency));
   }
-  for (const FixedLoss& loss : request.losses)
-    out << fmt::format("     {:<59}{:>8}\n", loss.label, lossText(loss.db));
+  for (std::size_t i = 0; i < request.losses.size(); ++i)
+    out << fmt::format("     {:<59}{:>8}\n", request.losses[i].label, lossText(link.lossesDb[i]));
   out << ' ' << std::string(79, '-') << '\n';
   out << fmt::format("     {:<59}{:>8} dB\n", "TOTAL INSERTION LOSS",
                      hundredthsText(link.totalLoss));
@@ -241,7 +241,7 @@ void writeCsv(std::ostream& out, const LinkResult& link, const CableSet& cables)
     const FixedLoss& loss = link.request.losses[i];
     line("loss", i + 1)
         .set("name", csvField(loss.label))
-        .set("insertionLoss", csvNumber(loss.db))
+        .set("insertionLoss", csvNumber(link.lossesDb[i]))
         .writeTo(out);
   }
   for (const LinkJunction& junction : link.junctions) {
@@ -257,26 +257,7 @@ void writeCsv(std::ostream& out, const LinkResult& link, const CableSet& cables)
         .writeTo(out);
   }
   CsvLine total = line("total", 0);
-  total.set("insertionLoss", hundredthsText(link.totalLoss))
-      .set("efficiency", hundredthsText(link.efficiency))
-      .set("lowestLoss", hundredthsText(link.lowestLoss))
-      .set("highestLoss", hundredthsText(link.highestLoss));
-  if (link.powerOut) {
-    total.set("powerOutWatts", fmt::format("{:.4f}", link.powerOut->watts))
-        .set("powerOutDbm", fmt::format("{:.2f}", link.powerOut->dbm))
-        .set("powerOutWattsLowest", fmt::format("{:.4f}", link.powerOutLowest->watts))
-        .set("powerOutWattsHighest", fmt::format("{:.4f}", link.powerOutHighest->watts));
-  }
-  if (link.load) {
-    CsvValues values;
-    addLoadCsv(values, *link.load);
-    total.setAll(values);
-  }
-  if (const auto& electrical = link.electricalLength) {
-    total.set("delayNs", fmt::format("{:.2f}", electrical->delayNs))
-        .set("electricalLengthDegrees", fmt::format("{:.2f}", electrical->degrees))
-        .set("electricalLengthWavelengths", fmt::format("{:.2f}", electrical->wavelengths));
-  }
+  for (const auto& [column, value] : totalCsvFields(totalOf(link))) total.set(column, value);
   total.writeTo(out);
 }
 
@@ -309,8 +290,20 @@ void writeJson(std::ostream& out, const LinkResult& link, const CableSet& cables
   }
   document["segments"] = std::move(segments);
   Json losses = Json::array();
-  for (const FixedLoss& loss : request.losses)
-    losses.push_back({{"db", jsonFloat(loss.db)}, {"label", loss.label}});
+  for (std::size_t i = 0; i < request.losses.size(); ++i) {
+    const FixedLoss& loss = request.losses[i];
+    if (loss.points.empty()) {
+      losses.push_back({{"db", jsonFloat(loss.db)}, {"label", loss.label}});
+      continue;
+    }
+    // The points as a link file gives them, and beside them the loss at the link's frequency.
+    Json points = Json::array();
+    for (const LossPoint& point : loss.points)
+      points.push_back({{"mhz", jsonFloat(point.mhz)}, {"db", jsonFloat(point.db)}});
+    losses.push_back({{"db", std::move(points)},
+                      {"label", loss.label},
+                      {"dbAtFrequency", hundredths(link.lossesDb[i])}});
+  }
   document["losses"] = std::move(losses);
   if (request.powerWatts) {
     document["power"] = request.powerText;
@@ -331,27 +324,59 @@ void writeJson(std::ostream& out, const LinkResult& link, const CableSet& cables
          {"moreDb", rounded(junction.moreDb, 2)}});
   }
   document["junctions"] = std::move(junctions);
-  Json total = {{"insertionLoss", hundredths(link.totalLoss)},
-                {"efficiency", hundredths(link.efficiency)},
-                {"lowestLoss", hundredths(link.lowestLoss)},
-                {"highestLoss", hundredths(link.highestLoss)}};
-  if (link.powerOut) {
-    total["powerOutWatts"] = rounded(link.powerOut->watts, 4);
-    total["powerOutDbm"] = rounded(link.powerOut->dbm, 2);
-    total["powerOutWattsLowest"] = rounded(link.powerOutLowest->watts, 4);
-    total["powerOutWattsHighest"] = rounded(link.powerOutHighest->watts, 4);
-  }
-  if (link.load) addLoadJson(total, *link.load);
-  if (const auto& electrical = link.electricalLength) {
-    total["delayNs"] = electrical->delayNs;
-    total["electricalLengthDegrees"] = electrical->degrees;
-    total["electricalLengthWavelengths"] = electrical->wavelengths;
-  }
+  Json total = totalJson(totalOf(link));
   document["total"] = std::move(total);
   out << document.dump(2) << '\n';
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, std::string>> totalCsvFields(const LinkTotal& total) {
+  std::vector<std::pair<std::string, std::string>> fields = {
+      {"insertionLoss", hundredthsText(total.totalLoss)},
+      {"efficiency", hundredthsText(total.efficiency)},
+      {"lowestLoss", hundredthsText(total.lowestLoss)},
+      {"highestLoss", hundredthsText(total.highestLoss)}};
+  if (total.powerOut) {
+    fields.insert(fields.end(),
+                  {{"powerOutWatts", fmt::format("{:.4f}", total.powerOut->watts)},
+                   {"powerOutDbm", fmt::format("{:.2f}", total.powerOut->dbm)},
+                   {"powerOutWattsLowest", fmt::format("{:.4f}", total.powerOutLowest->watts)},
+                   {"powerOutWattsHighest", fmt::format("{:.4f}", total.powerOutHighest->watts)}});
+  }
+  if (total.load) {
+    CsvValues values;
+    addLoadCsv(values, *total.load);
+    for (auto& [column, value] : values) fields.emplace_back(column, std::move(value));
+  }
+  if (const auto& electrical = total.electricalLength) {
+    fields.insert(fields.end(),
+                  {{"delayNs", fmt::format("{:.2f}", electrical->delayNs)},
+                   {"electricalLengthDegrees", fmt::format("{:.2f}", electrical->degrees)},
+                   {"electricalLengthWavelengths", fmt::format("{:.2f}", electrical->wavelengths)}});
+  }
+  return fields;
+}
+
+nlohmann::ordered_json totalJson(const LinkTotal& total) {
+  Json json = {{"insertionLoss", hundredths(total.totalLoss)},
+               {"efficiency", hundredths(total.efficiency)},
+               {"lowestLoss", hundredths(total.lowestLoss)},
+               {"highestLoss", hundredths(total.highestLoss)}};
+  if (total.powerOut) {
+    json["powerOutWatts"] = rounded(total.powerOut->watts, 4);
+    json["powerOutDbm"] = rounded(total.powerOut->dbm, 2);
+    json["powerOutWattsLowest"] = rounded(total.powerOutLowest->watts, 4);
+    json["powerOutWattsHighest"] = rounded(total.powerOutHighest->watts, 4);
+  }
+  if (total.load) addLoadJson(json, *total.load);
+  if (const auto& electrical = total.electricalLength) {
+    json["delayNs"] = electrical->delayNs;
+    json["electricalLengthDegrees"] = electrical->degrees;
+    json["electricalLengthWavelengths"] = electrical->wavelengths;
+  }
+  return json;
+}
 
 void writeLink(std::ostream& out, const LinkResult& link, const CableSet& cables, Format format) {
   switch (format) {
@@ -362,6 +387,7 @@ void writeLink(std::ostream& out, const LinkResult& link, const CableSet& cables
     case Format::Json:
     case Format::Ndjson:      // not offered to a link
     case Format::Correction:  // not offered to a link
+    case Format::Touchstone:  // not offered to a link
       return writeJson(out, link, cables);
   }
 }

@@ -18,31 +18,40 @@
 namespace quillons {
 namespace {
 
-// A correction table has a loss at every point. The top frequency is the first to lose it: a
-// cable's values end at its maximum frequency, and a connector without a VSWR in some band is
-// missing from that band on.
+bool takesOneCable(Format format) {
+  return format == Format::Correction || format == Format::Touchstone;
+}
+
+std::string_view formatOption(Format format) {
+  return format == Format::Touchstone ? "--format touchstone" : "--format correction";
+}
+
+// A correction table, and a Touchstone file, has a loss at every point. The top frequency is the
+// first to lose it: a cable's values end at its maximum frequency, and a connector without a VSWR
+// in some band is missing from that band on.
 void checkCorrectionTable(const CableSet& cables, const JobSpec& job, const Selection& selection,
-                          const FrequencyList& frequencies) {
+                          const FrequencyList& frequencies, Format format) {
+  const std::string_view option = formatOption(format);
   if (selection.cables.size() != 1)
-    throw InputError("--format correction takes exactly one --cable");
+    throw InputError(fmt::format("{} takes exactly one --cable", option));
   const int cable = selection.cables.front();
   RowCalculator calculator(cables, job, selection.mode);
   calculator.setFrequency(frequencies.back());
   const ResultRow row = calculator.row(cable);
   if (row.status == RowStatus::FrequencyTooHigh) {
-    throw InputError(fmt::format(
-        "--format correction: cable {} ({}) has no loss above its maximum frequency, {} MHz", cable,
-        row.name, cables.maxFrequency(cable)));
+    throw InputError(
+        fmt::format("{}: cable {} ({}) has no loss above its maximum frequency, {} MHz", option,
+                    cable, row.name, cables.maxFrequency(cable)));
   }
   if (row.status == RowStatus::ConnectorNotAvailable) {
     JobSpec atTop = job;
     atTop.frequencyMhz = frequencies.back();
-    throw InputError("--format correction: " +
+    throw InputError(std::string(option) + ": " +
                      unavailableConnectorsText(cables, atTop, row,
                                                fmt::format("cable {} ({})", cable, row.name)));
   }
   if (row.status == RowStatus::NoConnectorData) {
-    throw InputError(fmt::format("--format correction: {} on cable {} ({}) at {} MHz",
+    throw InputError(fmt::format("{}: {} on cable {} ({}) at {} MHz", option,
                                  trimBlanks(row.message), cable, row.name, frequencies.back()));
   }
 }
@@ -92,14 +101,17 @@ std::vector<int> selectedCables(const Selection& selection, const CableSet& cabl
 
 void selectCorrectionCable(Selection& selection, const std::vector<std::string>& cableOptions,
                            Format format, const CableSet& cables) {
-  if (format != Format::Correction) {
+  if (!takesOneCable(format)) {
     if (!cableOptions.empty())
-      throw InputError("--cable is for --format correction; --cables selects a sweep's cables");
+      throw InputError(
+          "--cable is for --format correction and touchstone; --cables selects a sweep's cables");
     return;
   }
+  const std::string_view option = formatOption(format);
   if (!selection.cables.empty())
-    throw InputError("--format correction takes exactly one --cable, not --cables");
-  if (cableOptions.size() != 1) throw InputError("--format correction takes exactly one --cable");
+    throw InputError(fmt::format("{} takes exactly one --cable, not --cables", option));
+  if (cableOptions.size() != 1)
+    throw InputError(fmt::format("{} takes exactly one --cable", option));
   selection.cables = parseCableList(cableOptions.front(), cables);
 }
 
@@ -118,7 +130,7 @@ SweepPlan planSweep(const CableSet& set, const Selection& selection,
   }
   JobSpec job = checkedJob(catalogue, Frequency{frequencies.front(), "", FrequencyUnit::MHz},
                            selection.length, selection.connectors);
-  if (format == Format::Correction) checkCorrectionTable(set, job, selection, frequencies);
+  if (takesOneCable(format)) checkCorrectionTable(set, job, selection, frequencies, format);
   return {std::move(cables), std::move(job)};
 }
 

@@ -251,30 +251,6 @@ class NdjsonRows {
   std::string frequency_;
 };
 
-// The frequency in whole hertz, from the shortest decimal of its megahertz (the number the CSV
-// shows) moved six places and rounded half up, so that 1234.5677 MHz is 1234567700 Hz and not
-// the 1234567749 of the float's binary value.
-unsigned long long wholeHertz(float mhz) {
-  char text[64];
-  const char* end = std::to_chars(text, text + sizeof text, mhz, std::chars_format::fixed).ptr;
-  unsigned long long hertz = 0;
-  int decimals = -1;  // digits after the point taken so far; -1 before the point
-  bool up = false;
-  for (const char* c = text; c != end; ++c) {
-    if (*c == '.') {
-      decimals = 0;
-    } else if (decimals < 6) {
-      hertz = hertz * 10 + static_cast<unsigned long long>(*c - '0');
-      if (decimals >= 0) ++decimals;
-    } else {
-      if (decimals == 6) up = *c >= '5';
-      ++decimals;
-    }
-  }
-  for (int place = std::max(decimals, 0); place < 6; ++place) hertz *= 10;
-  return up ? hertz + 1 : hertz;
-}
-
 // An instrument's amplitude-correction table: frequency in hertz and loss in dB, one point a
 // line, no heading; the loss is the insertion loss, or the total attenuation without connectors.
 class CorrectionRows {
@@ -353,6 +329,27 @@ class SweepWorker : public ChunkWorker {
 
 }  // namespace
 
+unsigned long long wholeHertz(float mhz) {
+  char text[64];
+  const char* end = std::to_chars(text, text + sizeof text, mhz, std::chars_format::fixed).ptr;
+  unsigned long long hertz = 0;
+  int decimals = -1;  // digits after the point taken so far; -1 before the point
+  bool up = false;
+  for (const char* c = text; c != end; ++c) {
+    if (*c == '.') {
+      decimals = 0;
+    } else if (decimals < 6) {
+      hertz = hertz * 10 + static_cast<unsigned long long>(*c - '0');
+      if (decimals >= 0) ++decimals;
+    } else {
+      if (decimals == 6) up = *c >= '5';
+      ++decimals;
+    }
+  }
+  for (int place = std::max(decimals, 0); place < 6; ++place) hertz *= 10;
+  return up ? hertz + 1 : hertz;
+}
+
 std::size_t frequenciesPerChunk(std::size_t cables, Format format) {
   // Some bytes a row, rounded up: a CSV line of a built-in cable is about 50.
   const std::size_t rowBytes = format == Format::Json         ? 256
@@ -372,7 +369,8 @@ std::unique_ptr<ChunkWorker> newSweepWorker(const SweepJob& sweep, Format format
     case Format::Correction:
       return std::make_unique<SweepWorker<CorrectionRows>>(sweep);
     case Format::Csv:
-    case Format::Text:  // not offered to a sweep
+    case Format::Text:        // not offered to a sweep
+    case Format::Touchstone:  // written by writeTouchstone, one line a frequency
       break;
   }
   return std::make_unique<SweepWorker<CsvRows>>(sweep);

@@ -256,6 +256,7 @@ void writeTable(std::ostream& out, const ResultTable& table, const CableSet& cab
     case Format::Json:
     case Format::Ndjson:      // offered to sweeps only
     case Format::Correction:  // offered to sweeps only
+    case Format::Touchstone:  // offered to sweeps only
       return writeJson(out, table, cables);
   }
 }

@@ -16,8 +16,8 @@
 
 namespace quillons {
 
-// NDJSON and correction tables: sweeps only.
-enum class Format { Text, Csv, Json, Ndjson, Correction };
+// NDJSON, correction tables and Touchstone files: sweeps only.
+enum class Format { Text, Csv, Json, Ndjson, Correction, Touchstone };
 
 // What a row with values adds after its loss: nothing that was not asked for, and nothing at all
 // for a row without values.
