@@ -136,6 +136,11 @@ std::string linkSizeRefusal(double segments, double losses) {
   return "";
 }
 
+// Why the tool would refuse this value of a field, as a kind; empty when it takes it.
+std::string valueRefusal(std::string field, std::string text) {
+  return valueRefusalKind(field, text);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quillons) {
@@ -156,6 +161,7 @@ EMSCRIPTEN_BINDINGS(quillons) {
   emscripten::function("rules", &pageRulesJson);
   emscripten::function("fileRefusal", &fileRefusal);
   emscripten::function("linkSizeRefusal", &linkSizeRefusal);
+  emscripten::function("valueRefusal", &valueRefusal);
 }
 
 }  // namespace quillons

@@ -4,8 +4,9 @@ import { forgetChartColours, pointerFrequency, renderChart, renderPointer, resiz
 import { call, startCore } from './core.js';
 import { $ } from './dom.js';
 import { loadFromAddress, recordHistory } from './address.js';
+import { watchField } from './field_refusals.js';
 import { currentInput, fillConnectors, showMode, showRefusals, showUnits } from './job_fields.js';
-import { computeLinkView, refreshLinkChoices, renderLinkForm, startLinkView } from './link_view.js';
+import { computeLinkView, fillLinkPrintLine, refreshLinkChoices, renderLinkForm, startLinkView } from './link_view.js';
 import { wireOwnCables } from './own_cables.js';
 import { renderTable, showPick } from './results_table.js';
 import { defaultPicks } from './settings.js';
@@ -29,7 +30,8 @@ function update(how = 'none') {
   if (accepted) recordHistory(input, how);
   fillConnectors(view.connectors);
   if (accepted) state.accepted = { input, view };
-  showRefusals(view.refusals);
+  state.lastView = view;
+  showRefusals(view);
   $('stale').hidden = accepted || !state.accepted;
   renderTable();
   renderChart();
@@ -47,6 +49,8 @@ function onTyping(event) {
 
 function wire() {
   const form = $('job');
+  watchField(form, () => { if (state.lastView) showRefusals(state.lastView); });
+  watchField($('budget-field'), () => renderBudget(true));
   form.addEventListener('submit', (event) => event.preventDefault());
   for (const id of ['frequency', 'length']) {
     $(id).addEventListener('input', onTyping);
@@ -119,7 +123,7 @@ function wire() {
   $('print-report').addEventListener('click', () => window.print());
   $('download-report').addEventListener('click', () => download(`${fileStem()}-report.txt`, reportBytes(), 'text/plain'));
   $('report-view').addEventListener('keydown', (event) => { if (event.key === 'Escape') closeReport(); });
-  window.addEventListener('beforeprint', fillReport);
+  window.addEventListener('beforeprint', () => { fillReport(); fillLinkPrintLine(); });
   const followAddress = () => {
     if (viewOfAddress(window.location.hash) !== 'calculator') return;
     state.typingIn = null;
@@ -138,11 +142,6 @@ function wire() {
   }
 }
 
-// The classic view needs nothing of the calculator's module, so it starts at once.
-showView();
-window.addEventListener('hashchange', showView);
-window.addEventListener('popstate', showView);
-
 // Everything that lists cables, after the user's catalogue changed.
 function redrawCables() {
   update('none');
@@ -151,15 +150,35 @@ function redrawCables() {
   computeLinkView('none');
 }
 
-startCore().then(() => {
-  state.picks = defaultPicks(state.rules.groups);
-  loadFromAddress();
-  wire();
-  wireOwnCables(redrawCables);
-  update('none');
-  startLinkView();
-  performance.mark('quillons-first-table');
-  document.documentElement.dataset.ready = 'true';
-}, (error) => {
-  $('job-line').textContent = texts.calculatorFailed(error);
-});
+// A browser without WebAssembly can compute nothing: it is told so in one sentence, and no
+// control is left to pretend that it works.
+function refuseToStart(message) {
+  const refusal = $('page-refusal');
+  refusal.textContent = message;
+  refusal.hidden = false;
+  for (const control of document.querySelectorAll('#app :is(input, select, button)')) control.disabled = true;
+  for (const id of ['calculator-link', 'link-link', 'classic-link']) $(id).removeAttribute('href');
+  document.documentElement.dataset.ready = 'refused';
+}
+
+if (typeof WebAssembly !== 'object' || typeof globalThis.createQuillons !== 'function') {
+  refuseToStart(texts.noWebAssembly);
+} else {
+  // The classic view needs nothing of the calculator's module, so it starts at once.
+  showView();
+  window.addEventListener('hashchange', showView);
+  window.addEventListener('popstate', showView);
+
+  startCore().then(() => {
+    state.picks = defaultPicks(state.rules.groups);
+    loadFromAddress();
+    wire();
+    wireOwnCables(redrawCables);
+    update('none');
+    startLinkView();
+    performance.mark('quillons-first-table');
+    document.documentElement.dataset.ready = 'true';
+  }, (error) => {
+    refuseToStart(texts.calculatorFailed(error));
+  });
+}
