@@ -16,6 +16,7 @@ export function markUntouched(id) {
 function settle(field, redraw) {
   clearTimeout(timers.get(field.id));
   timers.delete(field.id);
+  field.dataset.settled = 'true';  // for the tests: the pause has passed
   if (!unsettled.delete(field.id)) return;
   redraw();
 }
@@ -26,6 +27,7 @@ export function watchField(root, redraw) {
     const field = event.target;
     if (field.tagName !== 'INPUT' || field.type !== 'text') return;
     unsettled.add(field.id);
+    field.dataset.settled = 'false';
     clearTimeout(timers.get(field.id));
     timers.set(field.id, setTimeout(() => settle(field, redraw), PAUSE_MS));
   });

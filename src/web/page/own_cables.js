@@ -144,10 +144,13 @@ export function wireOwnCables(redraw) {
   });
   $('download-starting-file').addEventListener('click', () => download(STARTING_FILE_NAME, STARTING_CATALOGUE, 'application/json'));
   showFileInUse();
-  const kept = remembered();
-  if (kept && typeof kept.name === 'string' && typeof kept.text === 'string') {
-    $('catalogue-remember').checked = true;
-    useText({ name: kept.name, size: kept.text.length }, kept.text, redraw);
-  }
   showRemembered();
+}
+
+// The catalogue kept by "Remember in this browser", once every view can draw it.
+export function restoreOwnCables(redraw) {
+  const kept = remembered();
+  if (!kept || typeof kept.name !== 'string' || typeof kept.text !== 'string') return;
+  $('catalogue-remember').checked = true;
+  useText({ name: kept.name, size: kept.text.length }, kept.text, redraw);
 }

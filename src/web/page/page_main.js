@@ -7,7 +7,7 @@ import { loadFromAddress, recordHistory } from './address.js';
 import { watchField } from './field_refusals.js';
 import { currentInput, fillConnectors, showMode, showRefusals, showUnits } from './job_fields.js';
 import { computeLinkView, fillLinkPrintLine, refreshLinkChoices, renderLinkForm, startLinkView } from './link_view.js';
-import { wireOwnCables } from './own_cables.js';
+import { restoreOwnCables, wireOwnCables } from './own_cables.js';
 import { renderTable, showPick } from './results_table.js';
 import { defaultPicks } from './settings.js';
 import { state } from './state.js';
@@ -176,6 +176,7 @@ if (typeof WebAssembly !== 'object' || typeof globalThis.createQuillons !== 'fun
     wireOwnCables(redrawCables);
     update('none');
     startLinkView();
+    restoreOwnCables(redrawCables);
     performance.mark('quillons-first-table');
     document.documentElement.dataset.ready = 'true';
   }, (error) => {
