@@ -54,6 +54,11 @@ std::string download(std::string mode, std::string frequency, std::string length
   return tableDownload(cableSet(), pageInput(mode, frequency, length, c1, c2), formatOf(format));
 }
 
+std::string powerOut(std::string mode, std::string frequency, std::string length, int c1, int c2,
+                     std::string power) {
+  return powerOutJson(cableSet(), pageInput(mode, frequency, length, c1, c2), power);
+}
+
 // Dated by the browser's clock in its own time zone, as the terminal program dates a report.
 std::string report(std::string mode, std::string frequency, std::string length, int c1, int c2) {
   return reportBytes(builtInCatalogue(), pageInput(mode, frequency, length, c1, c2), currentDate());
@@ -147,6 +152,7 @@ EMSCRIPTEN_BINDINGS(quillons) {
   emscripten::function("table", &table);
   emscripten::function("download", &download);
   emscripten::function("report", &report);
+  emscripten::function("powerOut", &powerOut);
   emscripten::function("chart", &chart);
   emscripten::function("lossesAt", &lossesAt);
   emscripten::function("budget", &budget);

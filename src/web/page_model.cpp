@@ -267,6 +267,30 @@ std::string tableDownload(const CableSet& cables, const PageInput& input, Format
   return out.str();
 }
 
+std::string powerOutJson(const CableSet& cables, const PageInput& input, std::string_view power) {
+  double watts = 0;
+  try {
+    watts = parsePowerWatts(power);
+  } catch (const InputError& error) {
+    return Json{{"reason", refusalKind(error)}}.dump();
+  }
+  const PageJob read = readPageJob(cables.catalogue(), input);
+  Json rows = Json::array();
+  if (read.job) {
+    // The tool's own table with the power, so that every digit is the tool's.
+    std::ostringstream out;
+    writeTable(out, computeTable(cables, *read.job, input.mode, watts), cables, Format::Json);
+    const Json table = Json::parse(out.str());
+    for (const auto& row : table["rows"]) {
+      if (!row.contains("powerOutWatts")) continue;
+      rows.push_back({{"cable", row["cable"]},
+                      {"watts", fmt::format("{:.4f}", row["powerOutWatts"].get<double>())},
+                      {"dbm", fmt::format("{:.2f}", row["powerOutDbm"].get<double>())}});
+    }
+  }
+  return Json{{"rows", std::move(rows)}}.dump();
+}
+
 std::string reportBytes(const Catalogue& catalogue, const PageInput& input,
                         const std::string& date) {
   const PageJob read = readPageJob(catalogue, input);

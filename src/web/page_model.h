@@ -71,6 +71,12 @@ std::string tableJson(const CableSet& cables, const PageInput& input);
 // with a refused field.
 std::string tableDownload(const CableSet& cables, const PageInput& input, Format format);
 
+// What leaves each assembly of an accepted job for a power fed in, as `quillons ... --power`
+// writes it in its text table: {"rows": [{"cable", "watts", "dbm"}]} with the watts to four decimals
+// and the dBm to two, a row for each cable with values; {"reason": kind} for a power refused (see
+// valueRefusalKind); {"rows": []} for a job with a refused field.
+std::string powerOutJson(const CableSet& cables, const PageInput& input, std::string_view power);
+
 // The printed report of the job, every byte as the printer port receives it from the first report
 // of a run; empty for a job with a refused field. The report is the interactive program's, of the
 // built-in cables alone.

@@ -426,6 +426,29 @@ TEST(PageRefusalKinds, ComeWithTheJobsRefusals) {
   EXPECT_EQ(budget["reasons"]["budget"], "unreadable");
 }
 
+TEST(PagePowerOut, IsTheToolsPowerOutDigitForDigit) {
+  const CableSet cables(builtInCatalogue());
+  const Json page = Json::parse(powerOutJson(cables, {il, "2400", "50", 1, 1}, "100W"));
+  const Json tool = Json::parse(
+      toolText({"insertion-loss", "--frequency", "2400", "--length", "50", "--connectors", "1,1",
+                "--power", "100W", "--format", "json"}));
+  // One row for each cable with values, the tool's numbers at its text table's decimals.
+  std::size_t shown = 0;
+  for (const Json& row : tool["rows"]) {
+    if (!row.contains("powerOutWatts")) continue;
+    ASSERT_LT(shown, page["rows"].size());
+    const Json& mine = page["rows"][shown++];
+    EXPECT_EQ(mine["cable"], row["cable"]);
+    EXPECT_EQ(mine["watts"], fmt::format("{:.4f}", row["powerOutWatts"].get<double>()));
+    EXPECT_EQ(mine["dbm"], fmt::format("{:.2f}", row["powerOutDbm"].get<double>()));
+  }
+  EXPECT_EQ(shown, page["rows"].size());
+  EXPECT_EQ(page["rows"][0], Json::parse(R"({"cable": 1, "watts": "32.2107", "dbm": "45.08"})"));
+  EXPECT_EQ(Json::parse(powerOutJson(cables, {il, "2400", "50", 1, 1}, "lots")),
+            Json::parse(R"({"reason": "unreadable"})"));
+  EXPECT_EQ(Json::parse(powerOutJson(cables, {il, "abc", "50", 1, 1}, "1W"))["rows"], Json::array());
+}
+
 // The fields a link file gives the page, joined again as the tool's options.
 LinkArguments argumentsOf(const Json& fields) {
   LinkArguments arguments{fields["frequency"], {}, {}, fields["power"]};

@@ -34,7 +34,7 @@ for (const [job, args] of [
   test(`the CSV and JSON of ${job.mode} at ${job.frequency} are the tool's bytes`, async () => {
     await enterJob(job);
     for (const format of ['csv', 'json']) {
-      const file = await downloadBytes(page, () => page.getByRole('button', { name: format.toUpperCase(), exact: true }).first().click());
+      const file = await downloadBytes(page, () => page.getByRole('button', { name: `${format.toUpperCase()} of the table`, exact: true }).click());
       assert.ok(file.name.endsWith(`.${format}`), file.name);
       assert.ok(tool(...args, '--format', format).equals(file.bytes), `${format} differs from the tool's`);
     }

@@ -95,10 +95,10 @@ test('a three-segment link shows every number of the tool\'s link', async () => 
 test('the link\'s CSV and JSON are the tool\'s bytes, and the JSON opens again as the same link', async () => {
   await typeFeedLine();
   await waitForTotal(toolJson('link', ...feedLine).total.insertionLoss);
-  const csv = await downloadBytes(page, () => view().getByRole('button', { name: 'CSV', exact: true }).click());
+  const csv = await downloadBytes(page, () => view().getByRole('button', { name: 'CSV of the link', exact: true }).click());
   assert.ok(csv.name.endsWith('.csv'), csv.name);
   assert.ok(tool('link', ...feedLine, '--format', 'csv').equals(csv.bytes), 'the link CSV differs from the tool\'s');
-  const json = await downloadBytes(page, () => view().getByRole('button', { name: 'JSON', exact: true }).click());
+  const json = await downloadBytes(page, () => view().getByRole('button', { name: 'JSON of the link', exact: true }).click());
   assert.ok(tool('link', ...feedLine, '--format', 'json').equals(json.bytes), 'the link JSON differs from the tool\'s');
 
   // Another link on show, then the downloaded file opened through the file input.
@@ -112,7 +112,7 @@ test('the link\'s CSV and JSON are the tool\'s bytes, and the JSON opens again a
   assert.equal(await page.locator('#loss-1-label').inputValue(), 'lightning arrester');
   assert.equal(await page.locator('#link-power').inputValue(), '50dBm');
   await waitForTotal(toolJson('link', ...feedLine).total.insertionLoss);
-  const again = await downloadBytes(page, () => view().getByRole('button', { name: 'JSON', exact: true }).click());
+  const again = await downloadBytes(page, () => view().getByRole('button', { name: 'JSON of the link', exact: true }).click());
   assert.ok(again.bytes.equals(json.bytes), 'the link read back is not the link written');
 });
 
@@ -162,7 +162,7 @@ test('a new fixed loss says nothing until it is edited and left', async () => {
   await waitForTotal(toolJson('link', '--frequency', '900', '--segment', 'SQ10P-50:3ft:1,1').total.insertionLoss);
   await view().getByRole('button', { name: 'Add a fixed loss' }).click();
   await page.locator('#loss-1-db').waitFor();
-  const messages = () => page.locator('#link-view .refusal').evaluateAll((items) => items.map((item) => item.textContent).filter(Boolean));
+  const messages = () => page.locator('#link-segments .refusal, #link-losses .refusal, #link-refusal').evaluateAll((items) => items.map((item) => item.textContent).filter(Boolean));
   assert.deepEqual(await messages(), []);
   await typeInto(page, 'Loss 1 Loss dB', '0.4');
   await page.locator('#loss-1-db[data-settled="true"]').waitFor();

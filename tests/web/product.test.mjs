@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { STARTING_CATALOGUE } from '../../src/web/page/settings.js';
-import { assertNoNetwork, downloadBytes, launchBrowser, openPage, toolIn } from './support.mjs';
+import { assertNoNetwork, downloadBytes, launchBrowser, openPage, tableRows, tool, toolIn, toolJson, typeInto } from './support.mjs';
 
 for (const scheme of ['light', 'dark']) {
   test(`the typical job's whole table is in the first screen of a desktop, its first row on a phone (${scheme})`, async () => {
@@ -139,5 +139,47 @@ test('without JavaScript the page says so', async () => {
   const page = await openPage(browser, '', null);
   const message = page.locator('noscript .page-refusal, .page-refusal').filter({ hasText: 'needs JavaScript' });
   assert.equal(await message.isVisible(), true);
+  await browser.close();
+});
+
+test('a power in gives each cable\'s power out, digit for digit the tool\'s --power', async () => {
+  const browser = await launchBrowser();
+  const page = await openPage(browser, '#mode=insertion-loss&frequency=2400&length=50&connectors=1,1');
+  await typeInto(page, 'Power in (W or dBm)', '100W');
+  await page.locator('#results thead th', { hasText: 'Power out dBm' }).waitFor();
+  const json = toolJson('insertion-loss', '--frequency', '2400', '--length', '50', '--connectors', '1,1', '--power', '100W');
+  const shown = await tableRows(page);
+  json.rows.forEach((row, i) => {
+    if (row.status !== 'ok') return;
+    assert.deepEqual(shown[i].cells.slice(-2), [row.powerOutWatts.toFixed(4), row.powerOutDbm.toFixed(2)], row.name);
+  });
+  const text = tool('insertion-loss', '--frequency', '2400', '--length', '50', '--connectors', '1,1', '--power', '100W').toString('utf8');
+  assert.ok(text.includes(`${json.rows[0].powerOutWatts.toFixed(4)} W`), 'the tool\'s text has other digits');
+
+  await typeInto(page, 'Power in (W or dBm)', 'lots');
+  await page.locator('#power').blur();
+  await page.locator('#power-refusal').filter({ hasText: 'Write the power in as 100 W, 500 mW, 1.5 kW or 50 dBm.' }).waitFor();
+  await typeInto(page, 'Power in (W or dBm)', '');
+  await page.locator('#results thead th', { hasText: 'Power out dBm' }).waitFor({ state: 'detached' });
+  await browser.close();
+});
+
+test('a screen reader hears the table\'s job, the cables\' names, the sort and each view\'s title', async () => {
+  const browser = await launchBrowser();
+  const page = await openPage(browser, '#mode=insertion-loss&frequency=2400&length=50&connectors=1,1');
+  const table = page.getByRole('table', { name: /^Insertion loss of every cable: FREQUENCY: 2400 MHz · CABLE LENGTH: 50 Ft/ });
+  assert.equal(await table.count(), 1);
+  assert.equal(await page.locator('#results').getByRole('rowheader', { name: 'SQ10P-50', exact: true }).count(), 1);
+  assert.equal(await page.getByRole('checkbox', { name: 'Show SQ10P-50 in the chart', exact: true }).count(), 1);
+  await page.locator('#results thead button').nth(3).click();
+  await page.locator('#results thead th[aria-sort="ascending"]').waitFor();
+  assert.match(await page.title(), /^QUILLONS — Calculator: 2400 MHz, 50 Ft$/);
+  await page.locator('#link-link').click();
+  await page.waitForFunction(() => document.title.startsWith('QUILLONS — Link: '));
+  await page.locator('#classic-link').click();
+  await page.waitForFunction(() => document.title === 'QUILLONS — Classic');
+  for (const name of ['CSV of the table', 'JSON of the table', 'CSV of the budget', 'CSV of the link', 'JSON of the link']) {
+    assert.equal(await page.getByRole('button', { name, exact: true, includeHidden: true }).count(), 1, name);
+  }
   await browser.close();
 });

@@ -96,7 +96,7 @@ test('a connector above its limit is refused in the words of the screen and offe
   assert.equal(await page.locator('#connector1-refusal').textContent(), '');
   const uhf = page.getByLabel('Connector 1', { exact: true }).locator('option', { hasText: 'UHF' });
   assert.equal(await uhf.isDisabled(), true);
-  assert.match(await uhf.textContent(), /^UHF \(up to .* MHz, below this frequency\)$/);
+  assert.match(await uhf.textContent(), /^UHF \(rated up to .* MHz, below this frequency\)$/);
   // 240 MHz, typed one key before 2400, was the last job UHF allows.
   await assertTableMatches(page, toolJson('insertion-loss', '--frequency', '240', '--length', '50', '--connectors', '1,7'));
   await chooseConnector(page, 2, 'TYPE N');

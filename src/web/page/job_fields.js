@@ -36,7 +36,7 @@ export function fillConnectors(connectors) {
       option.disabled = !c.offered;
       option.title = texts.connectorLimit(c.maxFrequency);
       // A greyed-out connector says why, for a screen reader too.
-      const name = c.offered ? c.name : `${c.name} (${texts.connectorLimit(c.maxFrequency).toLowerCase()}, below this frequency)`;
+      const name = c.offered ? c.name : texts.connectorBelow(c.name, c.maxFrequency);
       if (option.textContent !== name) option.textContent = name;
     });
   }

@@ -12,6 +12,7 @@ import { state } from './state.js';
 import { download } from './take_away.js';
 import { texts } from './texts.js';
 import { isLinkAddress } from './view_address.js';
+import { showWindowTitle } from './window_title.js';
 
 export function refreshLinkChoices() {
   state.linkChoices = JSON.parse(state.core.linkChoices());
@@ -245,6 +246,7 @@ export function computeLinkView(how = 'none') {
     state.linkAccepted = structuredClone(state.link);
     renderLinkResult(result);
     fillLinkPrintLine();
+    showWindowTitle();
   }
   $('link-stale').hidden = !refusal || !state.linkAccepted;
   for (const id of ['link-download-csv', 'link-download-json']) $(id).disabled = !state.linkAccepted;

@@ -75,6 +75,7 @@ function catalogueChanged(redraw) {
 // wrong is said beside the control too, never left to the console.
 async function pickCatalogue(file, redraw) {
   $('catalogue-file').value = '';
+  $('own-cables').open = true;  // what became of the file is said inside
   useText(file, await readText(file), redraw);
 }
 

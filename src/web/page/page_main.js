@@ -4,7 +4,7 @@ import { forgetChartColours, pointerFrequency, renderChart, renderPointer, resiz
 import { call, startCore } from './core.js';
 import { $ } from './dom.js';
 import { loadFromAddress, recordHistory } from './address.js';
-import { watchField } from './field_refusals.js';
+import { showFieldRefusal, watchField } from './field_refusals.js';
 import { currentInput, fillConnectors, showMode, showRefusals, showUnits } from './job_fields.js';
 import { computeLinkView, fillLinkPrintLine, refreshLinkChoices, renderLinkForm, startLinkView } from './link_view.js';
 import { restoreOwnCables, wireOwnCables } from './own_cables.js';
@@ -29,15 +29,32 @@ function update(how = 'none') {
   // the styles of what changed since, which for a table of a thousand rows is most of a key.
   if (accepted) recordHistory(input, how);
   fillConnectors(view.connectors);
-  if (accepted) state.accepted = { input, view };
+  const power = powerOut(input);
+  if (accepted) state.accepted = { input, view, power: power.rows };
   state.lastView = view;
-  showRefusals(view);
+  state.lastPowerReason = power.reason;
+  showJobRefusals();
   $('stale').hidden = accepted || !state.accepted;
   renderTable();
   renderChart();
   scheduleBudget();
   for (const id of ['download-csv', 'download-json', 'open-report', 'save-svg', 'save-png', 'download-budget']) $(id).disabled = !state.accepted;
   return accepted;
+}
+
+function showJobRefusals() {
+  showRefusals(state.lastView);
+  const reason = state.lastPowerReason;
+  showFieldRefusal($('power'), $('power-refusal'), reason ? texts.refusal('power', reason, state.rules) : '');
+}
+
+// Each cable's power out for the power in, as the tool's --power gives it; none without a power.
+function powerOut(input) {
+  const power = $('power').value.trim();
+  if (!power) return { rows: null };
+  const answer = JSON.parse(call('powerOut', input, power));
+  if (answer.reason) return { rows: null, reason: answer.reason };
+  return { rows: new Map(answer.rows.map((row) => [row.cable, [row.watts, row.dbm]])) };
 }
 
 function onTyping(event) {
@@ -49,10 +66,10 @@ function onTyping(event) {
 
 function wire() {
   const form = $('job');
-  watchField(form, () => { if (state.lastView) showRefusals(state.lastView); });
+  watchField(form, () => { if (state.lastView) showJobRefusals(); });
   watchField($('budget-field'), () => renderBudget(true));
   form.addEventListener('submit', (event) => event.preventDefault());
-  for (const id of ['frequency', 'length']) {
+  for (const id of ['frequency', 'length', 'power']) {
     $(id).addEventListener('input', onTyping);
     $(id).addEventListener('change', () => { state.typingIn = null; });
   }

@@ -5,11 +5,12 @@ import { lineColour } from './settings.js';
 import { state } from './state.js';
 import { sortedRows } from './table_order.js';
 import { texts } from './texts.js';
+import { showWindowTitle } from './window_title.js';
 
 const userMark = `<span class="user-mark" title="${texts.yourOwnCable}">*</span>`;
 
-function renderHead(job) {
-  const columns = texts.columns(job);
+function renderHead(job, power) {
+  const columns = texts.columns(job, power);
   const key = JSON.stringify([columns, state.sort]);
   if (key === state.headKey) return;
   const focused = document.activeElement && document.activeElement.dataset.sort;
@@ -34,7 +35,12 @@ function renderJobLine(job) {
     parts.push(`${jobLine.connector1}: <b>${escapeHtml(job.connector1)}</b>`, `${jobLine.connector2}: <b>${escapeHtml(job.connector2)}</b>`);
   }
   const html = `${texts.modes[job.mode]} · ${parts.join(' · ')}`;
-  if ($('job-line').innerHTML !== html) $('job-line').innerHTML = html;
+  if ($('job-line').innerHTML !== html) {
+    $('job-line').innerHTML = html;
+    const words = $('job-line').textContent.replace(/^[^·]*· /, '');
+    $('results-caption').textContent = texts.resultsCaption(job, words);
+    showWindowTitle();
+  }
 }
 
 export function renderTable() {
@@ -47,20 +53,22 @@ export function renderTable() {
   }
   const { view } = accepted;
   const job = view.job;
-  renderHead(job);
-  const columns = texts.columns(job).length;
+  const power = accepted.power;  // each cable's power out, by cable, when a power is given
+  renderHead(job, Boolean(power));
+  const columns = texts.columns(job, Boolean(power)).length;
+  const valuesOf = (row) => (power ? [...row.values, ...(power.get(row.cable) || ['', ''])] : row.values);
   const picks = state.picks[job.mode];
   const inCatalogueOrder = state.sort.column < 0;
   const rows = sortedRows(view.rows, state.sort);
   // The same rows in the same order with the same kinds of cells: only the numbers change, and
   // writing just those keeps a keystroke within a frame.
-  const layout = JSON.stringify([job.mode, rows.map((row) => [row.cable, row.status, row.message])]);
+  const layout = JSON.stringify([job.mode, Boolean(power), rows.map((row) => [row.cable, row.status, row.message])]);
   const body = $('results-body');
   if (layout === state.tableLayout) {
     rows.forEach((row, i) => {
       if (row.status !== 'ok') return;
       const cells = body.rows[i].cells;
-      row.values.forEach((value, j) => {
+      valuesOf(row).forEach((value, j) => {
         const cell = cells[j + 1];
         if (cell.textContent !== value) cell.textContent = value;
       });
@@ -78,9 +86,10 @@ export function renderTable() {
     const group = row.group ? `<span class="group">${texts.groupMarks[row.group]}</span>` : '';
     const box = `<input type="checkbox" data-cable="${row.cable}" aria-label="${escapeHtml(texts.chartThis(row.name))}"${picked ? ` checked style="accent-color:${lineColour(row.cable, theme)}"` : ''}>`;
     const cells = row.status === 'ok'
-      ? row.values.map((value) => `<td>${value}</td>`).join('')
+      ? valuesOf(row).map((value) => `<td>${value}</td>`).join('')
       : `<td class="message" colspan="${columns - 1}">${escapeHtml(row.message)}</td>`;
-    return `<tr data-cable="${row.cable}" data-status="${row.status}"${startsGroup ? ' class="group-start"' : ''}><th scope="row"><span class="cell">${box}<span class="name">${escapeHtml(row.name)}</span>${row.source === 'user' ? userMark : ''}</span>${group}</th>${cells}</tr>`;
+    // The row's header is the cable's name alone; the chart's box has its own label.
+    return `<tr data-cable="${row.cable}" data-status="${row.status}"${startsGroup ? ' class="group-start"' : ''}><th scope="row" aria-labelledby="cable-name-${row.cable}"><span class="cell">${box}<span class="name" id="cable-name-${row.cable}">${escapeHtml(row.name)}</span>${row.source === 'user' ? userMark : ''}</span>${group}</th>${cells}</tr>`;
   }).join('');
   body.innerHTML = html;
   renderJobLine(job);

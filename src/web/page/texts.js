@@ -68,16 +68,21 @@ export const texts = Object.freeze({
 
   // The job's fields and the results table.
   connectorLimit: (mhz) => `Up to ${mhz} MHz`,
+  connectorBelow: (name, mhz) => `${name} (rated up to ${mhz} MHz, below this frequency)`,
   noJob: 'No accepted job yet.',
   // Each column's heading in the screen's words, and the short form a phone shows.
-  columns: (job) => {
+  columns: (job, power = false) => {
     const names = [['Cable type', 'Cable'], [`Attenuation dB per 100 ${job.lengthUnit}`, `dB/100 ${job.lengthUnit}`],
       ['Attenuation dB total', 'dB total']];
     if (job.mode === 'insertion-loss') names.push(['Insertion loss total dB', 'IL dB']);
     names.push(['Efficiency in percent', 'Eff. %']);
+    if (power) names.push(['Power out W', 'Out W'], ['Power out dBm', 'Out dBm']);
     return names;
   },
-  chartThis: (name) => `Chart ${name}`,
+  chartThis: (name) => `Show ${name} in the chart`,
+  resultsCaption: (job, parts) => `${texts.modes[job.mode]} of every cable: ${parts}`,
+  windowTitle: { calculator: (job) => `QUILLONS — Calculator${job ? `: ${job}` : ''}`, link: (link) => `QUILLONS — Link${link ? `: ${link}` : ''}`, classic: () => 'QUILLONS — Classic' },
+  linkTitle: (frequency, segments) => `${frequency}, ${count(segments, 'segment', 'segments')}`,
   groupMarks: { 'high-temperature': 'high temperature', '75-ohm': '75 ohm' },
   groupAdjectives: { 'high-temperature': 'high-temperature', '75-ohm': '75-ohm' },
   // Cables 17 to 21 are the high-temperature cables, 22 to 25 the 75-ohm cables.
