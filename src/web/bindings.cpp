@@ -58,6 +58,11 @@ std::string download(std::string mode, std::string frequency, std::string length
   return tableDownload(cableSet(), pageInput(mode, frequency, length, c1, c2), formatOf(format));
 }
 
+std::string powerOut(std::string mode, std::string frequency, std::string length, int c1, int c2,
+                     std::string power) {
+  return powerOutJson(cableSet(), pageInput(mode, frequency, length, c1, c2), power);
+}
+
 // Dated by the browser's clock in its own time zone, as the terminal program dates a report.
 std::string report(std::string mode, std::string frequency, std::string length, int c1, int c2) {
   return reportBytes(builtInCatalogue(), pageInput(mode, frequency, length, c1, c2), currentDate());
@@ -162,6 +167,11 @@ std::string linkSizeRefusal(double segments, double losses) {
   return "";
 }
 
+// Why the tool would refuse this value of a field, as a kind; empty when it takes it.
+std::string valueRefusal(std::string field, std::string text) {
+  return valueRefusalKind(field, text);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quillons) {
@@ -170,6 +180,7 @@ EMSCRIPTEN_BINDINGS(quillons) {
   emscripten::function("report", &report);
   emscripten::function("chartSvg", &chartSvg);
   emscripten::function("lineStyle", &lineStyle);
+  emscripten::function("powerOut", &powerOut);
   emscripten::function("lossesAt", &lossesAt);
   emscripten::function("budget", &budget);
   emscripten::function("useCatalogue", &useCatalogue);
@@ -183,6 +194,7 @@ EMSCRIPTEN_BINDINGS(quillons) {
   emscripten::function("rules", &pageRulesJson);
   emscripten::function("fileRefusal", &fileRefusal);
   emscripten::function("linkSizeRefusal", &linkSizeRefusal);
+  emscripten::function("valueRefusal", &valueRefusal);
 }
 
 }  // namespace quillons

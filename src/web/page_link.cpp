@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "base/text_services.h"
+#include "calc/job_rules.h"
 #include "requests/cable_source.h"
+#include "requests/link_arguments.h"
 #include "requests/link_file.h"
 #include "requests/link_output.h"
 #include "web/page_model.h"
@@ -34,6 +36,32 @@ Json refusalJson(const InputError& error) {
   Json refusal = {{"refusal", escapeControlCharacters(error.what())}};
   if (const std::optional<int> segment = segmentNamed(error.what())) refusal["segment"] = *segment;
   return refusal;
+}
+
+// Why a link whose every field reads was refused, for the page to word: "cable-rated-below" or
+// "connector-rated-below" (the frequency is above what the segment's cable or a connector is
+// rated to), "no-connector-data" (the cable has no mismatch data for its connectors), or
+// "total-too-large". A field that does not read is "field": the page words each field's own kind.
+std::string linkReason(const CableSet& cables, const LinkArguments& arguments,
+                       std::optional<int> segment) {
+  LinkRequest request;
+  try {
+    request = linkFromArguments(arguments, cables);
+  } catch (const InputError&) {
+    return "field";
+  }
+  const float mhz = request.frequency.mhz;
+  if (mhz < lowestFrequencyMhz || mhz > highestFrequencyMhz) return "field";
+  if (!segment || *segment < 1 || static_cast<std::size_t>(*segment) > request.segments.size())
+    return "total-too-large";
+  const SegmentRequest& given = request.segments[static_cast<std::size_t>(*segment - 1)];
+  if (mhz > cables.maxFrequency(given.cable)) return "cable-rated-below";
+  const auto& connectors = cables.catalogue().connectors;
+  for (int connector : {given.connector1, given.connector2}) {
+    if (mhz > connectors[static_cast<std::size_t>(connector)].maxFrequency)
+      return "connector-rated-below";
+  }
+  return "no-connector-data";
 }
 
 std::string linkText(const CableSet& cables, const LinkArguments& arguments, Format format) {
@@ -86,7 +114,9 @@ std::string linkJson(const CableSet& cables, const LinkArguments& arguments) {
   try {
     return linkText(cables, arguments, Format::Json);
   } catch (const InputError& error) {
-    return refusalJson(error).dump();
+    Json refusal = refusalJson(error);
+    refusal["reason"] = linkReason(cables, arguments, segmentNamed(error.what()));
+    return refusal.dump();
   }
 }
 

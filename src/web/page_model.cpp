@@ -21,6 +21,7 @@
 #include "requests/chart_svg.h"
 #include "requests/inputs.h"
 #include "requests/job_builder.h"
+#include "requests/link.h"
 #include "requests/sweep_points.h"
 
 namespace quillons {
@@ -41,15 +42,18 @@ std::optional<std::pair<int, int>> connectorsOf(const PageInput& input) {
   return std::pair{input.connector1, input.connector2};
 }
 
-void refuseConnector(const Catalogue& catalogue, int connector, float mhz, std::string& refusal) {
+void refuseConnector(const Catalogue& catalogue, int connector, float mhz, std::string& refusal,
+                     std::string& reason) {
   if (connector < 1 || connector > Catalogue::connectorCount) {
     refusal = fmt::format("there is no connector {} (1-7)", connector);
+    reason = "no-such-connector";
     return;
   }
   try {
     checkConnectorFrequency(catalogue, connector, mhz);
   } catch (const InputError& error) {
     refusal = error.what();
+    reason = "rated-below-frequency";
   }
 }
 
@@ -85,17 +89,20 @@ bool validCable(const CableSet& cables, CalcMode mode, int cable) {
   return std::find(listed.begin(), listed.end(), cable) != listed.end();
 }
 
-Json refusalsJson(const FieldRefusals& refusals) {
+// Each refused field's text, or its reason's kind.
+template <typename Fields>
+Json fieldsJson(const Fields& fields) {
   Json json = Json::object();
-  if (!refusals.frequency.empty()) json["frequency"] = refusals.frequency;
-  if (!refusals.connector1.empty()) json["connector1"] = refusals.connector1;
-  if (!refusals.connector2.empty()) json["connector2"] = refusals.connector2;
-  if (!refusals.length.empty()) json["length"] = refusals.length;
+  if (!fields.frequency.empty()) json["frequency"] = fields.frequency;
+  if (!fields.connector1.empty()) json["connector1"] = fields.connector1;
+  if (!fields.connector2.empty()) json["connector2"] = fields.connector2;
+  if (!fields.length.empty()) json["length"] = fields.length;
   return json;
 }
 
-std::string refusalDocument(const FieldRefusals& refusals) {
-  return Json{{"refusals", refusalsJson(refusals)}}.dump();
+std::string refusalDocument(const PageJob& read) {
+  return Json{{"refusals", fieldsJson(read.refusals)}, {"reasons", fieldsJson(read.reasons)}}
+      .dump();
 }
 
 // The page's printer port: every byte kept, in the order the printer sends it.
@@ -129,6 +136,43 @@ bool FieldRefusals::any() const {
   return !frequency.empty() || !connector1.empty() || !connector2.empty() || !length.empty();
 }
 
+// The tool's refusals of a value's text begin with "unreadable" when it is no number of a unit
+// the field takes, and name the significant digits when the number has more than are kept; every
+// other refusal of a value is of its range.
+std::string refusalKind(const InputError& error) {
+  const std::string_view what = error.what();
+  if (what.starts_with("unreadable")) return "unreadable";
+  if (what.find("significant digits") != std::string_view::npos) return "too-precise";
+  return "out-of-range";
+}
+
+std::string valueRefusalKind(std::string_view field, std::string_view text) {
+  try {
+    if (field == "frequency") {
+      checkFrequencyRange(parseFrequency(text).mhz);
+    } else if (field == "length") {
+      checkLength(parseLength(text));
+    } else if (field == "power") {
+      parsePowerWatts(text);
+    } else if (field == "max-loss") {
+      parseMaxLoss(text);
+    } else if (field == "loss-db") {
+      // Read with a label as the link reads its losses, so that the page and the tool agree.
+      parseFixedLoss(std::string(text) + ":loss");
+    } else if (field == "loss-label") {
+      if (trimBlanks(text).empty()) return "missing";
+      try {
+        parseFixedLoss("0:" + std::string(text));
+      } catch (const InputError&) {
+        return "unusable";
+      }
+    }
+  } catch (const InputError& error) {
+    return refusalKind(error);
+  }
+  return "";
+}
+
 PageJob readPageJob(const Catalogue& catalogue, const PageInput& input) {
   PageJob result;
   FieldRefusals& refusals = result.refusals;
@@ -138,6 +182,7 @@ PageJob readPageJob(const Catalogue& catalogue, const PageInput& input) {
     checkFrequencyRange(frequency->mhz);
   } catch (const InputError& error) {
     refusals.frequency = error.what();
+    result.reasons.frequency = refusalKind(error);
     frequency.reset();
   }
   std::optional<Length> length;
@@ -146,11 +191,14 @@ PageJob readPageJob(const Catalogue& catalogue, const PageInput& input) {
     checkLength(*length);  // as the tool says it
   } catch (const InputError& error) {
     refusals.length = error.what();
+    result.reasons.length = refusalKind(error);
     length.reset();
   }
   if (insertionLoss(input) && frequency) {
-    refuseConnector(catalogue, input.connector1, frequency->mhz, refusals.connector1);
-    refuseConnector(catalogue, input.connector2, frequency->mhz, refusals.connector2);
+    refuseConnector(catalogue, input.connector1, frequency->mhz, refusals.connector1,
+                    result.reasons.connector1);
+    refuseConnector(catalogue, input.connector2, frequency->mhz, refusals.connector2,
+                    result.reasons.connector2);
   }
   if (!refusals.any()) result.job = checkedJob(catalogue, *frequency, *length, connectorsOf(input));
   return result;
@@ -160,7 +208,8 @@ std::string tableJson(const CableSet& cables, const PageInput& input) {
   const Catalogue& catalogue = cables.catalogue();
   const PageJob read = readPageJob(catalogue, input);
   Json document;
-  document["refusals"] = refusalsJson(read.refusals);
+  document["refusals"] = fieldsJson(read.refusals);
+  document["reasons"] = fieldsJson(read.reasons);
   std::optional<float> mhz;
   if (read.refusals.frequency.empty()) mhz = parseFrequency(input.frequency).mhz;
   Json connectors = Json::array();
@@ -218,6 +267,30 @@ std::string tableDownload(const CableSet& cables, const PageInput& input, Format
   return out.str();
 }
 
+std::string powerOutJson(const CableSet& cables, const PageInput& input, std::string_view power) {
+  double watts = 0;
+  try {
+    watts = parsePowerWatts(power);
+  } catch (const InputError& error) {
+    return Json{{"reason", refusalKind(error)}}.dump();
+  }
+  const PageJob read = readPageJob(cables.catalogue(), input);
+  Json rows = Json::array();
+  if (read.job) {
+    // The tool's own table with the power, so that every digit is the tool's.
+    std::ostringstream out;
+    writeTable(out, computeTable(cables, *read.job, input.mode, watts), cables, Format::Json);
+    const Json table = Json::parse(out.str());
+    for (const auto& row : table["rows"]) {
+      if (!row.contains("powerOutWatts")) continue;
+      rows.push_back({{"cable", row["cable"]},
+                      {"watts", fmt::format("{:.4f}", row["powerOutWatts"].get<double>())},
+                      {"dbm", fmt::format("{:.2f}", row["powerOutDbm"].get<double>())}});
+    }
+  }
+  return Json{{"rows", std::move(rows)}}.dump();
+}
+
 std::string reportBytes(const Catalogue& catalogue, const PageInput& input,
                         const std::string& date) {
   const PageJob read = readPageJob(catalogue, input);
@@ -271,7 +344,7 @@ std::vector<PageChartLine> chartLines(const CableSet& cables, const JobSpec& job
 std::string chartJson(const CableSet& cables, const PageInput& input, const std::vector<int>& picks,
                       int points) {
   const PageJob read = readPageJob(cables.catalogue(), input);
-  if (!read.job) return refusalDocument(read.refusals);
+  if (!read.job) return refusalDocument(read);
   const float limit = connectorLimit(cables.catalogue(), input);
   Json lines = Json::array();
   for (const PageChartLine& line : chartLines(cables, *read.job, input, picks, points, limit)) {
@@ -319,7 +392,7 @@ std::string chartSvgOf(const CableSet& cables, const PageInput& input,
 std::string lossesAtJson(const CableSet& cables, const PageInput& input,
                          const std::vector<int>& picks, float frequencyMhz) {
   const PageJob read = readPageJob(cables.catalogue(), input);
-  if (!read.job) return refusalDocument(read.refusals);
+  if (!read.job) return refusalDocument(read);
   const float mhz = std::clamp(frequencyMhz, lowestFrequencyMhz, highestFrequencyMhz);
   Json losses = Json::array();
   for (int cable : picks) {
@@ -335,13 +408,15 @@ std::string lossesAtJson(const CableSet& cables, const PageInput& input,
 std::string budgetText(const CableSet& cables, const PageInput& input, const std::string& maxLoss,
                        Format format) {
   const PageJob read = readPageJob(cables.catalogue(), input);
-  if (!read.job) return refusalDocument(read.refusals);
+  if (!read.job) return refusalDocument(read);
   LossBudget budget;
   // Read as the tool reads --max-loss, so that the page takes and refuses what the tool does.
   try {
     budget.maxLossDb = parseMaxLoss(maxLoss);
   } catch (const InputError& error) {
-    return Json{{"refusals", {{"budget", escapeControlCharacters(error.what())}}}}.dump();
+    return Json{{"refusals", {{"budget", escapeControlCharacters(error.what())}}},
+                {"reasons", {{"budget", refusalKind(error)}}}}
+        .dump();
   }
   const Frequency frequency = parseFrequency(input.frequency);
   std::ostringstream out;

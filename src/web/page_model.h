@@ -34,10 +34,29 @@ struct FieldRefusals {
   bool any() const;
 };
 
+// Why each refused field was refused, as a kind the page words in its own language (see
+// refusalKind); empty for a field that was accepted.
+struct FieldReasons {
+  std::string frequency{};
+  std::string connector1{};
+  std::string connector2{};
+  std::string length{};
+};
+
 struct PageJob {
   std::optional<JobSpec> job;  // set when every field was accepted
   FieldRefusals refusals;
+  FieldReasons reasons;
 };
+
+// The kind of a refused value, for the page to word: "unreadable" (no number, or a unit the field
+// does not take), "too-precise" (more significant digits than a value keeps), or "out-of-range".
+std::string refusalKind(const InputError& error);
+
+// The kind of the refusal of one value of a field as the tool reads it, empty when the tool takes
+// it: field is "frequency" (with its range), "length", "power", "max-loss", "loss-db" or
+// "loss-label"; a label's kinds are "missing" and "unusable".
+std::string valueRefusalKind(std::string_view field, std::string_view text);
 
 // Reads the fields by the tool's rules, each on its own, so that every refused field is explained.
 PageJob readPageJob(const Catalogue& catalogue, const PageInput& input);
@@ -51,6 +70,12 @@ std::string tableJson(const CableSet& cables, const PageInput& input);
 // The table as `quillons insertion-loss|attenuation --format csv|json` writes it; empty for a job
 // with a refused field.
 std::string tableDownload(const CableSet& cables, const PageInput& input, Format format);
+
+// What leaves each assembly of an accepted job for a power fed in, as `quillons ... --power`
+// writes it in its text table: {"rows": [{"cable", "watts", "dbm"}]} with the watts to four decimals
+// and the dBm to two, a row for each cable with values; {"reason": kind} for a power refused (see
+// valueRefusalKind); {"rows": []} for a job with a refused field.
+std::string powerOutJson(const CableSet& cables, const PageInput& input, std::string_view power);
 
 // The printed report of the job, every byte as the printer port receives it from the first report
 // of a run; empty for a job with a refused field. The report is the interactive program's, of the

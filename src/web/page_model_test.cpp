@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -366,7 +367,8 @@ TEST(PageLink, IsTheToolsLinkAndItsBytes) {
 struct LinkRefusalCase {
   const char* name;
   LinkArguments arguments;
-  int segment;  // the segment the refusal names, 0 for none
+  int segment;         // the segment the refusal names, 0 for none
+  const char* reason;  // the kind the page words it by
 };
 
 class PageLinkRefusals : public testing::TestWithParam<LinkRefusalCase> {};
@@ -380,6 +382,7 @@ TEST_P(PageLinkRefusals, AreTheToolsRefusalsWithTheSegmentNamed) {
     EXPECT_FALSE(refused.contains("segment"));
   else
     EXPECT_EQ(refused["segment"], c.segment);
+  EXPECT_EQ(refused["reason"], c.reason);
   EXPECT_EQ(linkDownload(cables, c.arguments, Format::Json), "");
 }
 
@@ -388,19 +391,113 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // RA45P-50 is rated to 2300 MHz.
         LinkRefusalCase{
-            "AboveACablesMaximum", {"2.4G", {"1:3ft:N,N", "RA45P-50:30m:N,N"}, {}, ""}, 2},
+            "AboveACablesMaximum", {"2.4G", {"1:3ft:N,N", "RA45P-50:30m:N,N"}, {}, ""}, 2, "cable-rated-below"},
         LinkRefusalCase{"AConnectorAboveItsLimit",
                         {"900", {"1:3ft:N,N", "1:3ft:N,N", "1:3ft:N,UHF"}, {}, ""},
-                        3},
-        LinkRefusalCase{"AnUnknownCable", {"900", {"NOSUCH:3ft:N,N"}, {}, ""}, 1},
-        LinkRefusalCase{"AnUnreadableLength", {"900", {"1:3ft:N,N", "1:three:N,N"}, {}, ""}, 2},
-        LinkRefusalCase{"ACableWithoutVswrData", {"900", {"14:3ft:N,N"}, {}, ""}, 1},
-        LinkRefusalCase{"AFrequencyOutsideTheRange", {"30G", {"1:3ft:N,N"}, {}, ""}, 0},
-        LinkRefusalCase{"ALossWithoutALabel", {"900", {"1:3ft:N,N"}, {"0.4"}, ""}, 0},
-        LinkRefusalCase{"AnUnreadablePower", {"900", {"1:3ft:N,N"}, {}, "lots"}, 0},
-        LinkRefusalCase{"NoSegment", {"900", {}, {}, ""}, 0},
-        LinkRefusalCase{"NoFrequency", {"", {"1:3ft:N,N"}, {}, ""}, 0}),
+                        3,
+                        "connector-rated-below"},
+        LinkRefusalCase{"AnUnknownCable", {"900", {"NOSUCH:3ft:N,N"}, {}, ""}, 1, "field"},
+        LinkRefusalCase{"AnUnreadableLength", {"900", {"1:3ft:N,N", "1:three:N,N"}, {}, ""}, 2, "field"},
+        LinkRefusalCase{"ACableWithoutVswrData", {"900", {"14:3ft:N,N"}, {}, ""}, 1, "no-connector-data"},
+        LinkRefusalCase{"AFrequencyOutsideTheRange", {"30G", {"1:3ft:N,N"}, {}, ""}, 0, "field"},
+        LinkRefusalCase{"ALossWithoutALabel", {"900", {"1:3ft:N,N"}, {"0.4"}, ""}, 0, "field"},
+        LinkRefusalCase{"AnUnreadablePower", {"900", {"1:3ft:N,N"}, {}, "lots"}, 0, "field"},
+        LinkRefusalCase{"NoSegment", {"900", {}, {}, ""}, 0, "field"},
+        LinkRefusalCase{"NoFrequency", {"", {"1:3ft:N,N"}, {}, ""}, 0, "field"}),
     [](const testing::TestParamInfo<LinkRefusalCase>& test) { return test.param.name; });
+
+// A value of one field, the kind the page is told, and the tool's own run of it: the tool refuses
+// exactly the values given a kind.
+struct ValueCase {
+  const char* field;
+  const char* text;
+  const char* kind;
+};
+
+std::vector<std::string> toolRunOf(const ValueCase& c) {
+  const std::string field = c.field;
+  const std::string text = c.text;
+  if (field == "frequency") return {"attenuation", "--frequency", text, "--length", "50"};
+  if (field == "length") return {"attenuation", "--frequency", "2400", "--length", text};
+  if (field == "max-loss") return {"budget", "--frequency", "2400", "--max-loss", text};
+  const std::vector<std::string> link = {"link", "--frequency", "900", "--segment", "1:3ft:N,N"};
+  std::vector<std::string> run = link;
+  if (field == "power") run.insert(run.end(), {"--power", text});
+  if (field == "loss-db") run.insert(run.end(), {"--loss", text + ":splitter"});
+  if (field == "loss-label") run.insert(run.end(), {"--loss", "0.4:" + text});
+  return run;
+}
+
+class PageValueRefusals : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(PageValueRefusals, AreTheToolsRefusalsByKind) {
+  const ValueCase& c = GetParam();
+  EXPECT_EQ(valueRefusalKind(c.field, c.text), c.kind);
+  const Outcome run = quillons(toolRunOf(c));
+  EXPECT_EQ(run.status, std::string(c.kind).empty() ? 0 : 2) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PageValueRefusals,
+    testing::Values(ValueCase{"frequency", "2400", ""}, ValueCase{"frequency", "2.4 G", ""},
+                    ValueCase{"frequency", "abc", "unreadable"},
+                    ValueCase{"frequency", "", "unreadable"},
+                    ValueCase{"frequency", "2400ft", "unreadable"},
+                    ValueCase{"frequency", "30000", "out-of-range"},
+                    ValueCase{"frequency", "0.4", "out-of-range"},
+                    ValueCase{"frequency", "-5", "out-of-range"},
+                    ValueCase{"frequency", "2400.12345", "too-precise"},
+                    ValueCase{"length", "50 ft", ""}, ValueCase{"length", "15m", ""},
+                    ValueCase{"length", "fifty", "unreadable"},
+                    ValueCase{"length", "0", "out-of-range"},
+                    ValueCase{"length", "99999999", "out-of-range"},
+                    ValueCase{"length", "12.3456789", "too-precise"},
+                    ValueCase{"power", "100 W", ""}, ValueCase{"power", "50dBm", ""},
+                    ValueCase{"power", "lots", "unreadable"},
+                    ValueCase{"power", "5MW", "unreadable"},
+                    ValueCase{"power", "-20dBm", "out-of-range"},
+                    ValueCase{"max-loss", "3 dB", ""}, ValueCase{"max-loss", "lots", "unreadable"},
+                    ValueCase{"max-loss", "0", "out-of-range"}, ValueCase{"loss-db", "0", ""},
+                    ValueCase{"loss-db", "0.4dB", ""}, ValueCase{"loss-db", "x", "out-of-range"},
+                    ValueCase{"loss-db", "-1", "out-of-range"},
+                    ValueCase{"loss-label", "splitter", ""},
+                    ValueCase{"loss-label", "  ", "missing"},
+                    ValueCase{"loss-label", "=SUM(A1)", "unusable"}),
+    [](const testing::TestParamInfo<ValueCase>& test) {
+      std::string name = std::string(test.param.field) + "_" + std::to_string(test.index);
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
+
+TEST(PageRefusalKinds, ComeWithTheJobsRefusals) {
+  const Json table = Json::parse(tableJson(CableSet(builtInCatalogue()), {il, "2400", "fifty", 1, 7}));
+  EXPECT_EQ(table["reasons"], Json::parse(R"({"length": "unreadable", "connector2": "rated-below-frequency"})"));
+  const Json budget = Json::parse(budgetText(CableSet(builtInCatalogue()), {il, "2400", "50", 1, 1}, "lots", Format::Json));
+  EXPECT_EQ(budget["reasons"]["budget"], "unreadable");
+}
+
+TEST(PagePowerOut, IsTheToolsPowerOutDigitForDigit) {
+  const CableSet cables(builtInCatalogue());
+  const Json page = Json::parse(powerOutJson(cables, {il, "2400", "50", 1, 1}, "100W"));
+  const Json tool = Json::parse(
+      toolText({"insertion-loss", "--frequency", "2400", "--length", "50", "--connectors", "1,1",
+                "--power", "100W", "--format", "json"}));
+  // One row for each cable with values, the tool's numbers at its text table's decimals.
+  std::size_t shown = 0;
+  for (const Json& row : tool["rows"]) {
+    if (!row.contains("powerOutWatts")) continue;
+    ASSERT_LT(shown, page["rows"].size());
+    const Json& mine = page["rows"][shown++];
+    EXPECT_EQ(mine["cable"], row["cable"]);
+    EXPECT_EQ(mine["watts"], fmt::format("{:.4f}", row["powerOutWatts"].get<double>()));
+    EXPECT_EQ(mine["dbm"], fmt::format("{:.2f}", row["powerOutDbm"].get<double>()));
+  }
+  EXPECT_EQ(shown, page["rows"].size());
+  EXPECT_EQ(page["rows"][0], Json::parse(R"({"cable": 1, "watts": "32.2107", "dbm": "45.08"})"));
+  EXPECT_EQ(Json::parse(powerOutJson(cables, {il, "2400", "50", 1, 1}, "lots")),
+            Json::parse(R"({"reason": "unreadable"})"));
+  EXPECT_EQ(Json::parse(powerOutJson(cables, {il, "abc", "50", 1, 1}, "1W"))["rows"], Json::array());
+}
 
 // The fields a link file gives the page, joined again as the tool's options.
 LinkArguments argumentsOf(const Json& fields) {

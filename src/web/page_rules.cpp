@@ -35,6 +35,8 @@ std::string pageRulesJson() {
        {{lengthUnitName(LengthUnit::Feet), jsonNumber(longestLength(LengthUnit::Feet))},
         {lengthUnitName(LengthUnit::Metres), jsonNumber(longestLength(LengthUnit::Metres))}}},
       {"mostSweepPoints", mostSweepPoints},
+      {"keptDigits", keptDigits},
+      {"largestLossDb", jsonNumber(largestExactResult)},
       {"cables",
        {{"insertion-loss", range(insertionLossCables)},
         {"attenuation", range(attenuationCables)},

@@ -143,10 +143,10 @@ for (const scheme of ['light', 'dark']) {
   test(`every text is readable in the ${scheme} scheme (WCAG AA)`, async () => {
     const context = await launchBrowser({ colorScheme: scheme });
     const page = await openPage(context, '#mode=insertion-loss&frequency=30000&length=50');
-    await page.locator('#frequency-refusal').filter({ hasText: 'SELECTED FREQUENCY' }).waitFor();
+    await page.locator('#frequency-refusal').filter({ hasText: 'The frequency must be from 0.5 to 20,000 MHz' }).waitFor();
     await typeInto(page, 'Frequency', '2400');  // a table and a refusal side by side
     await typeInto(page, 'Length', '0');
-    await page.locator('#length-refusal').filter({ hasText: 'CABLE LENGTH' }).waitFor();
+    await page.locator('#length-refusal').filter({ hasText: 'The length must be above 0' }).waitFor();
     const pairs = await page.evaluate(() => {
       const background = (element) => {
         for (let e = element; e; e = e.parentElement) {
@@ -169,6 +169,33 @@ for (const scheme of ['light', 'dark']) {
       return [...document.querySelectorAll('#plot path.line, #plot line.job-frequency')]
         .map((e) => ({ what: e.dataset.name || 'the job frequency', fg: getComputedStyle(e).stroke, bg: chart }));
     });
+    // A field's and a switch's border is what shows where to type or press: 3:1 (WCAG 1.4.11),
+    // and a placeholder is text: 4.5:1.
+    const borders = await page.evaluate(() => {
+      const background = (element) => {
+        for (let e = element.parentElement; e; e = e.parentElement) {
+          const colour = getComputedStyle(e).backgroundColor;
+          if (!/rgba\(.*, 0\)$/.test(colour) && colour !== 'transparent') return colour;
+        }
+        return 'rgb(255, 255, 255)';
+      };
+      return [...document.querySelectorAll('input[type="text"]:not([aria-invalid="true"]), select, .segments')]
+        .filter((e) => e.offsetParent !== null)
+        .map((e) => ({ what: e.id || e.className, fg: getComputedStyle(e).borderTopColor, bg: background(e) }));
+    });
+    assert.ok(borders.length >= 6);
+    for (const { what, fg, bg } of borders) {
+      assert.ok(contrast(fg, bg) >= 3, `the border of ${what}: ${fg} on ${bg} is ${contrast(fg, bg).toFixed(2)}:1`);
+    }
+    await page.locator('#link-link').click();
+    await page.locator('html[data-view="link"]').waitFor();
+    const placeholder = await page.evaluate(() => {
+      const field = document.getElementById('segment-1-length');
+      return { fg: getComputedStyle(field, '::placeholder').color, bg: getComputedStyle(field).backgroundColor };
+    });
+    assert.ok(contrast(placeholder.fg, placeholder.bg) >= 4.5, `a placeholder: ${placeholder.fg} on ${placeholder.bg}`);
+    await page.locator('#calculator-link').click();
+    await page.locator('html[data-view="calculator"]').waitFor();
     assert.ok(strokes.length >= 5);
     for (const { what, fg, bg } of strokes) {
       assert.ok(contrast(fg, bg) >= 3, `${what}: ${fg} on ${bg} is ${contrast(fg, bg).toFixed(2)}:1`);

@@ -62,8 +62,8 @@ test('cables picked in the table are drawn, attenuation in metres on a logarithm
   await chooseMode(page, 'Attenuation');
   await typeInto(page, 'Length', '30m');
   await waitForJob(page, { frequency: '900 MHz', length: '30 m' });
-  await page.getByLabel('Chart SQ20-50').uncheck();  // cable 3
-  await page.getByLabel('Chart RA60-50').check();  // cable 16, rated to 960 MHz
+  await page.getByLabel('Show SQ20-50 in the chart').uncheck();  // cable 3
+  await page.getByLabel('Show RA60-50 in the chart').check();  // cable 16, rated to 960 MHz
   await page.getByRole('radio', { name: 'Logarithmic', exact: true }).check();
   await page.waitForFunction(() => document.querySelectorAll('#plot path.line').length === 4);
   assertLinesMatchSweep(await chartLines(), { length: '30m' }, [1, 16, 17, 22]);
@@ -89,6 +89,7 @@ test('a connector\'s limit ends every line', async () => {
 
 test('the values under the pointer, by mouse and by keyboard, are the sweep\'s', async () => {
   await waitForJob(page, { frequency: '400 MHz' });
+  await page.locator('#plot').scrollIntoViewIfNeeded();  // the chart stands under the table
   const box = await page.locator('#plot svg rect.hit').boundingBox();
   await page.mouse.move(box.x + box.width * 0.7, box.y + box.height / 2);
   const readout = page.locator('#readout');

@@ -6,7 +6,7 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import {
-  artifact, chooseConnector, chooseMode, downloadBytes, quillExPath, sharePage, tool, toolJson,
+  artifact, chooseConnector, chooseMode, downloadBytes, quillExPath, sharePage, tool, toolJson, toolRefusal,
   typeInto, waitForJob,
 } from './support.mjs';
 
@@ -34,7 +34,7 @@ for (const [job, args] of [
   test(`the CSV and JSON of ${job.mode} at ${job.frequency} are the tool's bytes`, async () => {
     await enterJob(job);
     for (const format of ['csv', 'json']) {
-      const file = await downloadBytes(page, () => page.getByRole('button', { name: format.toUpperCase(), exact: true }).first().click());
+      const file = await downloadBytes(page, () => page.getByRole('button', { name: `${format.toUpperCase()} of the table`, exact: true }).click());
       assert.ok(file.name.endsWith(`.${format}`), file.name);
       assert.ok(tool(...args, '--format', format).equals(file.bytes), `${format} differs from the tool's`);
     }
@@ -58,7 +58,9 @@ test('the budget is the tool\'s, on the page and downloaded', async () => {
   assert.ok(tool(...args, '--format', 'csv').equals(file.bytes), 'the budget CSV differs from the tool\'s');
 
   await typeInto(page, 'Most insertion loss allowed (dB)', 'lots');
-  await page.locator('#budget-refusal').filter({ hasText: 'unreadable loss budget "lots"' }).waitFor();
+  toolRefusal('budget', '--frequency', '2400', '--max-loss', 'lots', '--connectors', '1,1');
+  await page.locator('#budget-refusal').filter({ hasText: 'Write the most loss allowed as a number of dB, for example 3 or 3 dB.' }).waitFor();
+  assert.equal(await page.locator('#budget-limit').getAttribute('aria-invalid'), 'true');
 });
 
 // quill_ex prints the same job through its file port in a real terminal.

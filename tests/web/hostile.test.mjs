@@ -137,16 +137,17 @@ test('an address of twenty thousand segments is refused and the link shown stays
   assert.deepEqual(uncaught, []);
 });
 
-test('a label a spreadsheet would run is refused in the tool\'s words', async () => {
+test('a label a spreadsheet would run is refused as the tool refuses it', async () => {
   await showView('#link?frequency=900&segment=1:5ft:1,1', 'link');
   await page.getByRole('button', { name: 'Add a fixed loss' }).click();
   await typeInto(page, 'Loss 1 Loss dB', '0.5');
   await typeInto(page, 'Loss 1 Label', '=HYPERLINK("x")');
   const run = toolIn(folder, 'link', '--frequency', '900', '--segment', '1:5ft:1,1', '--loss', '0.5:=HYPERLINK("x")');
   assert.equal(run.status, 2);
-  const expected = run.stderr.trim().replace(/^quillons: /, '');
-  await page.waitForFunction((text) => document.getElementById('link-refusal').textContent === text, expected);
-  assert.match(expected, /a spreadsheet would run it as a formula$/);
+  assert.match(run.stderr, /a spreadsheet would run it as a formula$/m);
+  const expected = 'Write the label as one short line of plain text that does not begin with =, +, - or @, for example splitter.';
+  await page.locator('#loss-1-label').blur();
+  await page.waitForFunction((text) => document.getElementById('loss-1-label-refusal').textContent === text, expected);
 });
 
 test('the policy allows the page\'s own scripts by their hashes and nothing else', async () => {

@@ -95,10 +95,10 @@ test('a three-segment link shows every number of the tool\'s link', async () => 
 test('the link\'s CSV and JSON are the tool\'s bytes, and the JSON opens again as the same link', async () => {
   await typeFeedLine();
   await waitForTotal(toolJson('link', ...feedLine).total.insertionLoss);
-  const csv = await downloadBytes(page, () => view().getByRole('button', { name: 'CSV', exact: true }).click());
+  const csv = await downloadBytes(page, () => view().getByRole('button', { name: 'CSV of the link', exact: true }).click());
   assert.ok(csv.name.endsWith('.csv'), csv.name);
   assert.ok(tool('link', ...feedLine, '--format', 'csv').equals(csv.bytes), 'the link CSV differs from the tool\'s');
-  const json = await downloadBytes(page, () => view().getByRole('button', { name: 'JSON', exact: true }).click());
+  const json = await downloadBytes(page, () => view().getByRole('button', { name: 'JSON of the link', exact: true }).click());
   assert.ok(tool('link', ...feedLine, '--format', 'json').equals(json.bytes), 'the link JSON differs from the tool\'s');
 
   // Another link on show, then the downloaded file opened through the file input.
@@ -112,7 +112,7 @@ test('the link\'s CSV and JSON are the tool\'s bytes, and the JSON opens again a
   assert.equal(await page.locator('#loss-1-label').inputValue(), 'lightning arrester');
   assert.equal(await page.locator('#link-power').inputValue(), '50dBm');
   await waitForTotal(toolJson('link', ...feedLine).total.insertionLoss);
-  const again = await downloadBytes(page, () => view().getByRole('button', { name: 'JSON', exact: true }).click());
+  const again = await downloadBytes(page, () => view().getByRole('button', { name: 'JSON of the link', exact: true }).click());
   assert.ok(again.bytes.equals(json.bytes), 'the link read back is not the link written');
 });
 
@@ -131,23 +131,49 @@ test('a link file the tool refuses is refused in its words, and the link stays',
   assert.equal(await page.locator('#segment-1-cable').inputValue(), 'SQ10P-50');
 });
 
-for (const [name, fragment, options, segment] of [
+for (const [name, fragment, options, segment, where, words] of [
   ['a cable above its maximum frequency', '#link?frequency=2.4G&segment=SQ10P-50:3ft:1,1&segment=RA45P-50:30m:1,1',
-    ['--frequency', '2.4G', '--segment', 'SQ10P-50:3ft:1,1', '--segment', 'RA45P-50:30m:1,1'], 2],
+    ['--frequency', '2.4G', '--segment', 'SQ10P-50:3ft:1,1', '--segment', 'RA45P-50:30m:1,1'], 2,
+    '#segment-2-refusal', "Segment 2's cable is rated below the link frequency: choose a cable rated for it, or a lower frequency."],
   ['a connector above its limit', '#link?frequency=900&segment=SQ10P-50:3ft:1,7',
-    ['--frequency', '900', '--segment', 'SQ10P-50:3ft:1,7'], 1],
+    ['--frequency', '900', '--segment', 'SQ10P-50:3ft:1,7'], 1,
+    '#segment-1-refusal', 'A connector of segment 1 is rated below the link frequency: choose connectors rated for it, for example N.'],
   ['a loss without a label', '#link?frequency=900&segment=SQ10P-50:3ft:1,1&loss=0.4:',
-    ['--frequency', '900', '--segment', 'SQ10P-50:3ft:1,1', '--loss', '0.4:'], null],
+    ['--frequency', '900', '--segment', 'SQ10P-50:3ft:1,1', '--loss', '0.4:'], null,
+    '#loss-1-label-refusal', 'Give the loss a label, for example splitter.'],
 ]) {
-  test(`${name} is refused in the tool's words`, async () => {
+  test(`${name} is refused as the tool refuses it, in the page's words beside the part`, async () => {
     await openLinkView(fragment);
-    const expected = toolRefusal('link', ...options);
-    await page.locator('#link-refusal').filter({ hasText: expected }).waitFor();
-    assert.equal(await page.locator('#link-refusal').textContent(), expected);
+    toolRefusal('link', ...options);
+    await page.locator(where).filter({ hasText: words }).waitFor();
+    assert.equal(await page.locator(where).textContent(), words);
     const refused = await page.locator('#link-segments li[data-refused="true"]').evaluateAll((items) => items.map((item) => Number(item.dataset.segment)));
     assert.deepEqual(refused, segment ? [segment] : []);
+    // Every refused field is marked and described by its refusal.
+    const invalid = await page.locator('#link-form [aria-invalid="true"]').evaluateAll((fields) => fields.map((field) => field.getAttribute('aria-describedby')));
+    assert.ok(invalid.length >= 1, 'no field is aria-invalid');
+    for (const described of invalid) assert.ok(described.split(' ').includes(where.slice(1)), described);
+    assert.equal(await page.locator('#link-refusal').textContent(), '');
   });
 }
+
+test('a new fixed loss says nothing until it is edited and left', async () => {
+  await openLinkView('#link?frequency=900&segment=SQ10P-50:3ft:1,1');
+  await waitForTotal(toolJson('link', '--frequency', '900', '--segment', 'SQ10P-50:3ft:1,1').total.insertionLoss);
+  await view().getByRole('button', { name: 'Add a fixed loss' }).click();
+  await page.locator('#loss-1-db').waitFor();
+  const messages = () => page.locator('#link-segments .refusal, #link-losses .refusal, #link-refusal').evaluateAll((items) => items.map((item) => item.textContent).filter(Boolean));
+  assert.deepEqual(await messages(), []);
+  await typeInto(page, 'Loss 1 Loss dB', '0.4');
+  await page.locator('#loss-1-db[data-settled="true"]').waitFor();
+  assert.deepEqual(await messages(), [], 'the label, not yet edited, is refused already');
+  await typeInto(page, 'Loss 1 Label', 'x');
+  await typeInto(page, 'Loss 1 Label', '');
+  await page.locator('#loss-1-db').focus();
+  await page.locator('#loss-1-label-refusal').filter({ hasText: 'Give the loss a label, for example splitter.' }).waitFor();
+  assert.equal(await page.locator('#loss-1-label').getAttribute('aria-invalid'), 'true');
+  for (const text of await messages()) assert.doesNotMatch(text, /--|DB:LABEL/);
+});
 
 test('segments move and go, and Back brings the link before', async () => {
   await openLinkView('#link?frequency=900&segment=SQ10P-50:3ft:1,1&segment=RA20P-50:30m:5,1');

@@ -37,6 +37,7 @@ export async function launchBrowser(options = {}) {
     viewport: options.viewport || { width: 1280, height: 900 },
     colorScheme: options.colorScheme || 'light',
     acceptDownloads: true,
+    javaScriptEnabled: options.javaScriptEnabled ?? true,
   });
   context.profileDir = profile;
   const close = context.close.bind(context);
@@ -49,7 +50,7 @@ export async function launchBrowser(options = {}) {
 
 // Opens the page from disk. Every request other than the page file itself is refused and kept, so
 // that a test can assert that none was made.
-export async function openPage(context, fragment = '') {
+export async function openPage(context, fragment = '', ready = 'true') {
   const page = await context.newPage();
   const refused = [];
   page.on('request', (request) => {
@@ -64,7 +65,7 @@ export async function openPage(context, fragment = '') {
   });
   page.refusedRequests = refused;
   await page.goto(pageUrl + fragment);
-  await page.locator('html[data-ready="true"]').waitFor({ state: 'attached' });
+  if (ready) await page.locator(`html[data-ready="${ready}"]`).waitFor({ state: 'attached' });
   return page;
 }
 

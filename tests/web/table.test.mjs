@@ -58,10 +58,16 @@ test('the values above 1000 dB really are there', async () => {
 test('a refused frequency is explained beside its field and the table keeps the last job', async () => {
   await enterJob(jobs[0]);
   await waitForJob(page, { frequency: '2400 MHz', length: '50 Ft' });
+  // Emptied to be typed again, the field says nothing while it has the focus.
+  await typeInto(page, 'Frequency', '');
+  await page.locator('#frequency[data-settled="true"]').waitFor();
+  assert.equal(await page.locator('#frequency-refusal').textContent(), '');
+  assert.equal(await page.getByLabel('Frequency', { exact: true }).getAttribute('aria-invalid'), 'false');
   await typeInto(page, 'Frequency', '30000');
   const refusal = page.locator('#frequency-refusal');
-  await refusal.filter({ hasText: 'SELECTED FREQUENCY' }).waitFor();
-  assert.equal(await refusal.textContent(), toolRefusal('insertion-loss', '--frequency', '30000', '--length', '50', '--connectors', '1,1'));
+  // The tool refuses it too; the page says it in its own words, once typing pauses.
+  toolRefusal('insertion-loss', '--frequency', '30000', '--length', '50', '--connectors', '1,1');
+  await refusal.filter({ hasText: 'The frequency must be from 0.5 to 20,000 MHz, for example 2400.' }).waitFor();
   assert.equal(await page.getByLabel('Frequency', { exact: true }).getAttribute('aria-invalid'), 'true');
   assert.equal(await page.locator('#stale').isVisible(), true);
   // The table updates as the user types, so the last accepted job is 3000 MHz, one key earlier.
@@ -69,7 +75,7 @@ test('a refused frequency is explained beside its field and the table keeps the 
   await assertTableMatches(page, lastAccepted);
 
   await typeInto(page, 'Length', '0');
-  await page.locator('#length-refusal').filter({ hasText: 'CABLE LENGTH MUST BE ABOVE 0' }).waitFor();
+  await page.locator('#length-refusal').filter({ hasText: 'The length must be above 0' }).waitFor();
   await typeInto(page, 'Frequency', '900');
   await page.locator('#frequency-refusal').filter({ hasText: /^$/ }).waitFor({ state: 'attached' });
   await assertTableMatches(page, lastAccepted);  // the length is still refused
@@ -83,11 +89,14 @@ test('a connector above its limit is refused in the words of the screen and offe
   await waitForJob(page, { frequency: '400 MHz', length: '50 Ft' });
   await typeInto(page, 'Frequency', '2400');
   const refusal = page.locator('#connector2-refusal');
-  await refusal.filter({ hasText: 'TOO HIGH FOR UHF' }).waitFor();
-  assert.equal(await refusal.textContent(), toolRefusal('insertion-loss', '--frequency', '2400', '--length', '50', '--connectors', '1,7'));
+  toolRefusal('insertion-loss', '--frequency', '2400', '--length', '50', '--connectors', '1,7');
+  await refusal.filter({ hasText: 'Connector 2, UHF, is rated only up to' }).waitFor();
+  assert.match(await refusal.textContent(), /below this frequency: choose one rated higher, for example TYPE N\.$/);
+  assert.equal(await page.getByLabel('Connector 2', { exact: true }).getAttribute('aria-invalid'), 'true');
   assert.equal(await page.locator('#connector1-refusal').textContent(), '');
   const uhf = page.getByLabel('Connector 1', { exact: true }).locator('option', { hasText: 'UHF' });
   assert.equal(await uhf.isDisabled(), true);
+  assert.match(await uhf.textContent(), /^UHF \(rated up to .* MHz, below this frequency\)$/);
   // 240 MHz, typed one key before 2400, was the last job UHF allows.
   await assertTableMatches(page, toolJson('insertion-loss', '--frequency', '240', '--length', '50', '--connectors', '1,7'));
   await chooseConnector(page, 2, 'TYPE N');

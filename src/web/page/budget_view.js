@@ -1,6 +1,7 @@
 // The loss budget: the longest assembly of each cable, as `quillons budget` gives it.
 import { call } from './core.js';
 import { $ } from './dom.js';
+import { showFieldRefusal } from './field_refusals.js';
 import { escapeHtml } from './html.js';
 import { state } from './state.js';
 import { texts } from './texts.js';
@@ -32,9 +33,8 @@ export function renderBudget(force) {
   if (key === state.budgetKey && !force) return;
   state.budgetKey = key;
   const result = JSON.parse(call('budget', input, limit, 'json'));
-  const refusal = result.refusals ? result.refusals.budget || '' : '';
-  $('budget-refusal').textContent = refusal;
-  $('budget-limit').setAttribute('aria-invalid', refusal ? 'true' : 'false');
+  const kind = result.reasons ? result.reasons.budget || '' : '';
+  showFieldRefusal($('budget-limit'), $('budget-refusal'), kind ? texts.refusal('budget', kind, state.rules) : '');
   if (result.refusals) return;
   const { job } = accepted.view;
   const connectors = job.mode === 'insertion-loss' ? [escapeHtml(job.connector1), escapeHtml(job.connector2)] : null;

@@ -1,5 +1,6 @@
 // The job fields: reading them, the connectors the frequency allows, the refusals beside them.
 import { $ } from './dom.js';
+import { showFieldRefusal } from './field_refusals.js';
 import { escapeHtml } from './html.js';
 import { state } from './state.js';
 import { texts } from './texts.js';
@@ -34,16 +35,27 @@ export function fillConnectors(connectors) {
       const option = select.options[i];
       option.disabled = !c.offered;
       option.title = texts.connectorLimit(c.maxFrequency);
+      // A greyed-out connector says why, for a screen reader too.
+      const name = c.offered ? c.name : texts.connectorBelow(c.name, c.maxFrequency);
+      if (option.textContent !== name) option.textContent = name;
     });
   }
   state.connectorsFilled = true;
 }
 
-export function showRefusals(refusals) {
-  for (const field of ['frequency', 'length', 'connector1', 'connector2']) {
-    const text = refusals[field] || '';
-    $(`${field}-refusal`).textContent = text;
-    $(field).setAttribute('aria-invalid', text ? 'true' : 'false');
+// Each refused field in the page's words, from the kind the core gave.
+export function showRefusals(view) {
+  const reasons = view.reasons || {};
+  for (const field of ['frequency', 'length']) {
+    const kind = reasons[field];
+    showFieldRefusal($(field), $(`${field}-refusal`), kind ? texts.refusal(field, kind, state.rules) : '');
+  }
+  const offered = view.connectors.find((c) => c.offered);
+  for (const [end, field] of [[1, 'connector1'], [2, 'connector2']]) {
+    const kind = reasons[field];
+    const connector = view.connectors.find((c) => c.number === Number($(field).value));
+    const text = kind ? texts.connectorRefusal(end, kind, connector || {}, offered && offered.name) : '';
+    showFieldRefusal($(field), $(`${field}-refusal`), text);
   }
 }
 
@@ -52,4 +64,5 @@ export function showMode() {
   const insertionLoss = state.mode === 'insertion-loss';
   $('connector1-field').hidden = !insertionLoss;
   $('connector2-field').hidden = !insertionLoss;
+  $('budget-label').textContent = texts.budgetLabel[state.mode];
 }

@@ -3,6 +3,7 @@
 import { callLink } from './core.js';
 import { $ } from './dom.js';
 import { linkFileStem } from './file_names.js';
+import { markUntouched, showFieldRefusal, watchField } from './field_refusals.js';
 import { escapeHtml } from './html.js';
 import { linkFragment, linkOfAddress } from './link_address.js';
 import { hundredths, lossShown } from './numbers.js';
@@ -11,6 +12,7 @@ import { state } from './state.js';
 import { download } from './take_away.js';
 import { texts } from './texts.js';
 import { isLinkAddress } from './view_address.js';
+import { showWindowTitle } from './window_title.js';
 
 export function refreshLinkChoices() {
   state.linkChoices = JSON.parse(state.core.linkChoices());
@@ -70,7 +72,7 @@ function connectorOptions(chosen) {
 }
 
 function partField(id, label, control, wide) {
-  return `<div class="field${wide ? ' wide' : ''}"><label for="${id}">${label}</label>${control}</div>`;
+  return `<div class="field${wide ? ' wide' : ''}"><label for="${id}">${label}</label>${control}<p class="refusal" id="${id}-refusal" aria-live="polite"></p></div>`;
 }
 
 // The part's name before a field's label, for a screen reader: the list shows it once a part.
@@ -100,7 +102,7 @@ export function renderLinkForm() {
       + `<button type="button" data-action="up" data-index="${i}" aria-label="${texts.moveSegmentUp(n)}"${i === 0 ? ' disabled' : ''}>${texts.moveUp}</button>`
       + `<button type="button" data-action="down" data-index="${i}" aria-label="${texts.moveSegmentDown(n)}"${i === count - 1 ? ' disabled' : ''}>${texts.moveDown}</button>`
       + `<button type="button" data-action="remove-segment" data-index="${i}" aria-label="${texts.removeSegment(n)}"${count === 1 ? ' disabled' : ''}>${texts.remove}</button>`
-      + '</div></li>';
+      + `</div><p class="refusal part-refusal" id="${id}-refusal" aria-live="polite"></p></li>`;
   }).join('');
   $('link-losses').innerHTML = link.losses.map((loss, i) => {
     const n = i + 1;
@@ -190,7 +192,47 @@ function recordLinkHistory(how) {
   state.linkAddress = hash;
 }
 
+// The line a printed link starts with: what the table does not say, and the day.
+export function fillLinkPrintLine() {
+  const link = state.linkAccepted;
+  if (!link) return;
+  const date = new Date().toLocaleDateString('en-GB', { year: 'numeric', month: 'long', day: 'numeric' });
+  $('link-print-line').textContent = texts.linkPrintLine(link.frequency.trim(), link.power.trim(), date);
+}
+
 // Computes the link; a refusal keeps the last accepted link on show, marked as such.
+// Each field of the link in the page's words, from the kind the core gives its value; a
+// refusal of a segment as a whole stands beside that segment.
+function showLinkRefusals(result) {
+  const { link, rules } = state;
+  const check = (id, field, text) => {
+    const kind = state.core.valueRefusal(field, text);
+    showFieldRefusal($(id), $(`${id}-refusal`), kind ? texts.refusal(field, kind, rules) : '');
+  };
+  check('link-frequency', 'frequency', link.frequency.trim());
+  if (link.power.trim()) check('link-power', 'power', link.power.trim());
+  else showFieldRefusal($('link-power'), $('link-power-refusal'), '');
+  link.segments.forEach((segment, i) => {
+    const n = i + 1;
+    check(`segment-${n}-length`, 'length', segment.length.trim());
+    const unknown = !choiceOf(segment.cable);
+    const reason = unknown ? 'unknown-cable' : (result.segment === n && result.reason !== 'field' ? result.reason : '');
+    const item = $('link-segments').children[i];
+    const text = reason ? texts.segmentRefusal(n, reason) : '';
+    if ($(`segment-${n}-refusal`).textContent !== text) $(`segment-${n}-refusal`).textContent = text;
+    item.dataset.refused = String(Boolean(reason));
+    const refusedKeys = reason === 'connector-rated-below' ? ['connector1', 'connector2'] : (reason ? ['cable'] : []);
+    for (const key of ['cable', 'connector1', 'connector2']) {
+      showFieldRefusal($(`segment-${n}-${key}`), $(`segment-${n}-refusal`), refusedKeys.includes(key) ? text : '', true);
+    }
+  });
+  link.losses.forEach((loss, i) => {
+    check(`loss-${i + 1}-db`, 'loss-db', loss.db.trim());
+    check(`loss-${i + 1}-label`, 'loss-label', loss.label);
+  });
+  $('link-refusal').textContent = result.reason === 'total-too-large' ? texts.linkTooLarge : '';
+}
+
 export function computeLinkView(how = 'none') {
   if (!state.core) return false;
   const result = JSON.parse(callLink('link', state.link));
@@ -198,14 +240,13 @@ export function computeLinkView(how = 'none') {
   // The address before anything is drawn, as for the calculator's table.
   if (!refusal) recordLinkHistory(how);
   if (how !== 'none') $('link-address-refusal').textContent = '';
-  $('link-refusal').textContent = refusal;
-  for (const item of $('link-segments').children) {
-    const refused = String(Number(item.dataset.segment) === result.segment);
-    if (item.dataset.refused !== refused) item.dataset.refused = refused;
-  }
+  state.linkResult = result;
+  showLinkRefusals(result);
   if (!refusal) {
     state.linkAccepted = structuredClone(state.link);
     renderLinkResult(result);
+    fillLinkPrintLine();
+    showWindowTitle();
   }
   $('link-stale').hidden = !refusal || !state.linkAccepted;
   for (const id of ['link-download-csv', 'link-download-json']) $(id).disabled = !state.linkAccepted;
@@ -289,6 +330,7 @@ function followLinkAddress() {
 
 function wireLinkView() {
   const form = $('link-form');
+  watchField(form, () => { if (state.linkResult) showLinkRefusals(state.linkResult); });
   form.addEventListener('submit', (event) => event.preventDefault());
   form.addEventListener('input', onLinkEdit);
   form.addEventListener('change', (event) => {
@@ -311,6 +353,9 @@ function wireLinkView() {
   });
   $('link-add-loss').addEventListener('click', () => {
     state.link.losses.push({ db: '', label: '' });
+    const n = state.link.losses.length;
+    markUntouched(`loss-${n}-db`);
+    markUntouched(`loss-${n}-label`);
     renderLinkForm();
     computeLinkView('push');
     $(`loss-${state.link.losses.length}-db`).focus();

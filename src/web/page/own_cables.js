@@ -1,10 +1,54 @@
 // The user's own cables: a catalogue file picked from the disk and read in the page, checked whole
 // by the core as `quillons --catalogue` checks it. It stays in the page's memory for the session
-// and is never put in the address.
+// and is never put in the address; only when the user asks is it kept in this browser's storage.
 import { $ } from './dom.js';
 import { escapeHtml } from './html.js';
+import { REMEMBERED_CATALOGUE_KEY, STARTING_CATALOGUE, STARTING_FILE_NAME } from './settings.js';
 import { state } from './state.js';
+import { download } from './take_away.js';
 import { texts } from './texts.js';
+
+let catalogueText = null;  // the text of the file in use, for remembering it
+
+// Storage may be refused (a private window, a full quota): the page then says so and goes on.
+function remembered() {
+  try {
+    return JSON.parse(window.localStorage.getItem(REMEMBERED_CATALOGUE_KEY) || 'null');
+  } catch {
+    return null;
+  }
+}
+
+function remember() {
+  if (!$('catalogue-remember').checked || !state.userCatalogue) return;
+  try {
+    window.localStorage.setItem(REMEMBERED_CATALOGUE_KEY, JSON.stringify({ name: state.userCatalogue.source, text: catalogueText }));
+  } catch {
+    $('catalogue-status').textContent = texts.couldNotRemember;
+  }
+  showRemembered();
+}
+
+function forget() {
+  try {
+    window.localStorage.removeItem(REMEMBERED_CATALOGUE_KEY);
+  } catch {
+    // Nothing could be kept either.
+  }
+  $('catalogue-remember').checked = false;
+  showRemembered();
+}
+
+function showRemembered() {
+  $('catalogue-forget').hidden = !remembered();
+}
+
+function showFileInUse() {
+  const loaded = state.userCatalogue;
+  const text = loaded ? texts.fileInUse(state.core.shownFileName(loaded.source)) : texts.noFileInUse;
+  $('catalogue-in-use').textContent = text;
+  $('own-cables-summary').textContent = loaded ? texts.ownCablesSummary(loaded.cables.length) : '';
+}
 
 function showCatalogueProblems(problems) {
   $('catalogue-problems').innerHTML = problems.map((line) => `<li>${escapeHtml(line)}</li>`).join('');
@@ -23,6 +67,7 @@ function catalogueChanged(redraw) {
   state.tableLayout = null;
   state.budgetKey = null;
   $('catalogue-remove').hidden = !state.userCatalogue;
+  showFileInUse();
   redraw();
 }
 
@@ -30,6 +75,20 @@ function catalogueChanged(redraw) {
 // wrong is said beside the control too, never left to the console.
 async function pickCatalogue(file, redraw) {
   $('catalogue-file').value = '';
+  $('own-cables').open = true;  // what became of the file is said inside
+  useText(file, await readText(file), redraw);
+}
+
+async function readText(file) {
+  if (state.core.fileRefusal(file.name, file.size)) return null;
+  try {
+    return await file.text();
+  } catch (error) {
+    return { error };
+  }
+}
+
+function useText(file, text, redraw) {
   const name = state.core.shownFileName(file.name);
   const still = state.userCatalogue ? texts.catalogueStillInUse(state.core.shownFileName(state.userCatalogue.source)) : '';
   const refuse = (problems, why) => {
@@ -41,26 +100,28 @@ async function pickCatalogue(file, redraw) {
     refuse([tooLarge], texts.tooLargeToRead);
     return;
   }
-  let answer;
-  try {
-    answer = JSON.parse(state.core.useCatalogue(await file.text(), file.name));
-  } catch (error) {
-    refuse([texts.couldNotRead(name, error.message || error)], texts.couldNotBeRead);
+  if (text && text.error) {
+    refuse([texts.couldNotRead(name, text.error.message || text.error)], texts.couldNotBeRead);
     return;
   }
+  const answer = JSON.parse(state.core.useCatalogue(text, file.name));
   if (answer.problems) {
     refuse(answer.problems, texts.hasProblems(answer.count));
     return;
   }
   state.userCatalogue = answer;
+  catalogueText = text;
   showCatalogueProblems([]);
   $('catalogue-status').textContent = describeCatalogue();
   catalogueChanged(redraw);
+  remember();
 }
 
 function removeCatalogue(redraw) {
   state.core.dropCatalogue();
   state.userCatalogue = null;
+  catalogueText = null;
+  forget();
   showCatalogueProblems([]);
   $('catalogue-status').textContent = texts.catalogueRemoved;
   catalogueChanged(redraw);
@@ -74,4 +135,23 @@ export function wireOwnCables(redraw) {
     if (file) pickCatalogue(file, redraw);
   });
   $('catalogue-remove').addEventListener('click', () => removeCatalogue(redraw));
+  $('catalogue-remember').addEventListener('change', () => {
+    if ($('catalogue-remember').checked) remember();
+    else forget();
+  });
+  $('catalogue-forget').addEventListener('click', () => {
+    forget();
+    $('catalogue-remember').focus();
+  });
+  $('download-starting-file').addEventListener('click', () => download(STARTING_FILE_NAME, STARTING_CATALOGUE, 'application/json'));
+  showFileInUse();
+  showRemembered();
+}
+
+// The catalogue kept by "Remember in this browser", once every view can draw it.
+export function restoreOwnCables(redraw) {
+  const kept = remembered();
+  if (!kept || typeof kept.name !== 'string' || typeof kept.text !== 'string') return;
+  $('catalogue-remember').checked = true;
+  useText({ name: kept.name, size: kept.text.length }, kept.text, redraw);
 }

@@ -6,9 +6,10 @@ import { offerInstalling } from '../app/install.js';
 import { $ } from './dom.js';
 import { loadFromAddress, recordHistory } from './address.js';
 import { afterNextPaint } from './address_history.js';
+import { showFieldRefusal, watchField } from './field_refusals.js';
 import { currentInput, fillConnectors, showMode, showRefusals, showUnits } from './job_fields.js';
-import { computeLinkView, refreshLinkChoices, renderLinkForm, startLinkView } from './link_view.js';
-import { wireOwnCables } from './own_cables.js';
+import { computeLinkView, fillLinkPrintLine, refreshLinkChoices, renderLinkForm, startLinkView } from './link_view.js';
+import { restoreOwnCables, wireOwnCables } from './own_cables.js';
 import { renderTable, showPick } from './results_table.js';
 import { defaultPicks } from './settings.js';
 import { state } from './state.js';
@@ -30,14 +31,32 @@ function update(how = 'none') {
   // the styles of what changed since, which for a table of a thousand rows is most of a key.
   if (accepted) recordHistory(input, how);
   fillConnectors(view.connectors);
-  if (accepted) state.accepted = { input, view };
-  showRefusals(view.refusals);
+  const power = powerOut(input);
+  if (accepted) state.accepted = { input, view, power: power.rows };
+  state.lastView = view;
+  state.lastPowerReason = power.reason;
+  showJobRefusals();
   $('stale').hidden = accepted || !state.accepted;
   renderTable();
   renderChart();
   scheduleBudget();
   for (const id of ['download-csv', 'download-json', 'open-report', 'save-svg', 'save-png', 'download-budget']) $(id).disabled = !state.accepted;
   return accepted;
+}
+
+function showJobRefusals() {
+  showRefusals(state.lastView);
+  const reason = state.lastPowerReason;
+  showFieldRefusal($('power'), $('power-refusal'), reason ? texts.refusal('power', reason, state.rules) : '');
+}
+
+// Each cable's power out for the power in, as the tool's --power gives it; none without a power.
+function powerOut(input) {
+  const power = $('power').value.trim();
+  if (!power) return { rows: null };
+  const answer = JSON.parse(call('powerOut', input, power));
+  if (answer.reason) return { rows: null, reason: answer.reason };
+  return { rows: new Map(answer.rows.map((row) => [row.cable, [row.watts, row.dbm]])) };
 }
 
 function onTyping(event) {
@@ -49,8 +68,10 @@ function onTyping(event) {
 
 function wire() {
   const form = $('job');
+  watchField(form, () => { if (state.lastView) showJobRefusals(); });
+  watchField($('budget-field'), () => renderBudget(true));
   form.addEventListener('submit', (event) => event.preventDefault());
-  for (const id of ['frequency', 'length']) {
+  for (const id of ['frequency', 'length', 'power']) {
     $(id).addEventListener('input', onTyping);
     $(id).addEventListener('change', () => { state.typingIn = null; });
   }
@@ -121,7 +142,7 @@ function wire() {
   $('print-report').addEventListener('click', () => window.print());
   $('download-report').addEventListener('click', () => download(`${fileStem()}-report.txt`, reportBytes(), 'text/plain'));
   $('report-view').addEventListener('keydown', (event) => { if (event.key === 'Escape') closeReport(); });
-  window.addEventListener('beforeprint', fillReport);
+  window.addEventListener('beforeprint', () => { fillReport(); fillLinkPrintLine(); });
   const followAddress = () => {
     if (viewOfAddress(window.location.hash) !== 'calculator') return;
     state.typingIn = null;
@@ -148,17 +169,23 @@ function wire() {
 // Served over http(s), the page can be installed and opened offline; from a file it asks for nothing.
 offerInstalling();
 
-// The classic view needs nothing of the calculator's module, so it starts at once.
-showView();
-window.addEventListener('hashchange', showView);
-window.addEventListener('popstate', showView);
-
 // Everything that lists cables, after the user's catalogue changed.
 function redrawCables() {
   update('none');
   refreshLinkChoices();
   renderLinkForm();
   computeLinkView('none');
+}
+
+// A browser without WebAssembly can compute nothing: it is told so in one sentence, and no
+// control is left to pretend that it works.
+function refuseToStart(message) {
+  const refusal = $('page-refusal');
+  refusal.textContent = message;
+  refusal.hidden = false;
+  for (const control of document.querySelectorAll('#app :is(input, select, button)')) control.disabled = true;
+  for (const id of ['calculator-link', 'link-link', 'classic-link']) $(id).removeAttribute('href');
+  document.documentElement.dataset.ready = 'refused';
 }
 
 // A page opened at the classic view shows the program first: the calculator's module is made once
@@ -176,26 +203,36 @@ function classicShown() {
   });
 }
 
-classicShown().then(startCore).then(() => {
-  state.picks = defaultPicks(state.rules.groups);
-  loadFromAddress();
-  wire();
-  wireOwnCables(redrawCables);
-  update('none');
-  // The Link view is made before the first paint only for a page opened at it.
-  const linkShown = viewOfAddress(window.location.hash) === 'link';
-  if (linkShown) startLinkView();
-  performance.mark('quillons-first-table');
-  // The chart and the Link view (unless the page opened at it) in the frame after the first
-  // table, so that the answer comes first; the page is ready when both are there.
-  let started = false;
-  afterNextPaint(() => {
-    if (started) return;
-    started = true;
-    if (!linkShown) startLinkView();
-    startChart();
-    document.documentElement.dataset.ready = 'true';
+if (typeof WebAssembly !== 'object' || typeof globalThis.createQuillons !== 'function') {
+  refuseToStart(texts.noWebAssembly);
+} else {
+  // The classic view needs nothing of the calculator's module, so it starts at once.
+  showView();
+  window.addEventListener('hashchange', showView);
+  window.addEventListener('popstate', showView);
+
+  classicShown().then(startCore).then(() => {
+    state.picks = defaultPicks(state.rules.groups);
+    loadFromAddress();
+    wire();
+    wireOwnCables(redrawCables);
+    update('none');
+    // The Link view is made before the first paint only for a page opened at it.
+    const linkShown = viewOfAddress(window.location.hash) === 'link';
+    if (linkShown) startLinkView();
+    performance.mark('quillons-first-table');
+    // The chart, the Link view (unless the page opened at it) and the cables remembered in this
+    // browser in the frame after the first table, so that the answer comes first; the page is
+    // ready when all are there.
+    let started = false;
+    afterNextPaint(() => {
+      if (started) return;
+      started = true;
+      if (!linkShown) startLinkView();
+      restoreOwnCables(redrawCables);
+      startChart();
+      document.documentElement.dataset.ready = 'true';
+    });
+  }, (error) => {
+    refuseToStart(texts.calculatorFailed(error));
   });
-}, (error) => {
-  $('job-line').textContent = texts.calculatorFailed(error);
-});

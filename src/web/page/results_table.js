@@ -5,11 +5,12 @@ import { escapeHtml } from './html.js';
 import { state } from './state.js';
 import { sortedRows } from './table_order.js';
 import { texts } from './texts.js';
+import { showWindowTitle } from './window_title.js';
 
 const userMark = `<span class="user-mark" title="${texts.yourOwnCable}">*</span>`;
 
-function renderHead(job) {
-  const columns = texts.columns(job);
+function renderHead(job, power) {
+  const columns = texts.columns(job, power);
   const key = JSON.stringify([columns, state.sort]);
   if (key === state.headKey) return;
   const focused = document.activeElement && document.activeElement.dataset.sort;
@@ -39,23 +40,27 @@ function renderJobLine(job) {
   if (html === jobLineHtml) return;
   jobLineHtml = html;
   $('job-line').innerHTML = html;
+  const words = $('job-line').textContent.replace(/^[^·]*· /, '');
+  $('results-caption').textContent = texts.resultsCaption(job, words);
+  showWindowTitle();
 }
 
-function rowHtml(row, { columns, picked, startsGroup }) {
+function rowHtml(row, values, { columns, picked, startsGroup }) {
   const group = row.group ? `<span class="group">${texts.groupMarks[row.group]}</span>` : '';
   const box = `<input type="checkbox" data-cable="${row.cable}" aria-label="${escapeHtml(texts.chartThis(row.name))}"${picked ? ' checked' : ''}>`;
   const cells = row.status === 'ok'
-    ? row.values.map((value) => `<td>${value}</td>`).join('')
+    ? values.map((value) => `<td>${value}</td>`).join('')
     : `<td class="message" colspan="${columns - 1}">${escapeHtml(row.message)}</td>`;
-  return `<tr data-cable="${row.cable}" data-status="${row.status}"${startsGroup ? ' class="group-start"' : ''}><th scope="row"><span class="cell">${box}<span class="name">${escapeHtml(row.name)}</span>${row.source === 'user' ? userMark : ''}</span>${group}</th>${cells}</tr>`;
+  // The row's header is the cable's name alone; the chart's box has its own label.
+  return `<tr data-cable="${row.cable}" data-status="${row.status}"${startsGroup ? ' class="group-start"' : ''}><th scope="row" aria-labelledby="cable-name-${row.cable}"><span class="cell">${box}<span class="name" id="cable-name-${row.cable}">${escapeHtml(row.name)}</span>${row.source === 'user' ? userMark : ''}</span>${group}</th>${cells}</tr>`;
 }
 
 // Writes the numbers that changed into a row drawn for the same cable, status and message: a
 // cell whose text stays keeps its node, so a key touches only what it changed.
-function writeValues(element, row) {
+function writeValues(element, row, values) {
   if (row.status !== 'ok') return;
   const cells = element.cells;
-  row.values.forEach((value, j) => {
+  values.forEach((value, j) => {
     const cell = cells[j + 1];
     if (cell.textContent !== value) cell.textContent = value;
   });
@@ -73,8 +78,10 @@ export function renderTable() {
   }
   const { view } = accepted;
   const job = view.job;
-  renderHead(job);
-  const columns = texts.columns(job).length;
+  const power = accepted.power;  // each cable's power out, by cable, when a power is given
+  renderHead(job, Boolean(power));
+  const columns = texts.columns(job, Boolean(power)).length;
+  const valuesOf = (row) => (power ? [...row.values, ...(power.get(row.cable) || ['', ''])] : row.values);
   const picks = state.picks[job.mode];
   const inCatalogueOrder = state.sort.column < 0;
   const rows = sortedRows(view.rows, state.sort);
@@ -85,14 +92,14 @@ export function renderTable() {
     const startsGroup = Boolean(inCatalogueOrder && row.group && row.group !== previousGroup);
     previousGroup = row.group;
     const picked = picks.has(row.cable);
-    const key = JSON.stringify([job.mode, row.cable, row.status, row.message, row.name, row.source, row.group, startsGroup]);
+    const key = JSON.stringify([job.mode, Boolean(power), row.cable, row.status, row.message, row.name, row.source, row.group, startsGroup]);
     return { row, key, picked, startsGroup };
   });
   const keys = drawn.map((d) => d.key);
   const before = state.tableLayout;
   state.tableLayout = keys;
   if (before && before.length === keys.length && before.every((key, i) => key === keys[i])) {
-    drawn.forEach(({ row }, i) => writeValues(body.rows[i], row));
+    drawn.forEach(({ row }, i) => writeValues(body.rows[i], row, valuesOf(row)));
     renderJobLine(job);
     return;
   }
@@ -103,12 +110,12 @@ export function renderTable() {
   const theme = currentTheme();
   const fresh = drawn.filter((d) => !kept.has(d.key));
   const scratch = document.createElement('tbody');
-  scratch.innerHTML = fresh.map((d) => rowHtml(d.row, { columns, ...d })).join('');
+  scratch.innerHTML = fresh.map((d) => rowHtml(d.row, valuesOf(d.row), { columns, ...d })).join('');
   for (const box of scratch.querySelectorAll('input[type="checkbox"]:checked')) showPick(box, Number(box.dataset.cable), theme);
   const made = [...scratch.rows];
   drawn.forEach((d, i) => {
     let element = kept.get(d.key);
-    if (element) writeValues(element, d.row);
+    if (element) writeValues(element, d.row, valuesOf(d.row));
     else element = made.shift();
     if (body.rows[i] !== element) body.insertBefore(element, body.rows[i] || null);
   });

@@ -20,3 +20,16 @@ export function defaultPicks(groups) {
     attenuation: new Set([1, 3, ...groups.map((group) => group.cables[0])]),
   };
 }
+
+// "Download a starting file": the example catalogue of the README, two cables of invented names,
+// one sharing a built-in cable's connector table and one without.
+export const STARTING_CATALOGUE = `{"cables": [
+  {"name": "WRN-400", "maxFrequencyMhz": 6000, "vswrGroup": 4,
+   "attenuation": [{"mhz": 30, "dbPer100ft": 0.7}, {"mhz": 900, "dbPer100ft": 3.9},
+                   {"mhz": 6000, "dbPer100ft": 11.1}]},
+  {"name": "SHELF-QX58", "maxFrequencyMhz": 1000,
+   "attenuation": [{"mhz": 100, "dbPer100ft": 4.9}, {"mhz": 1000, "dbPer100ft": 17.5}]}]}
+`;
+export const STARTING_FILE_NAME = 'my-cables.json';
+// Where "Remember in this browser" keeps the catalogue: this browser's storage for the page alone.
+export const REMEMBERED_CATALOGUE_KEY = 'quillons.catalogue';

@@ -6,7 +6,9 @@ export const state = {
   limits: null,  // what a file and a link may hold, from the core: { fileBytes, segments, losses, cables }
   mode: 'insertion-loss',
   connectorsFilled: false,
-  accepted: null,  // the last job whose every field was accepted: { input, view }
+  accepted: null,  // the last job whose every field was accepted: { input, view, power }
+  lastView: null,  // the core's answer to the fields as they are, refused or not
+  lastPowerReason: null,  // the kind of the power in's refusal, if it is refused
   picks: null,  // the cables the chart draws, by mode
   sort: { column: -1, descending: false },
   scale: 'linear',
@@ -21,6 +23,7 @@ export const state = {
   catalogueVersion: 0,  // counts the changes of the cable set, for the caches
   link: null,  // the Link view's fields, as the options of `quillons link`
   linkAccepted: null,  // the last link that was computed without a refusal
+  linkResult: null,  // the core's answer to the link's fields as they are
   linkChoices: null,
   linkTypingIn: null,
   linkAddress: null,  // the address whose link is shown, so that it is followed once

@@ -3,6 +3,7 @@ import { call } from './core.js';
 import { $ } from './dom.js';
 import { jobFileStem } from './file_names.js';
 import { state } from './state.js';
+import { texts } from './texts.js';
 
 export function fileStem() {
   return jobFileStem(state.accepted?.input);
@@ -31,6 +32,10 @@ export function reportBytes() {
 // matter to a printer, and the downloaded text keeps them.
 export function fillReport() {
   $('report-text').textContent = reportBytes().replace(/\r\n/g, '\n').replace(/\f/g, '');
+  // The report is the classic program's, of the built-in cables: the user's are said to be left out.
+  const own = state.userCatalogue ? state.userCatalogue.cables.map((c) => c.name) : [];
+  $('report-note').textContent = own.length ? texts.reportLeavesOut(own) : '';
+  $('report-note').hidden = !own.length;
 }
 
 export function openReport() {

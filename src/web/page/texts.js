@@ -2,6 +2,42 @@
 // them as they are to be shown: where it is markup, the view has escaped them.
 
 const count = (n, one, many) => (n === 1 ? `one ${one}` : `${n} ${many}`);
+const grouped = (n) => Number(n).toLocaleString('en');
+
+// Each field's refusals, by the kind the core gives, with an example of a value it takes. rules
+// are the core's (state.rules), so that no bound is typed twice.
+const digits = (what, example) => (rules) => `Write the ${what} with at most ${rules.keptDigits} significant digits, for example ${example}.`;
+const refusalWords = {
+  frequency: {
+    unreadable: () => 'Write the frequency as 2400, 2.4G or 2400 MHz.',
+    'too-precise': digits('frequency', '2400.5'),
+    'out-of-range': ({ frequencyMhz: [low, high] }) => `The frequency must be from ${low} to ${grouped(high)} MHz, for example 2400.`,
+  },
+  length: {
+    unreadable: () => 'Write the length as 50, 50 ft or 15 m.',
+    'too-precise': digits('length', '50.25'),
+    'out-of-range': ({ longestLength: most }) => `The length must be above 0 and at most ${grouped(most.ft)} ft (${grouped(most.m)} m), for example 50.`,
+  },
+  budget: {
+    unreadable: () => 'Write the most loss allowed as a number of dB, for example 3 or 3 dB.',
+    'too-precise': digits('most loss allowed', '3.5'),
+    'out-of-range': ({ largestLossDb }) => `The most loss allowed must be above 0 and at most ${grouped(largestLossDb)} dB, for example 3.`,
+  },
+  power: {
+    unreadable: () => 'Write the power in as 100 W, 500 mW, 1.5 kW or 50 dBm.',
+    'too-precise': digits('power in', '100.5 W'),
+    'out-of-range': () => 'The power in must be from 0.1 mW (−10 dBm) to below 100 GW (140 dBm), for example 100 W.',
+  },
+  'loss-db': {
+    unreadable: ({ largestLossDb }) => `Write the loss as a number of dB from 0 to ${grouped(largestLossDb)}, for example 0.4.`,
+    'too-precise': digits('loss', '0.45'),
+    'out-of-range': ({ largestLossDb }) => `Write the loss as a number of dB from 0 to ${grouped(largestLossDb)}, for example 0.4.`,
+  },
+  'loss-label': {
+    missing: () => 'Give the loss a label, for example splitter.',
+    unusable: () => 'Write the label as one short line of plain text that does not begin with =, +, - or @, for example splitter.',
+  },
+};
 
 export const texts = Object.freeze({
   modes: { 'insertion-loss': 'Insertion loss', attenuation: 'Attenuation' },
@@ -12,19 +48,41 @@ export const texts = Object.freeze({
   },
   yourOwnCable: 'your own cable',
   calculatorFailed: (error) => `The calculator could not start in this browser: ${error}`,
+  noWebAssembly: 'This browser is too old to run the calculator: open the page in a current Firefox, Chrome, Edge or Safari.',
+
+  // A refused value, in the words of its field: field is frequency, length, budget, power,
+  // loss-db or loss-label, kind the core's.
+  refusal: (field, kind, rules) => (refusalWords[field]?.[kind] || refusalWords[field]?.['out-of-range'] || (() => 'Check this value.'))(rules),
+  connectorRefusal: (end, kind, connector, offered) => (kind === 'rated-below-frequency'
+    ? `Connector ${end}, ${connector.name}, is rated only up to ${connector.maxFrequency} MHz, below this frequency: choose one rated higher${offered ? `, for example ${offered}` : ''}.`
+    : `Choose connector ${end} from the list.`),
+  budgetLabel: { 'insertion-loss': 'Most insertion loss allowed (dB)', attenuation: 'Most attenuation allowed (dB)' },
+  // The link's refusals that stand beside a segment, by the core's reason.
+  segmentRefusal: (n, reason) => ({
+    'cable-rated-below': `Segment ${n}'s cable is rated below the link frequency: choose a cable rated for it, or a lower frequency.`,
+    'connector-rated-below': `A connector of segment ${n} is rated below the link frequency: choose connectors rated for it, for example N.`,
+    'no-connector-data': `Segment ${n}'s cable has no mismatch data for its connectors: choose another cable.`,
+    'unknown-cable': `Choose segment ${n}'s cable from the list.`,
+  }[reason] || `Segment ${n} cannot be computed: check its cable, length and connectors.`),
+  linkTooLarge: "The link's total loss is too large to show to the hundredth: remove a segment or a loss.",
 
   // The job's fields and the results table.
   connectorLimit: (mhz) => `Up to ${mhz} MHz`,
+  connectorBelow: (name, mhz) => `${name} (rated up to ${mhz} MHz, below this frequency)`,
   noJob: 'No accepted job yet.',
   // Each column's heading in the screen's words, and the short form a phone shows.
-  columns: (job) => {
+  columns: (job, power = false) => {
     const names = [['Cable type', 'Cable'], [`Attenuation dB per 100 ${job.lengthUnit}`, `dB/100 ${job.lengthUnit}`],
       ['Attenuation dB total', 'dB total']];
     if (job.mode === 'insertion-loss') names.push(['Insertion loss total dB', 'IL dB']);
     names.push(['Efficiency in percent', 'Eff. %']);
+    if (power) names.push(['Power out W', 'Out W'], ['Power out dBm', 'Out dBm']);
     return names;
   },
-  chartThis: (name) => `Chart ${name}`,
+  chartThis: (name) => `Show ${name} in the chart`,
+  resultsCaption: (job, parts) => `${texts.modes[job.mode]} of every cable: ${parts}`,
+  windowTitle: { calculator: (job) => `QUILLONS — Calculator${job ? `: ${job}` : ''}`, link: (link) => `QUILLONS — Link${link ? `: ${link}` : ''}`, classic: () => 'QUILLONS — Classic' },
+  linkTitle: (frequency, segments) => `${frequency}, ${count(segments, 'segment', 'segments')}`,
   groupMarks: { 'high-temperature': 'high temperature', '75-ohm': '75 ohm' },
   groupAdjectives: { 'high-temperature': 'high-temperature', '75-ohm': '75-ohm' },
   // Cables 17 to 21 are the high-temperature cables, 22 to 25 the 75-ohm cables.
@@ -54,6 +112,12 @@ export const texts = Object.freeze({
   tooLargeToRead: 'it is too large to read',
   couldNotBeRead: 'it could not be read',
   hasProblems: (problems) => `it has ${count(problems, 'problem', 'problems')}`,
+  couldNotRemember: 'This browser refused to keep your cables: they stay until the page is closed.',
+  fileInUse: (file) => `In use: ${file}`,
+  noFileInUse: 'No file in use: the built-in catalogue alone.',
+  ownCablesSummary: (n) => `${count(n, 'cable', 'cables')} in use`,
+  reportLeavesOut: (names) => `Left out of this report, which lists the built-in cables only: your own ${names.length === 1 ? 'cable' : 'cables'} ${names.join(', ')}.`,
+  linkPrintLine: (frequency, power, date) => `Link at ${frequency}${power ? `, power in ${power}` : ''}. Printed ${date}.`,
   catalogueRemoved: 'Your cables are removed: the built-in catalogue alone is in use.',
 
   // The Link view.

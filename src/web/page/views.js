@@ -5,6 +5,7 @@ import { parseClassicAddress } from '../classic/classic_address.js';
 import { mountClassicView } from '../classic/classic.js';
 import { $ } from './dom.js';
 import { viewOfAddress } from './view_address.js';
+import { showWindowTitle } from './window_title.js';
 
 let classicView = null;
 let classicAddress = null;  // the address the running program was started from
@@ -16,6 +17,7 @@ export function showView() {
     if (view === shown) $(id).setAttribute('aria-current', 'page');
     else $(id).removeAttribute('aria-current');
   }
+  showWindowTitle();
   if (view !== 'classic') return;
   classicView ??= mountClassicView($('classic-view'));
   if (window.location.hash !== classicAddress) {
