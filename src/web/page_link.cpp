@@ -70,6 +70,18 @@ std::string linkText(const CableSet& cables, const LinkArguments& arguments, For
   return out.str();
 }
 
+// A fixed loss as its field takes it: "0.4", or "0.2@100,0.4@2400" (MHz) for one that changes with
+// frequency.
+std::string lossField(const FixedLoss& loss) {
+  if (loss.points.empty()) return fmt::format("{}", loss.db);
+  std::string text;
+  for (const LossPoint& point : loss.points) {
+    if (!text.empty()) text += ',';
+    text += fmt::format("{}@{}", point.db, point.mhz);
+  }
+  return text;
+}
+
 std::string frequencyField(const Frequency& frequency) {
   return frequency.typed + (frequency.unit == FrequencyUnit::GHz ? "GHz" : "MHz");
 }
@@ -145,7 +157,7 @@ std::string linkFileJson(const CableSet& cables, std::string_view text, std::str
   }
   Json losses = Json::array();
   for (const FixedLoss& loss : request.losses)
-    losses.push_back({{"db", fmt::format("{}", loss.db)}, {"label", loss.label}});
+    losses.push_back({{"db", lossField(loss)}, {"label", loss.label}});
   return Json{{"link",
                {{"frequency", frequencyField(request.frequency)},
                 {"segments", std::move(segments)},

@@ -529,6 +529,17 @@ TEST(PageLinkFile, ReadsBackTheLinkItsJsonWrote) {
   EXPECT_EQ(linkJson(cables, argumentsOf(fields)), written);
 }
 
+TEST(PageLinkFile, ALossThatChangesWithFrequencyKeepsItsPoints) {
+  const CableSet cables(builtInCatalogue());
+  LinkArguments arguments = feedLine;
+  arguments.losses = {"0.2@100M,0.4@2.4G,0.9@6G:lightning arrester"};
+  const std::string written = linkJson(cables, arguments);
+  const Json read = Json::parse(linkFileJson(cables, written, "feed.json"));
+  ASSERT_TRUE(read.contains("link")) << read.dump();
+  EXPECT_EQ(read["link"]["losses"][0]["db"], "0.2@100,0.4@2400,0.9@6000");
+  EXPECT_EQ(linkJson(cables, argumentsOf(read["link"])), written);
+}
+
 TEST(PageLinkFile, RefusesAFileAsTheToolRefusesIt) {
   const testing_cli::TestFolder folder("quillons-page-link");
   const std::string text = R"({"frequency": "900", "segments": [{"cable": 1, "lenght": "3ft"}]})";
