@@ -190,7 +190,7 @@ TEST_F(Touchstone, IsRefusedWhereItCouldNotBeWhole) {
       {{"--cable", "1", "--velocity-factor", "-0.8"},
        "--velocity-factor must be from 0.5 to 1 (not -0.8)"},
       {{"--cable", "1", "--velocity-factor", "fast"},
-       "unreadable velocity factor \"fast\" for --velocity-factor (write a number such as 0.85)"},
+       "unreadable velocity factor \"fast\" for --velocity-factor (write 0.85)"},
   };
   for (const Case& c : cases) {
     const Outcome run = quillons(with(sweep, c.more));
