@@ -39,7 +39,7 @@ case $mode in
                 END { printf "  %-36s %8.1f\n", "make test, all steps", total }' "$times"
     # ctest's lines: "unit    = 123.45 sec*proc (880 tests)"
     [[ -f $log ]] && sed -n '/^Label Time Summary:/,/^$/p' "$log" |
-      awk '$2 == "=" { printf "  %-36s %8.1f  (%s %s)\n", "group " $1, $3, substr($5, 2), "tests" }'
+      awk '$2 == "=" { printf "  %-36s %8.1f  (%s %s\n", "group " $1, $3, substr($5, 2), $6 }'
     exit 0
     ;;
   *)
