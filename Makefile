@@ -56,12 +56,23 @@ web: classic-module
 run: build
 	@./$(BUILD_DIR)/quill_ex $(ARGS)
 
-# The browser tests open the page that `make web` builds, the Python tests the module of `make python`.
-test: deps wasm-core web python
-	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLONS_SANITIZE=ON \
+# The browser tests open the page that `make web` builds, the Python tests the module of `make
+# python`. Each step is timed, and a table at the end says where the time went, even when a test
+# fails.
+SUITE_TIME := bash $(CURDIR)/tests/timing/suite_time.sh
+SUITE_TIMES := $(CURDIR)/$(TEST_DIR)/suite-times.tsv
+SUITE_LOG := $(CURDIR)/$(TEST_DIR)/ctest.log
+test: deps
+	@mkdir -p $(TEST_DIR) && : >$(SUITE_TIMES) && rm -f $(SUITE_LOG)
+	@$(SUITE_TIME) step $(SUITE_TIMES) "em++ core check (wasm-core)" $(MAKE) wasm-core
+	@$(SUITE_TIME) step $(SUITE_TIMES) "em++ classic program and page (web)" $(MAKE) web
+	@$(SUITE_TIME) step $(SUITE_TIMES) "the Python module (python)" $(MAKE) python
+	@$(SUITE_TIME) step $(SUITE_TIMES) "configure the test build" \
+	  cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLONS_SANITIZE=ON \
 	  -DQUILLONS_PYTHON=$(PYTHON) -DQUILLONS_PYTHON_DIR=$(CURDIR)/$(BUILD_DIR)/python >/dev/null
-	@cmake --build $(TEST_DIR) -j $(JOBS)
-	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+	@$(SUITE_TIME) step $(SUITE_TIMES) "build the sanitized test build" cmake --build $(TEST_DIR) -j $(JOBS)
+	@cd $(TEST_DIR) && $(SUITE_TIME) tests $(SUITE_TIMES) $(SUITE_LOG) ctest --output-on-failure -j $(JOBS); \
+	  status=$$?; $(SUITE_TIME) table $(SUITE_TIMES) $(SUITE_LOG); exit $$status
 
 # The core compiled with em++, which proves it needs no platform; the tests run it in node.
 wasm-core: deps

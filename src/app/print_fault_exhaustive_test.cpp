@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -33,6 +34,14 @@ std::string screenText(const Screen& screen) {
   return text;
 }
 
+// The same characters everywhere, as screenText would compare them, without building the texts.
+bool sameCharacters(const Screen& a, const Screen& b) {
+  for (int row = 1; row <= Screen::rowCount; ++row)
+    for (int column = 1; column <= Screen::columnCount; ++column)
+      if (a.cell(row, column).character != b.cell(row, column).character) return false;
+  return true;
+}
+
 struct FaultCase {
   const Layout* layout;
   int errorNumber;
@@ -52,19 +61,15 @@ TEST_P(EveryByte, FaultLeavesThePrintoutTheTimeoutAndTheScreenRight) {
   const int number = GetParam().errorNumber;
   auto complete = printing(layout, 0, 0);
   const std::string report = complete->port.bytes();
-  const std::string results = screenText(complete->screen);
   ASSERT_TRUE(report.ends_with("\f"));
-  const bool recoverable = number != errors::deviceIoError;
 
-  for (std::size_t at = 0; at < report.size(); ++at) {
-    auto s = printing(layout, at, number);
-    const std::string where = std::string(layout.name) + ", byte " + std::to_string(at);
-    ASSERT_EQ(s->port.bytes(), report.substr(0, at)) << where;
-    ASSERT_EQ(s->port.timeout(), PrinterPort::systemTimeout) << where;
-    if (recoverable) {
-      ASSERT_FALSE(s->ended()) << where;
-      ASSERT_EQ(screenText(s->screen), results) << where;
-    } else {
+  if (number == errors::deviceIoError) {
+    // The program ends at this error, so each byte needs a run of its own.
+    for (std::size_t at = 0; at < report.size(); ++at) {
+      auto s = printing(layout, at, number);
+      const std::string where = std::string(layout.name) + ", byte " + std::to_string(at);
+      ASSERT_EQ(s->port.bytes(), report.substr(0, at)) << where;
+      ASSERT_EQ(s->port.timeout(), PrinterPort::systemTimeout) << where;
       ASSERT_TRUE(s->ended()) << where;
       ASSERT_EQ(s->end().exitStatus, 1) << where;
       ASSERT_EQ(s->end().errorReport, "quill_ex: Device I/O error (error 57)") << where;
@@ -72,7 +77,56 @@ TEST_P(EveryByte, FaultLeavesThePrintoutTheTimeoutAndTheScreenRight) {
           << where;
       ASSERT_TRUE(s->screen.row(15).starts_with("LPT1    ")) << where;
     }
+    return;
   }
+
+  // The program comes back to the results page after the fault, so one run prints the report
+  // again for each byte, each time failing at that byte: the start, the job and its results are
+  // not redone. The first and the last byte are also failed in a fresh run, which must end the
+  // same, so the earlier faults of the long run are shown to leave nothing behind.
+  for (std::size_t at : {std::size_t{0}, report.size() - 1}) {
+    auto fresh = printing(layout, at, number);
+    const std::string where = std::string(layout.name) + ", byte " + std::to_string(at);
+    ASSERT_EQ(fresh->port.bytes(), report.substr(0, at)) << where;
+    ASSERT_EQ(fresh->port.timeout(), PrinterPort::systemTimeout) << where;
+    ASSERT_FALSE(fresh->ended()) << where;
+    ASSERT_TRUE(sameCharacters(fresh->screen, complete->screen)) << where << ":\n"
+                                                                 << screenText(fresh->screen);
+  }
+
+  GoldenSession session({}, layout.keysToResults);
+  session.app.today = [] { return std::string("12-20-2026"); };
+  std::size_t at = 0;
+  std::size_t printedBefore = 0;
+  std::string failure;
+  const auto failNext = [&] {
+    // The program keeps the print head's position across reports, and a fault leaves it
+    // mid-line: each print starts with the printer as a fresh run has it.
+    std::destroy_at(&session.printer);
+    std::construct_at(&session.printer, session.port);
+    printedBefore = session.port.bytes().size();
+    session.port.failAt(printedBefore + at, number);
+    session.keyboard.type("p <ret>");
+  };
+  // Called at the results page, where each print ends; a failure stops the run there.
+  session.keyboard.whenEmpty = [&] {
+    const std::string where = std::string(layout.name) + ", byte " + std::to_string(at);
+    if (session.port.bytes().size() != printedBefore + at ||
+        session.port.bytes().compare(printedBefore, at, report, 0, at) != 0) {
+      failure = where + ": printed " + session.port.bytes().substr(printedBefore);
+    } else if (session.port.timeout() != PrinterPort::systemTimeout) {
+      failure = where + ": the time-out is " + std::to_string(session.port.timeout());
+    } else if (!sameCharacters(session.screen, complete->screen)) {
+      failure = where + ", the screen:\n" + screenText(session.screen);
+    } else if (++at < report.size()) {
+      failNext();
+    }
+  };
+  failNext();
+  session.run();
+  ASSERT_EQ(failure, "");
+  ASSERT_FALSE(session.ended()) << layout.name << ", byte " << at;
+  ASSERT_EQ(at, report.size());
 }
 
 std::string caseName(const testing::TestParamInfo<FaultCase>& info) {

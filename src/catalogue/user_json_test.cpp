@@ -3,22 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "base/input_limits.h"
 
 namespace quillons {
 namespace {
 
+// A case's text, or what makes it: a text of megabytes is made only by the case that reads it, not
+// at every start of the test program, which builds every case's parameters.
+struct CaseText {
+  CaseText(const char* given) : fixed(given) {}
+  CaseText(std::string given) : fixed(std::move(given)) {}
+  CaseText(std::string (*maker)()) : make(maker) {}
+  std::string text() const { return make ? make() : fixed; }
+
+  std::string fixed;
+  std::string (*make)() = nullptr;
+};
+
 struct JsonCase {
   const char* name;
-  std::string text;
+  CaseText text;
   std::string problem;
 };
 
 class UserJsonProblem : public testing::TestWithParam<JsonCase> {};
 
 TEST_P(UserJsonProblem, SaysWhereTheTextStopsBeingJson) {
-  EXPECT_EQ(readUserJson(GetParam().text).problem, GetParam().problem);
+  EXPECT_EQ(readUserJson(GetParam().text.text()).problem, GetParam().problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "nested deeper than 64 levels at line 1, column 83"},
         JsonCase{"NumberBeyondADouble", "{\"cables\": [{\"maxFrequencyMhz\": 1e3900}]}",
                  "holds a number too large to be read (beyond 1.8e308)"},
-        JsonCase{"LargerThanTheLimit", std::string("[") + std::string(largestFileBytes, ' ') + "]",
+        JsonCase{"LargerThanTheLimit",
+                 +[] { return std::string("[") + std::string(largestFileBytes, ' ') + "]"; },
                  "larger than 4 MiB, the most a catalogue or link file may be"}),
     [](const testing::TestParamInfo<JsonCase>& c) { return std::string(c.param.name); });
 

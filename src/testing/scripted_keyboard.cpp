@@ -75,6 +75,7 @@ void ScriptedKeyboard::pause(std::chrono::milliseconds duration) {
 }
 
 std::string ScriptedKeyboard::nextKey() {
+  if (keys_.empty() && whenEmpty) whenEmpty();
   if (keys_.empty()) throw ScriptExhausted();
   return pollKey();
 }

@@ -36,6 +36,10 @@ class ScriptedKeyboard : public Keyboard {
   // the screen a pause shows.
   void pause(std::chrono::milliseconds duration) override;
   bool stopAtPause = false;
+  // Called when the program waits for a key and the script has none left; it may type more, and
+  // the program goes on from where it waits instead of stopping. A test can so look at the
+  // program at each point where it waits, and go on without starting it again.
+  std::function<void()> whenEmpty;
 
   std::size_t keysLeft() const { return keys_.size(); }
   std::chrono::milliseconds timePaused() const { return paused_; }

@@ -42,5 +42,20 @@ TEST(ScriptedKeyboard, WaitForEnterDropsOtherKeys) {
   EXPECT_EQ(keyboard.nextKey(), "y");
 }
 
+TEST(ScriptedKeyboard, AskedForAKeyWhenEmptyTheTestCanTypeMoreOrLetTheRunStop) {
+  ScriptedKeyboard keyboard("a");
+  int asked = 0;
+  keyboard.whenEmpty = [&] {
+    if (++asked == 1) keyboard.type("b c");
+  };
+  EXPECT_EQ(keyboard.nextKey(), "a");
+  EXPECT_EQ(asked, 0);  // not while the script still has keys
+  EXPECT_EQ(keyboard.nextKey(), "b");
+  EXPECT_EQ(keyboard.nextKey(), "c");
+  EXPECT_EQ(asked, 1);
+  EXPECT_THROW(keyboard.nextKey(), ScriptExhausted);
+  EXPECT_EQ(asked, 2);
+}
+
 }  // namespace
 }  // namespace quillons
