@@ -40,8 +40,13 @@ std::string velocityFactorText(const CableSet& cables, int cable) {
 // A rating's points in one field: "100:2000 6000:300", MHz:W.
 std::string ratingPointsText(const CableSet& cables, int cable) {
   std::string text;
-  for (const PowerRatingPoint& point : cables.powerRating(cable))
-    text += (text.empty() ? "" : " ") + csvNumber(point.mhz) + ':' + csvNumber(point.watts);
+  // Appended piece by piece: g++ 12's -Wrestrict takes a literal plus a temporary for an overlap.
+  for (const PowerRatingPoint& point : cables.powerRating(cable)) {
+    if (!text.empty()) text += ' ';
+    text += csvNumber(point.mhz);
+    text += ':';
+    text += csvNumber(point.watts);
+  }
   return text;
 }
 
