@@ -157,7 +157,10 @@ PYBIND11_MODULE(_quillons, m) {
       .def_readwrite("length", &TableRequest::length)
       .def_readwrite("connectors", &TableRequest::connectors)
       .def_readwrite("power", &TableRequest::power)
-      .def_readwrite("load_swr", &TableRequest::loadSwr);
+      .def_readwrite("after_loss", &TableRequest::afterLoss);
+  py::class_<AfterLossArguments>(m, "AfterLossArguments")
+      .def(py::init<std::string, std::string, std::string>(), py::arg("load_swr"),
+           py::arg("load_return_loss"), py::arg("velocity_factor"));
   m.def(
       "budget_json",
       [](const std::string& frequency, const std::optional<std::string>& connectors,
@@ -170,11 +173,12 @@ PYBIND11_MODULE(_quillons, m) {
   m.def(
       "link_json",
       [](const std::string& frequency, const std::vector<std::string>& segments,
-         const std::vector<std::string>& losses, const std::string& power, const UserCatalogue* c) {
-        return linkJson(cablesWith(c), {frequency, segments, losses, power});
+         const std::vector<std::string>& losses, const std::string& power,
+         const AfterLossArguments& afterLoss, const UserCatalogue* c) {
+        return linkJson(cablesWith(c), {frequency, segments, losses, power, afterLoss});
       },
       py::arg("frequency"), py::arg("segments"), py::arg("losses"), py::arg("power"),
-      py::arg("catalogue").none(true));
+      py::arg("after_loss"), py::arg("catalogue").none(true));
   m.def(
       "link_file_json",
       [](const std::string& text, const std::string& source, const UserCatalogue* c) {

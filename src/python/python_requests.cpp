@@ -57,16 +57,15 @@ std::string tableJson(const CableSet& cables, const TableRequest& request) {
   if (insertionLoss && !request.connectors) throw InputError("insertion-loss needs connectors");
   if (!insertionLoss && request.connectors)
     throw InputError("attenuation takes no connectors: insertion-loss is the mode with them");
-  // The load's mismatch has no calculation in the core yet; it is refused rather than ignored.
-  if (request.loadSwr) throw InputError("load_swr is not available yet");
+  const auto power =
+      request.power ? std::optional<double>(parsePowerWatts(*request.power)) : std::nullopt;
   const auto connectors = connectorsOf(request.connectors);
   const JobSpec job = checkedJob(cables.catalogue(), parseFrequency(request.frequency),
                                  parseLength(request.length), connectors);
-  const auto power =
-      request.power ? std::optional<double>(parsePowerWatts(*request.power)) : std::nullopt;
+  const AfterLossRequest afterLoss = afterLossFromArguments(request.afterLoss);
   const CalcMode mode = insertionLoss ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
   std::ostringstream out;
-  writeTable(out, computeTable(cables, job, mode, power), cables, Format::Json);
+  writeTable(out, computeTable(cables, job, mode, power, afterLoss), cables, Format::Json);
   return out.str();
 }
 

@@ -6,6 +6,7 @@
 
 #include "calc/cable_set.h"
 #include "catalogue/user_catalogue.h"
+#include "requests/after_loss.h"
 #include "requests/link_arguments.h"
 
 namespace quillons {
@@ -34,10 +35,13 @@ std::string cablesJson(const CableSet& cables);
 std::string connectorsJson(const CableSet& cables);
 
 // One job's table, as `quillons insertion-loss` or `quillons attenuation` writes it in JSON.
-// mode is the tool's command name; insertion loss needs connectors, attenuation takes none.
+// mode is the tool's command name; insertion loss needs connectors, attenuation takes none. What
+// the row adds after its loss comes in the words of the tool's --load-swr, --load-return-loss and
+// --velocity-factor, each empty when not given.
 struct TableRequest {
   std::string mode, frequency, length;
-  std::optional<std::string> connectors, power, loadSwr;
+  std::optional<std::string> connectors, power;
+  AfterLossArguments afterLoss;
 };
 std::string tableJson(const CableSet& cables, const TableRequest& request);
 
