@@ -7,7 +7,6 @@
 #include "cli/ordered_chunks.h"
 #include "cli/plot.h"
 #include "cli/threaded_sweep.h"
-#include "cli/user_files.h"
 #include "requests/budget.h"
 #include "requests/catalogue_tables.h"
 #include "requests/inputs.h"
@@ -16,6 +15,7 @@
 #include "requests/link_arguments.h"
 #include "requests/link_file.h"
 #include "requests/link_output.h"
+#include "requests/user_file.h"
 
 namespace quillons {
 namespace {

@@ -128,7 +128,16 @@ PYBIND11_MODULE(_quillons, m) {
   });
 
   py::class_<UserCatalogue>(m, "_UserCatalogue")
-      .def_property_readonly("source", [](const UserCatalogue& c) { return c.source; })
+      // A file's name is the bytes it was given: decoded as the interpreter decodes file names,
+      // so that one which is not UTF-8 reads back as it came.
+      .def_property_readonly(
+          "source",
+          [](const UserCatalogue& c) {
+            auto decoded = py::reinterpret_steal<py::object>(PyUnicode_DecodeFSDefaultAndSize(
+                c.source.data(), static_cast<py::ssize_t>(c.source.size())));
+            if (!decoded) throw py::error_already_set();
+            return decoded;
+          })
       .def_property_readonly("names", [](const UserCatalogue& c) {
         std::vector<std::string> names;
         for (const UserCable& cable : c.cables) names.push_back(cable.name);
@@ -136,6 +145,7 @@ PYBIND11_MODULE(_quillons, m) {
       });
 
   m.def("read_catalogue", &readCatalogueText, py::arg("text"), py::arg("source"));
+  m.def("read_catalogue_file", &readCatalogueFile, py::arg("path"));
   m.def("file_too_large", &fileTooLargeRefusal, py::arg("path"));
   m.attr("largest_file_bytes") = largestFileBytes;
   m.def(
@@ -181,10 +191,10 @@ PYBIND11_MODULE(_quillons, m) {
       py::arg("after_loss"), py::arg("catalogue").none(true));
   m.def(
       "link_file_json",
-      [](const std::string& text, const std::string& source, const UserCatalogue* c) {
-        return linkFileJson(cablesWith(c), text, source);
+      [](const std::string& path, const UserCatalogue* c) {
+        return linkFileJson(cablesWith(c), path);
       },
-      py::arg("text"), py::arg("source"), py::arg("catalogue").none(true));
+      py::arg("path"), py::arg("catalogue").none(true));
   m.def("sweep", &sweep, py::arg("frequencies"), py::arg("length"), py::arg("cables").none(true),
         py::arg("connectors").none(true), py::arg("catalogue").none(true),
         py::arg("jobs").none(true));

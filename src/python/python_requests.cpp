@@ -12,6 +12,7 @@
 #include "requests/link_file.h"
 #include "requests/link_output.h"
 #include "requests/table_output.h"
+#include "requests/user_file.h"
 
 namespace quillons {
 namespace {
@@ -35,6 +36,16 @@ UserCatalogue readCatalogueText(const std::string& text, const std::string& sour
   UserCatalogueReading reading = readUserCatalogue(text, source, builtInCatalogue());
   if (!reading.problems.empty()) throw CatalogueProblems(std::move(reading.problems));
   return std::move(reading.catalogue);
+}
+
+UserCatalogue readCatalogueFile(const std::string& path) {
+  std::string text;
+  try {
+    text = readWholeFile(path);
+  } catch (const InputError& error) {
+    throw CatalogueProblems({error.what()});
+  }
+  return readCatalogueText(text, path);
 }
 
 std::string cablesJson(const CableSet& cables) {
@@ -91,10 +102,10 @@ std::string linkJson(const CableSet& cables, const LinkArguments& arguments) {
   return out.str();
 }
 
-std::string linkFileJson(const CableSet& cables, const std::string& text,
-                         const std::string& source) {
+std::string linkFileJson(const CableSet& cables, const std::string& path) {
   std::ostringstream out;
-  writeLink(out, computeLink(cables, readLinkFile(text, source, cables)), cables, Format::Json);
+  writeLink(out, computeLink(cables, readLinkFile(readWholeFile(path), path, cables)), cables,
+            Format::Json);
   return out.str();
 }
 

@@ -29,6 +29,9 @@ class CatalogueProblems : public InputError {
   std::vector<std::string> problems_;
 };
 UserCatalogue readCatalogueText(const std::string& text, const std::string& source);
+// The catalogue file at path, read as the tool reads --catalogue: a file that cannot be read is
+// CatalogueProblems with the tool's one sentence.
+UserCatalogue readCatalogueFile(const std::string& path);
 
 // The text the tool writes for `cables --format json` and `connectors --format json`.
 std::string cablesJson(const CableSet& cables);
@@ -52,9 +55,8 @@ struct BudgetRequest {
 };
 std::string budgetJson(const CableSet& cables, const BudgetRequest& request);
 
-// `quillons link --format json`, from the options' words or from a link file's text.
+// `quillons link --format json`, from the options' words or from the link file at path.
 std::string linkJson(const CableSet& cables, const LinkArguments& arguments);
-std::string linkFileJson(const CableSet& cables, const std::string& text,
-                         const std::string& source);
+std::string linkFileJson(const CableSet& cables, const std::string& path);
 
 }  // namespace quillons

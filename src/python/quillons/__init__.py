@@ -83,18 +83,7 @@ class Catalogue:
     @classmethod
     def from_file(cls, path):
         """The catalogue file at path, in the form ``quillons cables --format json`` writes."""
-        name = os.fspath(path)
-        if isinstance(name, bytes):
-            name = os.fsdecode(name)
-        try:
-            with open(name, "rb") as file:
-                text = file.read(_quillons.largest_file_bytes + 1)
-        except OSError as error:
-            why = "it is a folder" if isinstance(error, IsADirectoryError) else error.strerror
-            raise _catalogue_error(f"cannot read {name}: {why}") from None
-        if len(text) > _quillons.largest_file_bytes:
-            raise _catalogue_error(_quillons.file_too_large(name))
-        return cls.from_text(text, name)
+        return cls(_quillons.read_catalogue_file(os.fsencode(path)))
 
     @classmethod
     def from_dict(cls, catalogue, source="catalogue"):
@@ -278,15 +267,7 @@ def link(
         given = (frequency, segments, losses, power, load_swr, load_return_loss, velocity_factor)
         if any(value is not None for value in given):
             raise RefusedError("link takes either file or its frequency and segments, not both")
-        name = os.fsdecode(os.fspath(file))
-        try:
-            with open(name, "rb") as stream:
-                text = stream.read(_quillons.largest_file_bytes + 1)
-        except OSError as error:
-            raise RefusedError(f"cannot read {name}: {error.strerror}") from None
-        if len(text) > _quillons.largest_file_bytes:
-            raise RefusedError(_quillons.file_too_large(name))
-        return _json(_quillons.link_file_json(text, name, _user(catalogue)))
+        return _json(_quillons.link_file_json(os.fsencode(file), _user(catalogue)))
     text = _quillons.link_json(
         "" if frequency is None else _words(frequency, "frequency"),
         [_segment(s) for s in _items(segments, "segments")],
