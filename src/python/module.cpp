@@ -85,7 +85,8 @@ py::dict sweep(const Frequencies& frequencies, const std::string& length,
 
 py::tuple network(const std::string& cable, const std::string& length,
                   const Frequencies& frequencies, const std::optional<std::string>& connectors,
-                  std::optional<double> velocityFactor, const UserCatalogue* catalogue) {
+                  const std::optional<std::string>& velocityFactor,
+                  const UserCatalogue* catalogue) {
   const CableSet set = cablesWith(catalogue);
   const NetworkPoints points =
       networkPoints(set, {cable, length, connectors, velocityFactor, frequencyValues(frequencies)});

@@ -322,9 +322,11 @@ def network(cable, length, frequencies, connectors=None, velocity_factor=None, c
     """The assembly as a 2-port ``skrf.Network`` (50 ohms) at the frequencies in MHz.
 
     |S21| in dB is minus the insertion loss the tool shows (with connectors the insertion-loss
-    table's, without them the attenuation table's), its phase -360 f L / (velocity_factor c)
-    degrees; S11 and S22 are the reflection of each end's connector, 0 without connectors. It
-    cascades with a user's own networks (``**``). Needs scikit-rf (Debian's python3-scikit-rf).
+    table's, without them the attenuation table's), its phase -360 f times the delay the tool's
+    rows show (L / (V c)); S11 and S22 are the reflection of each end's connector, 0 without
+    connectors. V is a user cable's own velocity factor, else velocity_factor (0.5 to 1, as
+    ``--velocity-factor``), which a cable without one of its own needs. It cascades with a user's
+    own networks (``**``). Needs scikit-rf (Debian's python3-scikit-rf).
     """
     try:
         import skrf
@@ -332,16 +334,12 @@ def network(cable, length, frequencies, connectors=None, velocity_factor=None, c
         raise ImportError(
             "quillons.network needs scikit-rf: install Debian's python3-scikit-rf"
         ) from None
-    if velocity_factor is not None and (
-        isinstance(velocity_factor, bool) or not isinstance(velocity_factor, numbers.Real)
-    ):
-        raise TypeError("velocity_factor must be a number or None")
     used, s = _quillons.network(
         _words(cable, "cable"),
         _words(length, "length"),
         _frequencies(frequencies),
         _pair(connectors, "connectors"),
-        None if velocity_factor is None else float(velocity_factor),
+        _optional_words(velocity_factor, "velocity_factor"),
         _user(catalogue),
     )
     frequency = skrf.Frequency.from_f(used, unit="mhz")

@@ -73,7 +73,7 @@ def network(
     length: Words,
     frequencies: numpy.typing.ArrayLike,
     connectors: Optional[Pair] = ...,
-    velocity_factor: Optional[float] = ...,
+    velocity_factor: Optional[Words] = ...,
     catalogue: Optional[Catalogue] = ...,
 ) -> Any: ...
 def to_dataframe(result: Union[list[dict[str, Any]], Mapping[str, Any]]) -> Any: ...
