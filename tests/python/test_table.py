@@ -274,3 +274,10 @@ def test_a_users_factor_and_rating_are_the_tools(tmp_path):
     over = quillons.table("insertion-loss", 2400, "30m", connectors="N,N", power="2kW",
                           catalogue=catalogue)
     assert next(row for row in over if row["name"] == "WRN-209R")["overRating"] is True
+
+
+def test_the_readme_example_after_the_loss_has_its_digits():
+    row = quillons.table("insertion-loss", 2400, 50, connectors="N,N", load_swr=1.5,
+                         velocity_factor=0.85)[0]
+    assert (row["totalLossWithLoad"], row["inputSwr"], row["delayNs"]) == (5.08, 1.14, 59.81)
+    assert (row["reflectiveLoss"], row["connectorLoss"], row["vswr"]) == (0.02, 0.08, [1.15, 1.15])
