@@ -3,17 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "calc/mismatch.h"
+
 namespace quillons {
 
-double propagationDelaySeconds(float lengthValue, LengthUnit unit, double velocityFactor) {
-  const double metres = static_cast<double>(lengthValue) * feetPerUnit(unit) /
-                        static_cast<double>(feetPerUnit(LengthUnit::Metres));
-  return metres / (velocityFactor * lightMetresPerSecond);
-}
-
 double reflectionMagnitude(double vswr) {
-  if (!(vswr > 1)) return 0;
-  return (vswr - 1) / (vswr + 1);
+  return vswr > 1 ? reflectionOfSwr(vswr) : 0;
 }
 
 TwoPortPoint assemblyTwoPort(double frequencyMhz, double insertionLossDb, double delaySeconds,

@@ -2,8 +2,6 @@
 
 #include <complex>
 
-#include "calc/job.h"
-
 namespace quillons {
 
 // An assembly as a matched two-port at one frequency: what a network of its S-parameters needs.
@@ -13,18 +11,12 @@ struct TwoPortPoint {
   std::complex<double> s11, s21, s12, s22;
 };
 
-// The speed of light in vacuum, metres per second.
-inline constexpr double lightMetresPerSecond = 299'792'458.0;
-
-// The time a signal takes along the assembly: its length in metres over the velocity factor times
-// the speed of light. The length goes to metres at the core's 3.281 feet per metre.
-double propagationDelaySeconds(float lengthValue, LengthUnit unit, double velocityFactor);
-
-// |G| = (VSWR - 1) / (VSWR + 1); 0 for a VSWR of 1 or less (a matched end).
+// |G| of an end's VSWR, as the load's mismatch reads an SWR; 0 for a VSWR of 1 or less (a matched
+// end).
 double reflectionMagnitude(double vswr);
 
-// |S21| = 10^(-insertionLossDb / 20) at the phase -360 f delay degrees; S11 and S22 real, from the
-// VSWR of end 1 and end 2 (1 for a matched end).
+// |S21| = 10^(-insertionLossDb / 20) at the phase -360 f delay degrees, the delay as phase.h gives
+// it; S11 and S22 real, from the VSWR of end 1 and end 2 (1 for a matched end).
 TwoPortPoint assemblyTwoPort(double frequencyMhz, double insertionLossDb, double delaySeconds,
                              double vswr1, double vswr2);
 

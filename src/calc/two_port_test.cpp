@@ -7,23 +7,6 @@
 namespace quillons {
 namespace {
 
-TEST(PropagationDelay, LengthOverVelocityFactorTimesLight) {
-  struct Case {
-    float length;
-    LengthUnit unit;
-    double velocityFactor, nanoseconds;
-  };
-  const Case cases[] = {
-      {30, LengthUnit::Metres, 0.85, 117.7285},  // 30 / (0.85 c)
-      {100, LengthUnit::Feet, 1.0, 101.6654},    // 100 / 3.281 m at c
-      {100, LengthUnit::Feet, 0.5, 203.3307},    // half the speed, twice the time
-  };
-  for (const Case& c : cases)
-    EXPECT_NEAR(propagationDelaySeconds(c.length, c.unit, c.velocityFactor) * 1e9, c.nanoseconds,
-                1e-4)
-        << c.length << " at " << c.velocityFactor;
-}
-
 TEST(ReflectionMagnitude, FromVswrAndZeroForAMatchedEnd) {
   EXPECT_DOUBLE_EQ(reflectionMagnitude(1.5), 0.2);
   EXPECT_DOUBLE_EQ(reflectionMagnitude(3.0), 0.5);

@@ -26,9 +26,9 @@ void addFormat(CLI::App& command, CommandOptions& options,
 
 // What a table adds after its loss: the load's mismatch and the delay of a velocity factor.
 void addAfterLoss(CLI::App& command, CommandOptions& options) {
-  auto* swr = command.add_option("--load-swr", options.loadSwr, loadSwrHelpText());
-  command.add_option("--load-return-loss", options.loadReturnLoss, loadReturnLossHelpText())
-      ->excludes(swr);
+  // Both loads at once are refused where every face reads them, in one sentence for all.
+  command.add_option("--load-swr", options.loadSwr, loadSwrHelpText());
+  command.add_option("--load-return-loss", options.loadReturnLoss, loadReturnLossHelpText());
   command.add_option("--velocity-factor", options.velocityFactor, velocityFactorHelpText());
 }
 

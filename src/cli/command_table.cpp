@@ -13,7 +13,6 @@
 #include "cli/output_stream.h"
 #include "cli/plot.h"
 #include "cli/threaded_sweep.h"
-#include "cli/user_files.h"
 #include "requests/budget.h"
 #include "requests/catalogue_tables.h"
 #include "requests/chart_palette.h"
@@ -26,6 +25,7 @@
 #include "requests/link_output.h"
 #include "requests/link_sweep.h"
 #include "requests/touchstone.h"
+#include "requests/user_file.h"
 
 namespace quillons {
 namespace {

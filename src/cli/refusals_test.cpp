@@ -131,6 +131,10 @@ const Refusal refusals[] = {
      "quillons: --min-efficiency must be from 0 to 100 % (not -1%)"},
     {"BothBudgets", "budget --frequency 100 --max-loss 3 --min-efficiency 3",
      "quillons: give --max-loss or --min-efficiency, not both"},
+    {"BothLoads",
+     "insertion-loss --frequency 2400 --length 50 --connectors N,N --load-swr 1.5 "
+     "--load-return-loss 14",
+     "quillons: --load-swr and --load-return-loss give the same load twice: give one of them"},
     {"PowerInMegawattsOrMilliwatts", "attenuation --frequency 100 --length 5 --power 1MW",
      "quillons: unreadable power \"1MW\" (write 100, 100W, 250mW, 1.5kW or 50dBm; a bare number "
      "is watts)"},

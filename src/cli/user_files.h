@@ -6,6 +6,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/user_catalogue.h"
 #include "requests/inputs.h"
+#include "requests/user_file.h"
 
 namespace quillons {
 
@@ -22,11 +23,6 @@ class InputProblems : public InputError {
  private:
   std::vector<std::string> problems_;
 };
-
-// The whole text of a file the user named, or InputError saying why it cannot be read: among
-// other reasons, that it holds more than largestFileBytes. Never more than that is read, whatever
-// the file is (a device, a pipe without end, a sparse file of gigabytes).
-std::string readWholeFile(const std::string& path);
 
 // The user's catalogue file, checked whole: InputProblems with every problem found.
 UserCatalogue loadUserCatalogue(const std::string& path, const Catalogue& builtIn);

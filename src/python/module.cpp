@@ -85,7 +85,8 @@ py::dict sweep(const Frequencies& frequencies, const std::string& length,
 
 py::tuple network(const std::string& cable, const std::string& length,
                   const Frequencies& frequencies, const std::optional<std::string>& connectors,
-                  std::optional<double> velocityFactor, const UserCatalogue* catalogue) {
+                  const std::optional<std::string>& velocityFactor,
+                  const UserCatalogue* catalogue) {
   const CableSet set = cablesWith(catalogue);
   const NetworkPoints points =
       networkPoints(set, {cable, length, connectors, velocityFactor, frequencyValues(frequencies)});
@@ -128,7 +129,16 @@ PYBIND11_MODULE(_quillons, m) {
   });
 
   py::class_<UserCatalogue>(m, "_UserCatalogue")
-      .def_property_readonly("source", [](const UserCatalogue& c) { return c.source; })
+      // A file's name is the bytes it was given: decoded as the interpreter decodes file names,
+      // so that one which is not UTF-8 reads back as it came.
+      .def_property_readonly(
+          "source",
+          [](const UserCatalogue& c) {
+            auto decoded = py::reinterpret_steal<py::object>(PyUnicode_DecodeFSDefaultAndSize(
+                c.source.data(), static_cast<py::ssize_t>(c.source.size())));
+            if (!decoded) throw py::error_already_set();
+            return decoded;
+          })
       .def_property_readonly("names", [](const UserCatalogue& c) {
         std::vector<std::string> names;
         for (const UserCable& cable : c.cables) names.push_back(cable.name);
@@ -136,6 +146,7 @@ PYBIND11_MODULE(_quillons, m) {
       });
 
   m.def("read_catalogue", &readCatalogueText, py::arg("text"), py::arg("source"));
+  m.def("read_catalogue_file", &readCatalogueFile, py::arg("path"));
   m.def("file_too_large", &fileTooLargeRefusal, py::arg("path"));
   m.attr("largest_file_bytes") = largestFileBytes;
   m.def(
@@ -157,7 +168,10 @@ PYBIND11_MODULE(_quillons, m) {
       .def_readwrite("length", &TableRequest::length)
       .def_readwrite("connectors", &TableRequest::connectors)
       .def_readwrite("power", &TableRequest::power)
-      .def_readwrite("load_swr", &TableRequest::loadSwr);
+      .def_readwrite("after_loss", &TableRequest::afterLoss);
+  py::class_<AfterLossArguments>(m, "AfterLossArguments")
+      .def(py::init<std::string, std::string, std::string>(), py::arg("load_swr"),
+           py::arg("load_return_loss"), py::arg("velocity_factor"));
   m.def(
       "budget_json",
       [](const std::string& frequency, const std::optional<std::string>& connectors,
@@ -170,17 +184,18 @@ PYBIND11_MODULE(_quillons, m) {
   m.def(
       "link_json",
       [](const std::string& frequency, const std::vector<std::string>& segments,
-         const std::vector<std::string>& losses, const std::string& power, const UserCatalogue* c) {
-        return linkJson(cablesWith(c), {frequency, segments, losses, power});
+         const std::vector<std::string>& losses, const std::string& power,
+         const AfterLossArguments& afterLoss, const UserCatalogue* c) {
+        return linkJson(cablesWith(c), {frequency, segments, losses, power, afterLoss});
       },
       py::arg("frequency"), py::arg("segments"), py::arg("losses"), py::arg("power"),
-      py::arg("catalogue").none(true));
+      py::arg("after_loss"), py::arg("catalogue").none(true));
   m.def(
       "link_file_json",
-      [](const std::string& text, const std::string& source, const UserCatalogue* c) {
-        return linkFileJson(cablesWith(c), text, source);
+      [](const std::string& path, const UserCatalogue* c) {
+        return linkFileJson(cablesWith(c), path);
       },
-      py::arg("text"), py::arg("source"), py::arg("catalogue").none(true));
+      py::arg("path"), py::arg("catalogue").none(true));
   m.def("sweep", &sweep, py::arg("frequencies"), py::arg("length"), py::arg("cables").none(true),
         py::arg("connectors").none(true), py::arg("catalogue").none(true),
         py::arg("jobs").none(true));

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/input_limits.h"
 #include "calc/loss.h"
+#include "calc/phase.h"
 #include "python/array_sweep.h"
+#include "requests/after_loss.h"
 #include "requests/inputs.h"
 #include "requests/job_builder.h"
 #include "requests/table_output.h"
@@ -14,12 +17,16 @@
 namespace quillons {
 namespace {
 
-double velocityFactorOf(const std::optional<double>& given) {
-  // The catalogue gives no velocity factor of its own yet, so the caller's is needed.
-  if (!given) throw InputError("network needs velocity_factor (above 0, at most 1)");
-  if (!(*given > 0 && *given <= 1))
-    throw InputError(fmt::format("velocity_factor must be above 0 and at most 1 (not {})", *given));
-  return *given;
+// The cable's own velocity factor, else the one asked for: needed only where the cable has none.
+float usedVelocityFactor(const CableSet& cables, int cable, CalcMode mode,
+                         const std::optional<std::string>& asked) {
+  const std::optional<float> given =
+      asked ? std::optional<float>(parseVelocityFactor(*asked)) : std::nullopt;
+  if (const std::optional<UsedVelocityFactor> used = velocityFactorOf(cables, cable, given))
+    return used->value;
+  throw InputError(
+      fmt::format("network needs velocity_factor ({} to {}): {} has no velocity factor of its own",
+                  lowestVelocityFactor, highestVelocityFactor, cables.name(cable, mode)));
 }
 
 // The VSWR an end's connector gives at the frequency, 1 (matched) where none is given.
@@ -34,7 +41,6 @@ double endVswr(const CableSet& cables, int cable, int connector, int lengthClass
 }  // namespace
 
 NetworkPoints networkPoints(const CableSet& cables, const NetworkRequest& request) {
-  const double velocityFactor = velocityFactorOf(request.velocityFactor);
   NetworkPoints result;
   result.frequenciesMhz = keptFrequencies(request.frequenciesMhz);
 
@@ -59,7 +65,9 @@ NetworkPoints networkPoints(const CableSet& cables, const NetworkRequest& reques
   const JobSpec job = checkedJob(cables.catalogue(),
                                  Frequency{result.frequenciesMhz.front(), "", FrequencyUnit::MHz},
                                  length, connectors);
-  const double delay = propagationDelaySeconds(job.lengthValue, job.lengthUnit, velocityFactor);
+  const double delay =
+      delaySeconds(job.lengthValue, job.lengthUnit,
+                   usedVelocityFactor(cables, cable, mode, request.velocityFactor));
 
   RowCalculator calculator(cables, job, mode);
   result.points.reserve(result.frequenciesMhz.size());

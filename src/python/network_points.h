@@ -11,11 +11,13 @@ namespace quillons {
 
 // One cable assembly as a two-port at each frequency the caller gives: the insertion loss the
 // tables show (with connectors the insertion-loss mode's, without them the attenuation mode's),
-// the delay of its length at the velocity factor, and the VSWR of each connector.
+// the delay of its length at the velocity factor, and the VSWR of each connector. The velocity
+// factor is the cable's own where it has one, as in the tool's rows, else the one asked for in the
+// words of --velocity-factor.
 struct NetworkRequest {
   std::string cable, length;
   std::optional<std::string> connectors;
-  std::optional<double> velocityFactor;
+  std::optional<std::string> velocityFactor;
   std::vector<double> frequenciesMhz;
 };
 

@@ -12,6 +12,7 @@
 #include "requests/link_file.h"
 #include "requests/link_output.h"
 #include "requests/table_output.h"
+#include "requests/user_file.h"
 
 namespace quillons {
 namespace {
@@ -37,6 +38,16 @@ UserCatalogue readCatalogueText(const std::string& text, const std::string& sour
   return std::move(reading.catalogue);
 }
 
+UserCatalogue readCatalogueFile(const std::string& path) {
+  std::string text;
+  try {
+    text = readWholeFile(path);
+  } catch (const InputError& error) {
+    throw CatalogueProblems({error.what()});
+  }
+  return readCatalogueText(text, path);
+}
+
 std::string cablesJson(const CableSet& cables) {
   std::ostringstream out;
   writeCables(out, cables, Format::Json);
@@ -57,16 +68,15 @@ std::string tableJson(const CableSet& cables, const TableRequest& request) {
   if (insertionLoss && !request.connectors) throw InputError("insertion-loss needs connectors");
   if (!insertionLoss && request.connectors)
     throw InputError("attenuation takes no connectors: insertion-loss is the mode with them");
-  // The load's mismatch has no calculation in the core yet; it is refused rather than ignored.
-  if (request.loadSwr) throw InputError("load_swr is not available yet");
+  const auto power =
+      request.power ? std::optional<double>(parsePowerWatts(*request.power)) : std::nullopt;
   const auto connectors = connectorsOf(request.connectors);
   const JobSpec job = checkedJob(cables.catalogue(), parseFrequency(request.frequency),
                                  parseLength(request.length), connectors);
-  const auto power =
-      request.power ? std::optional<double>(parsePowerWatts(*request.power)) : std::nullopt;
+  const AfterLossRequest afterLoss = afterLossFromArguments(request.afterLoss);
   const CalcMode mode = insertionLoss ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
   std::ostringstream out;
-  writeTable(out, computeTable(cables, job, mode, power), cables, Format::Json);
+  writeTable(out, computeTable(cables, job, mode, power, afterLoss), cables, Format::Json);
   return out.str();
 }
 
@@ -92,10 +102,10 @@ std::string linkJson(const CableSet& cables, const LinkArguments& arguments) {
   return out.str();
 }
 
-std::string linkFileJson(const CableSet& cables, const std::string& text,
-                         const std::string& source) {
+std::string linkFileJson(const CableSet& cables, const std::string& path) {
   std::ostringstream out;
-  writeLink(out, computeLink(cables, readLinkFile(text, source, cables)), cables, Format::Json);
+  writeLink(out, computeLink(cables, readLinkFile(readWholeFile(path), path, cables)), cables,
+            Format::Json);
   return out.str();
 }
 

@@ -6,6 +6,7 @@
 
 #include "calc/cable_set.h"
 #include "catalogue/user_catalogue.h"
+#include "requests/after_loss.h"
 #include "requests/link_arguments.h"
 
 namespace quillons {
@@ -28,16 +29,22 @@ class CatalogueProblems : public InputError {
   std::vector<std::string> problems_;
 };
 UserCatalogue readCatalogueText(const std::string& text, const std::string& source);
+// The catalogue file at path, read as the tool reads --catalogue: a file that cannot be read is
+// CatalogueProblems with the tool's one sentence.
+UserCatalogue readCatalogueFile(const std::string& path);
 
 // The text the tool writes for `cables --format json` and `connectors --format json`.
 std::string cablesJson(const CableSet& cables);
 std::string connectorsJson(const CableSet& cables);
 
 // One job's table, as `quillons insertion-loss` or `quillons attenuation` writes it in JSON.
-// mode is the tool's command name; insertion loss needs connectors, attenuation takes none.
+// mode is the tool's command name; insertion loss needs connectors, attenuation takes none. What
+// the row adds after its loss comes in the words of the tool's --load-swr, --load-return-loss and
+// --velocity-factor, each empty when not given.
 struct TableRequest {
   std::string mode, frequency, length;
-  std::optional<std::string> connectors, power, loadSwr;
+  std::optional<std::string> connectors, power;
+  AfterLossArguments afterLoss;
 };
 std::string tableJson(const CableSet& cables, const TableRequest& request);
 
@@ -48,9 +55,8 @@ struct BudgetRequest {
 };
 std::string budgetJson(const CableSet& cables, const BudgetRequest& request);
 
-// `quillons link --format json`, from the options' words or from a link file's text.
+// `quillons link --format json`, from the options' words or from the link file at path.
 std::string linkJson(const CableSet& cables, const LinkArguments& arguments);
-std::string linkFileJson(const CableSet& cables, const std::string& text,
-                         const std::string& source);
+std::string linkFileJson(const CableSet& cables, const std::string& path);
 
 }  // namespace quillons

@@ -40,9 +40,12 @@ std::string velocityFactorText(const CableSet& cables, int cable) {
 // A rating's points in one field: "100:2000 6000:300", MHz:W.
 std::string ratingPointsText(const CableSet& cables, int cable) {
   std::string text;
+  // Appended piece by piece: g++ 12's -Wrestrict takes a literal plus a temporary for an overlap.
   for (const PowerRatingPoint& point : cables.powerRating(cable)) {
     if (!text.empty()) text += ' ';
-    text.append(csvNumber(point.mhz)).append(1, ':').append(csvNumber(point.watts));
+    text += csvNumber(point.mhz);
+    text += ':';
+    text += csvNumber(point.watts);
   }
   return text;
 }

@@ -87,3 +87,47 @@ def test_a_link_refusal_names_the_segment_as_the_tool_does(segments, tool_segmen
 def test_a_hostile_link_is_refused_without_a_crash(call, error):
     with pytest.raises(error):
         call()
+
+
+@pytest.mark.parametrize(
+    "after_loss,tool_args",
+    [
+        ({"load_swr": 1.8}, ["--load-swr", "1.8"]),
+        ({"load_return_loss": "12dB", "velocity_factor": 0.66},
+         ["--load-return-loss", "12dB", "--velocity-factor", "0.66"]),
+        ({"load_swr": "2:1", "velocity_factor": 1}, ["--load-swr", "2:1", "--velocity-factor", "1"]),
+    ],
+)
+def test_a_link_with_a_load_and_a_factor_is_the_tools_json(after_loss, tool_args):
+    segments = ["1:50ft:N,SMA", "RA20P-50:10m:N,N"]
+    expected = run_tool("link", "--frequency", "2400", "--segment", segments[0], "--segment",
+                        segments[1], "--power", "100W", *tool_args)
+    got = quillons.link(2400, segments, power="100W", **after_loss)
+    assert got == expected
+    assert {"loadSwr", "totalLossWithLoad", "mismatchLoss", "inputSwr"} <= got["total"].keys()
+    assert ("delayNs" in got["total"]) == ("velocity_factor" in after_loss)
+
+
+def test_a_link_file_keeps_its_load_and_takes_none_beside_it(tmp_path):
+    written = quillons.link(2400, ["1:50ft:N,SMA"], load_swr=1.5, velocity_factor=0.8)
+    path = tmp_path / "loaded link.json"
+    path.write_text(json.dumps(written))
+    assert quillons.link(file=path) == written == run_tool("link", "--file", str(path))
+    for keyword in ("load_swr", "load_return_loss", "velocity_factor"):
+        with pytest.raises(quillons.RefusedError, match="either file or its frequency"):
+            quillons.link(file=path, **{keyword: 1.5})
+
+
+@pytest.mark.parametrize(
+    "after_loss,tool_args",
+    [
+        ({"load_swr": 1.5, "load_return_loss": 14}, ["--load-swr", "1.5", "--load-return-loss", "14"]),
+        ({"load_swr": 200}, ["--load-swr", "200"]),
+        ({"velocity_factor": 0.3}, ["--velocity-factor", "0.3"]),
+    ],
+)
+def test_a_link_refusal_after_the_loss_is_the_tools(after_loss, tool_args):
+    with pytest.raises(quillons.RefusedError) as refused:
+        quillons.link(2400, ["1:50ft:N,N"], **after_loss)
+    assert str(refused.value) == tool_refusal("link", "--frequency", "2400", "--segment",
+                                              "1:50ft:N,N", *tool_args)

@@ -1,4 +1,5 @@
 import json
+import os
 
 import pytest
 import quillons
@@ -114,7 +115,8 @@ def test_a_file_that_cannot_be_read_is_named(tmp_path):
     ]:
         with pytest.raises(quillons.CatalogueError) as refused:
             quillons.Catalogue.from_file(path)
-        assert words in str(refused.value) and str(path) in str(refused.value)
+        # A long path is shown as the tool shows it: its end, which holds the file's own name.
+        assert words in str(refused.value) and path.name in str(refused.value)
     large = tmp_path / "large.json"
     large.write_bytes(b" " * (8 << 20))
     with pytest.raises(quillons.CatalogueError) as refused:
@@ -127,3 +129,46 @@ def test_only_a_catalogue_is_taken_as_one():
         quillons.table("attenuation", 2400, 50, catalogue={"cables": []})
     with pytest.raises(TypeError):
         quillons.Catalogue("WRN")
+
+
+def unreadable_files(tmp_path):
+    large = tmp_path / "large.json"
+    large.write_bytes(b" " * (8 << 20))
+    return [tmp_path / "none.json", tmp_path, large, "/dev/zero"]
+
+
+def test_a_catalogue_that_cannot_be_read_is_the_tools_sentence(tmp_path):
+    for path in unreadable_files(tmp_path):
+        expected = tool_refusal("cables", "--catalogue", str(path))
+        with pytest.raises(quillons.CatalogueError) as refused:
+            quillons.Catalogue.from_file(path)
+        assert str(refused.value) == expected and refused.value.problems == [expected], path
+
+
+def test_a_link_file_that_cannot_be_read_is_the_tools_sentence(tmp_path):
+    for path in unreadable_files(tmp_path):
+        expected = tool_refusal("link", "--file", str(path))
+        with pytest.raises(quillons.RefusedError) as refused:
+            quillons.link(file=path)
+        assert str(refused.value) == expected, path
+
+
+def test_a_file_name_that_is_not_utf8_reads_back_as_it_came(catalogue_file, tmp_path):
+    name = os.path.join(os.fsencode(tmp_path), b"shop \xff cables.json")
+    with open(name, "wb") as copy:
+        copy.write(catalogue_file.read_bytes())
+    for path in (name, os.fsdecode(name)):
+        catalogue = quillons.Catalogue.from_file(path)
+        assert catalogue.source == os.fsdecode(name)
+        assert catalogue.names == ["WRN-209", "WRN-103"]
+    with pytest.raises(quillons.CatalogueError) as refused:
+        quillons.Catalogue.from_file(os.path.join(os.fsencode(tmp_path), b"gone \xff.json"))
+    assert "cannot read" in str(refused.value)
+
+
+@pytest.mark.parametrize("path", [None, 3, ["cables.json"]])
+def test_a_path_of_a_wrong_type_is_a_type_error(path):
+    with pytest.raises(TypeError):
+        quillons.Catalogue.from_file(path)
+    with pytest.raises(TypeError):
+        quillons.link(file=path) if path is not None else quillons.Catalogue.from_file(path)

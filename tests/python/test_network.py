@@ -1,5 +1,6 @@
 import csv
 import io
+import json
 import math
 import sys
 
@@ -64,10 +65,12 @@ def test_it_cascades_with_a_users_own_network():
 @pytest.mark.parametrize(
     "arguments,words",
     [
-        ({"velocity_factor": None}, "network needs velocity_factor"),
-        ({"velocity_factor": 0}, "velocity_factor must be above 0 and at most 1"),
-        ({"velocity_factor": 1.5}, "velocity_factor must be above 0 and at most 1"),
-        ({"velocity_factor": float("nan")}, "velocity_factor must be above 0 and at most 1"),
+        ({"velocity_factor": None}, "network needs velocity_factor (0.5 to 1): RA20-50 has no velocity factor of its own"),
+        ({"velocity_factor": 0}, "--velocity-factor must be from 0.5 to 1 (not 0)"),
+        ({"velocity_factor": 0.49}, "--velocity-factor must be from 0.5 to 1 (not 0.49)"),
+        ({"velocity_factor": 1.5}, "--velocity-factor must be from 0.5 to 1 (not 1.5)"),
+        ({"velocity_factor": float("nan")}, 'unreadable velocity factor "nan"'),
+        ({"velocity_factor": [0.8]}, "velocity_factor must be a number or a text"),
         ({"velocity_factor": 0.8, "cable": "NOSUCH-1"}, 'unknown cable "NOSUCH-1"'),
         ({"velocity_factor": 0.8, "frequencies": [30000]}, "MUST BE WITHIN 0.5 - 20,000 MHz"),
         ({"velocity_factor": 0.8, "frequencies": []}, "frequencies holds no frequency"),
@@ -77,7 +80,7 @@ def test_it_cascades_with_a_users_own_network():
 )
 def test_a_network_the_tool_cannot_give_is_refused(arguments, words):
     given = {"cable": "RA20P-50", "length": "30m", "frequencies": [100, 2400], **arguments}
-    with pytest.raises(quillons.RefusedError) as refused:
+    with pytest.raises((quillons.RefusedError, TypeError)) as refused:
         quillons.network(given.pop("cable"), given.pop("length"), given.pop("frequencies"), **given)
     assert words.lower() in str(refused.value).lower()
 
@@ -94,3 +97,30 @@ def test_without_scikit_rf_it_says_what_to_install(monkeypatch):
     monkeypatch.setitem(sys.modules, "skrf", None)
     with pytest.raises(ImportError, match="python3-scikit-rf"):
         quillons.network("RA20P-50", "30m", [100], velocity_factor=0.85)
+
+
+@pytest.mark.parametrize("length,metres", [("100", 30.48), ("30m", 30), ("7.3", 2.22504), ("0.5m", 0.5)])
+def test_the_delay_is_the_one_the_tools_rows_show(length, metres):
+    # At 1 MHz a run this short turns the phase by less than half a period, so the phase gives the
+    # whole delay; a foot that is not 0.3048 m would be 0.01 ns off at 100 ft.
+    row = run_tool("attenuation", "--frequency", "1", "--length", length,
+                   "--velocity-factor", "0.66")["rows"][0]
+    network = quillons.network(row["cable"], length, [1], velocity_factor=0.66)
+    delay_ns = -numpy.angle(network.s[0, 1, 0]) / (2 * math.pi * 1e6) * 1e9
+    assert delay_ns == pytest.approx(row["delayNs"], abs=0.005 + 1e-9), length
+    assert delay_ns == pytest.approx(metres / (0.66 * 299_792_458) * 1e9, abs=1e-6), length
+
+
+def test_a_user_cable_with_its_own_factor_needs_none(tmp_path):
+    entry = dict(quillons.cables()[8])
+    for field in ("cable", "premiumName", "standardName", "source"):
+        entry.pop(field)
+    path = tmp_path / "own factor.json"
+    path.write_text(json.dumps({"cables": [{**entry, "name": "WRN-209V", "velocityFactor": 0.8}]}))
+    catalogue = quillons.Catalogue.from_file(path)
+    own = quillons.network("WRN-209V", "30m", [10, 100], catalogue=catalogue)
+    numpy.testing.assert_allclose(
+        own.s, quillons.network(9, "30m", [10, 100], velocity_factor=0.8).s, atol=1e-12)
+    # As in the tool's rows, the cable's own factor is the one used.
+    asked = quillons.network("WRN-209V", "30m", [10, 100], velocity_factor=0.5, catalogue=catalogue)
+    numpy.testing.assert_allclose(asked.s, own.s, atol=1e-12)

@@ -83,18 +83,7 @@ class Catalogue:
     @classmethod
     def from_file(cls, path):
         """The catalogue file at path, in the form ``quillons cables --format json`` writes."""
-        name = os.fspath(path)
-        if isinstance(name, bytes):
-            name = os.fsdecode(name)
-        try:
-            with open(name, "rb") as file:
-                text = file.read(_quillons.largest_file_bytes + 1)
-        except OSError as error:
-            why = "it is a folder" if isinstance(error, IsADirectoryError) else error.strerror
-            raise _catalogue_error(f"cannot read {name}: {why}") from None
-        if len(text) > _quillons.largest_file_bytes:
-            raise _catalogue_error(_quillons.file_too_large(name))
-        return cls.from_text(text, name)
+        return cls(_quillons.read_catalogue_file(os.fsencode(path)))
 
     @classmethod
     def from_dict(cls, catalogue, source="catalogue"):
@@ -168,14 +157,41 @@ def connectors(catalogue=None):
     return _json(_quillons.connectors_json(_user(catalogue)))["connectors"]
 
 
-def table(mode, frequency, length, connectors=None, power=None, load_swr=None, catalogue=None):
+def _after_loss(load_swr, load_return_loss, velocity_factor):
+    """What a row adds after its loss, in the words of the tool's options ("" when not given)."""
+    return _quillons.AfterLossArguments(
+        "" if load_swr is None else _words(load_swr, "load_swr"),
+        "" if load_return_loss is None else _words(load_return_loss, "load_return_loss"),
+        "" if velocity_factor is None else _words(velocity_factor, "velocity_factor"),
+    )
+
+
+def table(
+    mode,
+    frequency,
+    length,
+    connectors=None,
+    power=None,
+    load_swr=None,
+    catalogue=None,
+    load_return_loss=None,
+    velocity_factor=None,
+):
     """The rows of one job, as ``quillons insertion-loss`` or ``quillons attenuation`` computes them.
 
     mode is "insertion-loss" (cables 1-13 and the user's, needs connectors such as "N,SMA" or
     ("N", "SMA")) or "attenuation" (every cable, no connectors). frequency in MHz or as "2.4G",
     length in feet or as "30m", power in watts or as "50dBm". Each row is a dict with the fields
     of the tool's JSON rows: cable, name, status, attenuationPer100, totalAttenuation,
-    insertionLoss, efficiency (and the power out when power is given).
+    insertionLoss, efficiency (and the power out when power is given); in insertion-loss mode also
+    the loss broken down (reflectiveLoss, connectorLoss, vswr).
+
+    load_swr (1 to 100, or "1.5:1") or load_return_loss (dB) is the load at the far end, as
+    ``--load-swr`` and ``--load-return-loss``: the rows then carry loadSwr, totalLossWithLoad,
+    mismatchLoss and inputSwr (and the powers reflected and delivered with power). velocity_factor
+    (0.5 to 1.0), as ``--velocity-factor``, is for the cables without one of their own: rows with a
+    factor carry velocityFactor, delayNs and the electrical length. A user cable with a power
+    rating carries ratedWatts and overRating with power.
     """
     request = _quillons.TableRequest()
     request.mode = _words(mode, "mode")
@@ -183,7 +199,7 @@ def table(mode, frequency, length, connectors=None, power=None, load_swr=None, c
     request.length = _words(length, "length")
     request.connectors = _pair(connectors, "connectors")
     request.power = _optional_words(power, "power")
-    request.load_swr = _optional_words(load_swr, "load_swr")
+    request.after_loss = _after_loss(load_swr, load_return_loss, velocity_factor)
     return _json(_quillons.table_json(request, _user(catalogue)))["rows"]
 
 
@@ -229,29 +245,35 @@ def _items(values, what):
     return list(values)
 
 
-def link(frequency=None, segments=None, losses=None, power=None, file=None, catalogue=None):
+def link(
+    frequency=None,
+    segments=None,
+    losses=None,
+    power=None,
+    file=None,
+    catalogue=None,
+    load_swr=None,
+    load_return_loss=None,
+    velocity_factor=None,
+):
     """A chain of assemblies at one frequency, as ``quillons link``: a dict with its JSON fields.
 
     Each segment is "CABLE:LENGTH:CONN1,CONN2" or (cable, length, connectors), each loss
-    "DB:LABEL" or (db, label). Or file= names a link file as ``quillons link --file`` reads it.
+    "DB:LABEL" or (db, label). load_swr or load_return_loss is the load at the link's far end and
+    velocity_factor the one for the segments' cables without their own, as in table(). Or file=
+    names a link file as ``quillons link --file`` reads it, which holds all of these itself.
     """
     if file is not None:
-        if frequency is not None or segments is not None or losses is not None or power is not None:
+        given = (frequency, segments, losses, power, load_swr, load_return_loss, velocity_factor)
+        if any(value is not None for value in given):
             raise RefusedError("link takes either file or its frequency and segments, not both")
-        name = os.fsdecode(os.fspath(file))
-        try:
-            with open(name, "rb") as stream:
-                text = stream.read(_quillons.largest_file_bytes + 1)
-        except OSError as error:
-            raise RefusedError(f"cannot read {name}: {error.strerror}") from None
-        if len(text) > _quillons.largest_file_bytes:
-            raise RefusedError(_quillons.file_too_large(name))
-        return _json(_quillons.link_file_json(text, name, _user(catalogue)))
+        return _json(_quillons.link_file_json(os.fsencode(file), _user(catalogue)))
     text = _quillons.link_json(
         "" if frequency is None else _words(frequency, "frequency"),
         [_segment(s) for s in _items(segments, "segments")],
         [_loss(loss) for loss in _items(losses, "losses")],
         "" if power is None else _words(power, "power"),
+        _after_loss(load_swr, load_return_loss, velocity_factor),
         _user(catalogue),
     )
     return _json(text)
@@ -300,9 +322,11 @@ def network(cable, length, frequencies, connectors=None, velocity_factor=None, c
     """The assembly as a 2-port ``skrf.Network`` (50 ohms) at the frequencies in MHz.
 
     |S21| in dB is minus the insertion loss the tool shows (with connectors the insertion-loss
-    table's, without them the attenuation table's), its phase -360 f L / (velocity_factor c)
-    degrees; S11 and S22 are the reflection of each end's connector, 0 without connectors. It
-    cascades with a user's own networks (``**``). Needs scikit-rf (Debian's python3-scikit-rf).
+    table's, without them the attenuation table's), its phase -360 f times the delay the tool's
+    rows show (L / (V c)); S11 and S22 are the reflection of each end's connector, 0 without
+    connectors. V is a user cable's own velocity factor, else velocity_factor (0.5 to 1, as
+    ``--velocity-factor``), which a cable without one of its own needs. It cascades with a user's
+    own networks (``**``). Needs scikit-rf (Debian's python3-scikit-rf).
     """
     try:
         import skrf
@@ -310,16 +334,12 @@ def network(cable, length, frequencies, connectors=None, velocity_factor=None, c
         raise ImportError(
             "quillons.network needs scikit-rf: install Debian's python3-scikit-rf"
         ) from None
-    if velocity_factor is not None and (
-        isinstance(velocity_factor, bool) or not isinstance(velocity_factor, numbers.Real)
-    ):
-        raise TypeError("velocity_factor must be a number or None")
     used, s = _quillons.network(
         _words(cable, "cable"),
         _words(length, "length"),
         _frequencies(frequencies),
         _pair(connectors, "connectors"),
-        None if velocity_factor is None else float(velocity_factor),
+        _optional_words(velocity_factor, "velocity_factor"),
         _user(catalogue),
     )
     frequency = skrf.Frequency.from_f(used, unit="mhz")

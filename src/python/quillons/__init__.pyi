@@ -39,6 +39,8 @@ def table(
     power: Optional[Words] = ...,
     load_swr: Optional[Words] = ...,
     catalogue: Optional[Catalogue] = ...,
+    load_return_loss: Optional[Words] = ...,
+    velocity_factor: Optional[Words] = ...,
 ) -> list[dict[str, Any]]: ...
 def budget(
     frequency: Words,
@@ -54,6 +56,9 @@ def link(
     power: Optional[Words] = ...,
     file: Optional[Union[str, os.PathLike[str]]] = ...,
     catalogue: Optional[Catalogue] = ...,
+    load_swr: Optional[Words] = ...,
+    load_return_loss: Optional[Words] = ...,
+    velocity_factor: Optional[Words] = ...,
 ) -> dict[str, Any]: ...
 def sweep(
     frequencies: numpy.typing.ArrayLike,
@@ -68,7 +73,7 @@ def network(
     length: Words,
     frequencies: numpy.typing.ArrayLike,
     connectors: Optional[Pair] = ...,
-    velocity_factor: Optional[float] = ...,
+    velocity_factor: Optional[Words] = ...,
     catalogue: Optional[Catalogue] = ...,
 ) -> Any: ...
 def to_dataframe(result: Union[list[dict[str, Any]], Mapping[str, Any]]) -> Any: ...
