@@ -6,6 +6,8 @@
 #include <pybind11/stl.h>
 
 #include <algorithm>
+#include <complex>
+#include <numbers>
 #include <string>
 #include <thread>
 
@@ -97,9 +99,11 @@ py::tuple network(const std::string& cable, const std::string& length,
   auto view = s.mutable_unchecked<3>();
   for (py::ssize_t i = 0; i < count; ++i) {
     const TwoPortPoint& point = points.points[static_cast<std::size_t>(i)];
+    const std::complex<double> through =
+        std::polar(point.s21, point.s21Degrees * std::numbers::pi / 180);
     view(i, 0, 0) = point.s11;
-    view(i, 0, 1) = point.s12;
-    view(i, 1, 0) = point.s21;
+    view(i, 0, 1) = through;
+    view(i, 1, 0) = through;
     view(i, 1, 1) = point.s22;
   }
   return py::make_tuple(used, s);

@@ -82,7 +82,7 @@ NetworkPoints networkPoints(const CableSet& cables, const NetworkRequest& reques
     const double vswr2 =
         connectors ? endVswr(cables, cable, job.connector2, job.lengthClass, mhz) : 1;
     result.points.push_back(
-        assemblyTwoPort(mhz, hundredths(row.insertionLoss), delay, vswr1, vswr2));
+        twoPortPoint(hundredths(row.insertionLoss), delay, static_cast<double>(mhz) * 1e6, vswr1, vswr2));
   }
   return result;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/cable_set.h"
-#include "calc/two_port.h"
+#include "calc/s_parameters.h"
 
 namespace quillons {
 
