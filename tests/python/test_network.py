@@ -124,3 +124,23 @@ def test_a_user_cable_with_its_own_factor_needs_none(tmp_path):
     # As in the tool's rows, the cable's own factor is the one used.
     asked = quillons.network("WRN-209V", "30m", [10, 100], velocity_factor=0.5, catalogue=catalogue)
     numpy.testing.assert_allclose(asked.s, own.s, atol=1e-12)
+
+
+@pytest.mark.parametrize("cable,connectors", [("RA20P-50", "N,N"), ("SQ10P-50", "N,SMA"),
+                                               ("RA20P-50", None)])
+def test_it_is_the_touchstone_file_of_the_tool_as_scikit_rf_reads_it(tmp_path, cable, connectors):
+    args = ["sweep", "--from", "1", "--to", "2400", "--points", "101", "--length", "30m",
+            "--cable", cable, "--velocity-factor", "0.85", "--format", "touchstone", "--quiet"]
+    if connectors:
+        args += ["--connectors", connectors]
+    path = tmp_path / "assembly.s2p"
+    path.write_text(tool_text(*args))
+    written = skrf.Network(str(path))
+    network = quillons.network(cable, "30m", written.f / 1e6, connectors=connectors,
+                               velocity_factor=0.85)
+    numpy.testing.assert_allclose(network.f, written.f)
+    numpy.testing.assert_allclose(numpy.abs(network.s), numpy.abs(written.s), atol=1e-6)
+    # Phases compared as points on the circle, so that -180 and 180 degrees agree. The core holds a
+    # frequency as a float, about 140 Hz apart at 2.4 GHz, and the file writes it in whole hertz:
+    # over 118 ns that is up to 0.006 degrees of phase.
+    numpy.testing.assert_allclose(network.s, written.s, atol=2e-4)
