@@ -22,6 +22,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view writtenOnly[] = {"cable", "premiumName", "standardName", "source"};
+// The source the tool's cable list gives a built-in cable.
+constexpr std::string_view builtInSource = "built-in";
 
 bool wholeInteger(std::string_view text) {
   int value = 0;
@@ -85,10 +87,15 @@ class Checker {
         problem("", "cables", "missing");
       } else if (!cables->is_array()) {
         problem("", "cables", "must be a list of cables");
-      } else if (cables->size() > mostUserCables) {
+      } else if (const std::size_t own = cables->size() - countMarkedBuiltIn(*cables);
+                 own > mostUserCables) {
         problem("", "cables",
-                fmt::format("holds {} cables, more than the {} a catalogue may hold",
-                            cables->size(), mostUserCables));
+                fmt::format("holds {} cables, more than the {} a catalogue may hold", own,
+                            mostUserCables));
+      } else if (cables->size() - own > CableCatalogue::cableCount) {
+        problem("", "cables",
+                fmt::format("holds {} cables marked built-in, more than the {} built-in cables",
+                            cables->size() - own, CableCatalogue::cableCount));
       } else {
         for (std::size_t i = 0; i < cables->size(); ++i) readCable((*cables)[i], i + 1);
       }
@@ -153,6 +160,13 @@ class Checker {
           std::find(std::begin(writtenOnly), std::end(writtenOnly), key) != std::end(writtenOnly);
       if (!known) problem(who, excerpt(key), "unknown field");
     }
+    if (markedBuiltIn(cable)) {
+      // The tool's own cable list names the built-in cables beside the user's: such an entry is
+      // the built-in cable itself, already in every table, unless it is not that cable.
+      const std::string differs = builtInDifference(cable);
+      if (!differs.empty()) problem(who, "source", differs);
+      return;
+    }
     UserCable read;
     if (name == cable.end()) {
       problem(who, "name", "missing");
@@ -196,6 +210,67 @@ class Checker {
     readVelocityFactor(cable, who, read);
     readPowerRating(cable, who, read);
     if (problemCount_ == problemsBefore) reading_.catalogue.cables.push_back(std::move(read));
+  }
+
+  static bool markedBuiltIn(const Json& cable) {
+    const auto mark = cable.is_object() ? cable.find("source") : cable.end();
+    return cable.is_object() && mark != cable.end() && *mark == builtInSource;
+  }
+
+  static std::size_t countMarkedBuiltIn(const Json& cables) {
+    return static_cast<std::size_t>(std::count_if(cables.begin(), cables.end(),
+                                                  [](const Json& c) { return markedBuiltIn(c); }));
+  }
+
+  // Why an entry marked built-in is not the built-in cable it names, as the tool's cable list
+  // writes that cable; empty when it is.
+  std::string builtInDifference(const Json& cable) const {
+    const auto name = cable.find("name");
+    const std::string text =
+        name != cable.end() && name->is_string() ? name->get<std::string>() : "";
+    int number = 0;
+    for (int n = 1; n <= CableCatalogue::cableCount && number == 0; ++n) {
+      const CableRecord& record = builtIn_.cables.cable(n);
+      if (sameIgnoringCase(text, record.premiumName) || sameIgnoringCase(text, record.standardName))
+        number = n;
+    }
+    if (name == cable.end()) return "is marked built-in, but has no name";
+    if (number == 0) return "is marked built-in, but no built-in cable is named " + shown(*name);
+    const Json expected = builtInEntry(number);
+    for (const auto& [key, value] : expected.items()) {
+      const auto given = cable.find(key);
+      // What a reader takes as none may be left out; the names and the number are only written.
+      const bool mayBeLeftOut =
+          value.is_null() || key == "cable" || key == "premiumName" || key == "standardName";
+      if (given == cable.end() ? !mayBeLeftOut : *given != value) {
+        return fmt::format("is marked built-in, but its {} is not that of built-in cable {}", key,
+                           number);
+      }
+    }
+    return "";
+  }
+
+  // Built-in cable n as the tool's cable list writes it: each number as the shortest text that
+  // reads back as its float, the points stopping at the first 0 after the origin.
+  Json builtInEntry(int n) const {
+    const CableRecord& record = builtIn_.cables.cable(n);
+    const auto written = [](float value) { return Json::parse(fmt::format("{}", value)); };
+    Json points = Json::array();
+    for (int k = 1;
+         k <= CableCatalogue::referenceCount && record.values[static_cast<std::size_t>(k)] != 0;
+         ++k) {
+      points.push_back({{"mhz", written(builtIn_.cables.referenceFrequency(k))},
+                        {"dbPer100ft", written(record.values[static_cast<std::size_t>(k)])}});
+    }
+    return {{"cable", n},
+            {"name", record.premiumName},
+            {"premiumName", record.premiumName},
+            {"standardName", record.standardName},
+            {"maxFrequencyMhz", written(record.maxFrequency)},
+            {"vswrGroup", n <= Catalogue::vswrGroupCount ? Json(n) : Json(nullptr)},
+            {"attenuation", std::move(points)},
+            {"velocityFactor", nullptr},
+            {"powerRating", nullptr}};
   }
 
   void readVelocityFactor(const Json& cable, const std::string& who, UserCable& read) {

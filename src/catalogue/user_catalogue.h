@@ -51,7 +51,9 @@ struct UserCatalogueReading {
 // vswrGroup is optional (a number 1-13, or null), and so are velocityFactor (a number, or null)
 // and powerRating (a list of {"mhz": ..., "watts": ...}, or null). The fields "cable",
 // "premiumName", "standardName" and "source", which the tool writes beside them, are not read; any
-// other field is a problem, so that a misspelt one is never silently left out.
+// other field is a problem, so that a misspelt one is never silently left out. An entry whose
+// source is "built-in" is a built-in cable as the tool's cable list writes it, so that the list
+// loads unedited: it is left out, and it is a problem when it is not that cable.
 UserCatalogueReading readUserCatalogue(std::string_view text, std::string_view source,
                                        const Catalogue& builtIn);
 

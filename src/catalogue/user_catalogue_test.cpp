@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <nlohmann/json.hpp>
+
 #include "base/input_limits.h"
 #include "catalogue/load_catalogue.h"
 
@@ -381,6 +384,111 @@ TEST(UserCatalogue, AFileWithNoCablesAddsNone) {
   const UserCatalogueReading reading = read(R"({"cables": []})");
   EXPECT_TRUE(reading.problems.empty());
   EXPECT_TRUE(reading.catalogue.cables.empty());
+}
+
+// Built-in cable 15 as `quillons cables --format json` writes it.
+constexpr const char* builtInFifteen =
+    R"({"cable": 15, "name": "RA55P-50", "premiumName": "RA55P-50",
+  "standardName": "RA55-50", "source": "built-in", "maxFrequencyMhz": 1000, "vswrGroup": null,
+  "attenuation": [{"mhz": 0.5, "dbPer100ft": 0.0071}, {"mhz": 1, "dbPer100ft": 0.01},
+  {"mhz": 1.5, "dbPer100ft": 0.0122}, {"mhz": 2, "dbPer100ft": 0.014}, {"mhz": 10, "dbPer100ft": 0.033},
+  {"mhz": 20, "dbPer100ft": 0.0481}, {"mhz": 30, "dbPer100ft": 0.06}, {"mhz": 50, "dbPer100ft": 0.078},
+  {"mhz": 100, "dbPer100ft": 0.113}, {"mhz": 150, "dbPer100ft": 0.141}, {"mhz": 200, "dbPer100ft": 0.166},
+  {"mhz": 300, "dbPer100ft": 0.212}, {"mhz": 400, "dbPer100ft": 0.252}, {"mhz": 500, "dbPer100ft": 0.287},
+  {"mhz": 600, "dbPer100ft": 0.32}, {"mhz": 700, "dbPer100ft": 0.351}, {"mhz": 800, "dbPer100ft": 0.379},
+  {"mhz": 1000, "dbPer100ft": 0.43}], "velocityFactor": null, "powerRating": null})";
+
+constexpr const char* ownCable =
+    R"({"name": "MINE", "maxFrequencyMhz": 100, "attenuation": [{"mhz": 100, "dbPer100ft": 1}]})";
+
+TEST(UserCatalogue, ABuiltInCableAsTheToolListsItIsLeftOutAndTheOwnCablesRead) {
+  const UserCatalogueReading reading = read(std::string(R"({"cables": [)") + builtInFifteen + ", " +
+                                            ownCable + ", " + builtInFifteen + "]}");
+  ASSERT_EQ(reading.problems, std::vector<std::string>{});
+  ASSERT_EQ(reading.catalogue.cables.size(), 1u);
+  EXPECT_EQ(reading.catalogue.cables[0].name, "MINE");
+}
+
+// Built-in cable 15 with one field changed, and the problem that it is then.
+struct BuiltInChange {
+  const char* what;
+  std::function<void(nlohmann::json&)> change;
+  std::string problem;
+};
+
+class NotTheBuiltInCable : public testing::TestWithParam<BuiltInChange> {};
+
+TEST_P(NotTheBuiltInCable, IsRefusedWithWhereItDiffers) {
+  nlohmann::json entry = nlohmann::json::parse(builtInFifteen);
+  GetParam().change(entry);
+  const UserCatalogueReading reading = read(
+      nlohmann::json{{"cables", nlohmann::json::array({nlohmann::json::parse(ownCable), entry})}}
+          .dump());
+  ASSERT_EQ(reading.problems.size(), 1u) << testing::PrintToString(reading.problems);
+  EXPECT_EQ(reading.problems[0], GetParam().problem);
+  EXPECT_TRUE(reading.catalogue.cables.empty());
+}
+
+const std::string fifteen = "mine.json: cable 2 \"RA55P-50\", source: is marked built-in, but its ";
+
+INSTANTIATE_TEST_SUITE_P(
+    EachChange, NotTheBuiltInCable,
+    testing::Values(
+        BuiltInChange{"MaxFrequency", [](auto& e) { e["maxFrequencyMhz"] = 900; },
+                      fifteen + "maxFrequencyMhz is not that of built-in cable 15"},
+        BuiltInChange{"AttenuationValue",
+                      [](auto& e) { e["attenuation"][3]["dbPer100ft"] = 0.015; },
+                      fifteen + "attenuation is not that of built-in cable 15"},
+        BuiltInChange{"AttenuationPointLeftOut", [](auto& e) { e["attenuation"].erase(17); },
+                      fifteen + "attenuation is not that of built-in cable 15"},
+        BuiltInChange{"AttenuationMissing", [](auto& e) { e.erase("attenuation"); },
+                      fifteen + "attenuation is not that of built-in cable 15"},
+        BuiltInChange{"VswrGroup", [](auto& e) { e["vswrGroup"] = 4; },
+                      fifteen + "vswrGroup is not that of built-in cable 15"},
+        BuiltInChange{"VelocityFactor", [](auto& e) { e["velocityFactor"] = 0.8; },
+                      fifteen + "velocityFactor is not that of built-in cable 15"},
+        BuiltInChange{"Number", [](auto& e) { e["cable"] = 14; },
+                      fifteen + "cable is not that of built-in cable 15"},
+        BuiltInChange{"StandardName", [](auto& e) { e["standardName"] = "RA50-50"; },
+                      fifteen + "standardName is not that of built-in cable 15"},
+        BuiltInChange{"NameOfNone", [](auto& e) { e["name"] = "SHELF-9"; },
+                      "mine.json: cable 2 \"SHELF-9\", source: is marked built-in, but no "
+                      "built-in cable is named \"SHELF-9\""},
+        BuiltInChange{"NoName", [](auto& e) { e.erase("name"); },
+                      "mine.json: cable 2, source: is marked built-in, but has no name"},
+        BuiltInChange{"UnknownField", [](auto& e) { e["colour"] = "red"; },
+                      "mine.json: cable 2 \"RA55P-50\", colour: unknown field"}),
+    [](const testing::TestParamInfo<BuiltInChange>& testCase) { return testCase.param.what; });
+
+TEST(UserCatalogue, ACableNamedLikeABuiltInOneIsStillRefusedUnlessMarkedBuiltIn) {
+  nlohmann::json entry = nlohmann::json::parse(builtInFifteen);
+  entry["source"] = "user";
+  const UserCatalogueReading reading =
+      read(nlohmann::json{{"cables", nlohmann::json::array({entry})}}.dump());
+  EXPECT_EQ(reading.problems,
+            std::vector<std::string>{"mine.json: cable 1 \"RA55P-50\", name: \"RA55P-50\" is the "
+                                     "name of built-in cable 15"});
+}
+
+TEST(UserCatalogue, BuiltInEntriesDoNotCountAgainstTheCablesAFileMayHold) {
+  nlohmann::json cables = nlohmann::json::array();
+  for (std::size_t i = 0; i < mostUserCables; ++i) {
+    nlohmann::json own = nlohmann::json::parse(ownCable);
+    own["name"] = fmt::format("OWN-{}", i);
+    cables.push_back(own);
+  }
+  for (int i = 0; i < CableCatalogue::cableCount; ++i)
+    cables.push_back(nlohmann::json::parse(builtInFifteen));
+  const UserCatalogueReading full = read(nlohmann::json{{"cables", cables}}.dump());
+  EXPECT_EQ(full.problems, std::vector<std::string>{});
+  EXPECT_EQ(full.catalogue.cables.size(), mostUserCables);
+
+  cables.push_back(nlohmann::json::parse(builtInFifteen));
+  const UserCatalogueReading over = read(nlohmann::json{{"cables", cables}}.dump());
+  EXPECT_EQ(over.problems, std::vector<std::string>{fmt::format(
+                               "mine.json: cables: holds {} cables marked "
+                               "built-in, more than the {} built-in cables",
+                               CableCatalogue::cableCount + 1, CableCatalogue::cableCount)});
 }
 
 }  // namespace

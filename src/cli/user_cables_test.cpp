@@ -19,14 +19,16 @@ namespace {
 using namespace testing_cli;
 using Json = nlohmann::json;
 
-// The built-in catalogue as `cables --format json` writes it, each cable renamed so that it can be
-// read back as a cable of the user's.
+// The built-in catalogue as `cables --format json` writes it, each cable renamed and marked as the
+// user's so that it can be read back as a cable of the user's.
 std::string renamedBuiltInCatalogue() {
   const Outcome cables = quillons({"cables", "--format", "json"});
   EXPECT_EQ(cables.status, 0) << cables.err;
   Json document = Json::parse(cables.out);
-  for (Json& entry : document.at("cables"))
+  for (Json& entry : document.at("cables")) {
     entry["name"] = "COPY-" + std::to_string(entry.at("cable").get<int>());
+    entry["source"] = "user";
+  }
   return document.dump(1);
 }
 
@@ -276,6 +278,35 @@ TEST(UserCables, TheUsersCablesReadBackFromTheCablesJson) {
     return lines(quillons(all).out);
   };
   EXPECT_EQ(withCatalogue(again), withCatalogue(file));
+}
+
+// The whole list the tool writes, built-in cables and all, loads unedited as the user's cables.
+TEST(UserCables, TheWholeCablesJsonLoadsBackAsTheUsersCablesAlone) {
+  const TestFolder folder("quillons-whole");
+  const std::string mine = folder.write("mine.json", shelf);
+  const Outcome written = quillons({"cables", "--format", "json", "--catalogue", mine});
+  ASSERT_EQ(written.status, 0) << written.err;
+  const std::string all = folder.write("all.json", written.out);
+  for (const std::vector<std::string>& job : std::vector<std::vector<std::string>>{
+           {"insertion-loss", "--frequency", "433", "--length", "12", "--connectors", "N,N",
+            "--format", "csv"},
+           {"attenuation", "--frequency", "777", "--length", "33", "--format", "json"},
+           {"cables", "--format", "json"}}) {
+    auto withCatalogue = [&](const std::string& catalogue) {
+      std::vector<std::string> arguments = job;
+      arguments.insert(arguments.end(), {"--catalogue", catalogue});
+      const Outcome run = quillons(arguments);
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.err, "");
+      return run.out;
+    };
+    std::string expected = withCatalogue(mine);
+    // The JSON outputs name the file they read.
+    for (std::size_t at = expected.find(mine); at != std::string::npos;
+         at = expected.find(mine, at + all.size()))
+      expected.replace(at, mine.size(), all);
+    EXPECT_EQ(withCatalogue(all), expected) << job[0];
+  }
 }
 
 TEST(UserCables, ABadFileIsRefusedWholeBeforeAnythingIsComputed) {

@@ -53,9 +53,11 @@ std::string table(std::string mode, std::string frequency, std::string length, i
   return tableJson(cableSet(), pageInput(mode, frequency, length, c1, c2));
 }
 
+// power is empty for none.
 std::string download(std::string mode, std::string frequency, std::string length, int c1, int c2,
-                     std::string format) {
-  return tableDownload(cableSet(), pageInput(mode, frequency, length, c1, c2), formatOf(format));
+                     std::string format, std::string power) {
+  return tableDownload(cableSet(), pageInput(mode, frequency, length, c1, c2), formatOf(format),
+                       power);
 }
 
 std::string powerOut(std::string mode, std::string frequency, std::string length, int c1, int c2,

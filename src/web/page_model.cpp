@@ -259,11 +259,18 @@ std::string tableJson(const CableSet& cables, const PageInput& input) {
   return document.dump();
 }
 
-std::string tableDownload(const CableSet& cables, const PageInput& input, Format format) {
+std::string tableDownload(const CableSet& cables, const PageInput& input, Format format,
+                          std::string_view power) {
   const PageJob read = readPageJob(cables.catalogue(), input);
   if (!read.job) return "";
+  std::optional<double> watts;
+  try {
+    if (!power.empty()) watts = parsePowerWatts(power);
+  } catch (const InputError&) {
+    return "";
+  }
   std::ostringstream out;
-  writeTable(out, computeTable(cables, *read.job, input.mode, std::nullopt), cables, format);
+  writeTable(out, computeTable(cables, *read.job, input.mode, watts), cables, format);
   return out.str();
 }
 

@@ -67,9 +67,10 @@ PageJob readPageJob(const Catalogue& catalogue, const PageInput& input);
 // mark of the user's cables (empty when none is listed).
 std::string tableJson(const CableSet& cables, const PageInput& input);
 
-// The table as `quillons insertion-loss|attenuation --format csv|json` writes it; empty for a job
-// with a refused field.
-std::string tableDownload(const CableSet& cables, const PageInput& input, Format format);
+// The table as `quillons insertion-loss|attenuation --format csv|json` writes it, with
+// `--power` when a power in is given; empty for a job with a refused field or power.
+std::string tableDownload(const CableSet& cables, const PageInput& input, Format format,
+                          std::string_view power = {});
 
 // What leaves each assembly of an accepted job for a power fed in, as `quillons ... --power`
 // writes it in its text table: {"rows": [{"cable", "watts", "dbm"}]} with the watts to four decimals

@@ -159,6 +159,21 @@ TEST(PageDownloads, AreTheToolsBytes) {
       tableDownload(catalogue, {att, "6000", "100", 1, 1}, Format::Json),
       toolText({"attenuation", "--frequency", "6000", "--length", "100", "--format", "json"}));
   EXPECT_EQ(tableDownload(catalogue, {att, "6000", "0", 1, 1}, Format::Json), "");
+  // With a power in, the bytes of the same command with --power, power columns and all.
+  for (const auto& [mode, command] :
+       {std::pair{il, "insertion-loss"}, std::pair{att, "attenuation"}}) {
+    for (const Format format : {Format::Csv, Format::Json}) {
+      std::vector<std::string> arguments = {command, "--frequency", "433",  "--length",
+                                            "12m",   "--power",     "50dBm"};
+      arguments.insert(arguments.end(), {"--format", format == Format::Csv ? "csv" : "json"});
+      if (mode == il) arguments.insert(arguments.end(), {"--connectors", "1,2"});
+      const std::string bytes =
+          tableDownload(catalogue, {mode, "433", "12m", 1, 2}, format, "50dBm");
+      EXPECT_EQ(bytes, toolText(arguments)) << command;
+      EXPECT_NE(bytes.find("powerOutWatts"), std::string::npos) << command;
+    }
+  }
+  EXPECT_EQ(tableDownload(catalogue, {il, "433", "12m", 1, 2}, Format::Csv, "lots"), "");
   EXPECT_EQ(budgetText(catalogue, {il, "2400", "50", 1, 1}, "3", Format::Json),
             toolText({"budget", "--frequency", "2400", "--max-loss", "3", "--connectors", "1,1",
                       "--format", "json"}));

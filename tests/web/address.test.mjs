@@ -233,6 +233,7 @@ test('every control has a visible label and is reached and worked by the keyboar
   await page.keyboard.press('ControlOrMeta+a');
   await page.keyboard.type('1.5G');
   await page.keyboard.press('Tab');  // the unit buttons
+  await page.keyboard.press('Tab');  // the common bands
   await page.keyboard.press('Tab');  // the length
   await page.keyboard.press('ControlOrMeta+a');
   await page.keyboard.type('75');

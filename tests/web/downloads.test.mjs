@@ -41,6 +41,39 @@ for (const [job, args] of [
   });
 }
 
+async function tableDownloads() {
+  const files = {};
+  for (const format of ['csv', 'json']) {
+    files[format] = (await downloadBytes(page, () => page.getByRole('button', { name: `${format.toUpperCase()} of the table`, exact: true }).click())).bytes;
+  }
+  return files;
+}
+
+test('with a power in, the CSV and JSON are the tool\'s bytes with --power, its columns and all', async () => {
+  for (const [job, args] of [
+    [typical, ['insertion-loss', '--frequency', '2400', '--length', '50', '--connectors', 'N,N']],
+    [metric, ['attenuation', '--frequency', '2.4G', '--length', '30m']],
+  ]) {
+    await enterJob(job);
+    await typeInto(page, 'Power in (W or dBm)', '100W');
+    await page.locator('#results thead th', { hasText: 'Power out dBm' }).waitFor();
+    const files = await tableDownloads();
+    for (const format of ['csv', 'json']) {
+      const expected = tool(...args, '--power', '100W', '--format', format);
+      assert.ok(expected.toString('utf8').includes('powerOutWatts'), 'the tool gives no power columns');
+      assert.ok(expected.equals(files[format]), `${job.mode} ${format} differs from the tool's --power`);
+    }
+  }
+  // A refused power shows no power out, and the downloads are the table the page shows.
+  await typeInto(page, 'Power in (W or dBm)', 'lots');
+  await page.locator('#results thead th', { hasText: 'Power out dBm' }).waitFor({ state: 'detached' });
+  const files = await tableDownloads();
+  for (const format of ['csv', 'json']) {
+    assert.ok(tool('attenuation', '--frequency', '2.4G', '--length', '30m', '--format', format).equals(files[format]), format);
+  }
+  await typeInto(page, 'Power in (W or dBm)', '');
+});
+
 test('the budget is the tool\'s, on the page and downloaded', async () => {
   await enterJob(typical);
   await typeInto(page, 'Most insertion loss allowed (dB)', '2.5');

@@ -118,3 +118,18 @@ test('a bad file lists every problem as the tool does, and nothing of it is used
   assert.doesNotMatch(await page.locator('#results-legend').textContent(), /your own cable/);
   assert.equal(await page.evaluate(() => window.location.hash.includes('shelf')), false);
 });
+
+test("the tool's own list of every cable loads unedited: the user's cables alone, no problem", async () => {
+  const all = toolWith('cables', '--format', 'json', '--catalogue', 'shelf.json');
+  writeFileSync(join(folder, 'all.json'), all);
+  await enterJob('Attenuation', '433', '12', '433 MHz');
+  await pick('all.json', all);
+  await page.locator('#results tbody tr[data-cable="27"]').waitFor();
+  assert.equal(await page.locator('#catalogue-problems li').count(), 0);
+  assert.match(await page.locator('#catalogue-status').textContent(), /all\.json/);
+  const json = JSON.parse(toolWith('attenuation', '--frequency', '433', '--length', '12', '--catalogue', 'all.json', '--format', 'json'));
+  assert.equal(json.rows.length, 27);
+  await assertRowsMatch(json);
+  await page.getByRole('button', { name: 'Remove your cables' }).click();
+  await page.locator('#results tbody tr[data-cable="26"]').waitFor({ state: 'detached' });
+});

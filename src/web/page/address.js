@@ -28,6 +28,7 @@ export function loadFromAddress() {
   state.mode = job.mode;
   $('frequency').value = job.frequency;
   $('length').value = job.length;
+  $('power').value = job.power || '';
   for (const [id, value] of [['connector1', job.connector1], ['connector2', job.connector2]]) {
     $(id).dataset.initial = String(value);
     if (state.connectorsFilled) $(id).value = String(value);

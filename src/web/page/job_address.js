@@ -1,4 +1,5 @@
-// The calculator's job in the address: #mode=insertion-loss&frequency=2400&length=50&connectors=1,1.
+// The calculator's job in the address: #mode=insertion-loss&frequency=2400&length=50&connectors=1,1,
+// and &power=100W when a power in is given.
 // An address of the classic view or of the Link view is never read as a job.
 import { viewOfAddress } from './view_address.js';
 
@@ -8,6 +9,7 @@ export function jobFragment(input) {
   params.set('frequency', input.frequency);
   params.set('length', input.length);
   if (input.mode === 'insertion-loss') params.set('connectors', `${input.connector1},${input.connector2}`);
+  if (input.power) params.set('power', input.power);
   return `#${params.toString()}`;
 }
 
@@ -26,6 +28,7 @@ export function jobOfAddress(hash, defaults, connectorCount) {
   if (params.get('mode') === 'attenuation' || params.get('mode') === 'insertion-loss') job.mode = params.get('mode');
   if (params.has('frequency')) job.frequency = params.get('frequency');
   if (params.has('length')) job.length = params.get('length');
+  if (params.has('power')) job.power = params.get('power');
   const connectors = (params.get('connectors') || '').split(',').map(Number);
   if (connectors.length === 2 && connectors.every((c) => isConnector(c, connectorCount))) {
     [job.connector1, job.connector2] = connectors;

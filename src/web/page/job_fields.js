@@ -11,6 +11,7 @@ export function currentInput() {
     mode: state.mode,
     frequency: $('frequency').value.trim(),
     length: $('length').value.trim(),
+    power: $('power').value.trim(),
     connector1: Number($('connector1').value) || 1,
     connector2: Number($('connector2').value) || 1,
   };
@@ -65,4 +66,20 @@ export function showMode() {
   $('connector1-field').hidden = !insertionLoss;
   $('connector2-field').hidden = !insertionLoss;
   $('budget-label').textContent = texts.budgetLabel[state.mode];
+}
+
+// The common bands a frequency is often one of, named by their frequency (MHz).
+export const BAND_PRESETS = [144, 433, 868, 915, 1296, 2400, 5800, 10368];
+
+// The band list sets the frequency field and goes back to its name: it is a shortcut, not a state.
+export function wireBandPresets(onChosen) {
+  const select = $('frequency-band');
+  select.innerHTML = [`<option value="">${escapeHtml(texts.bandChoice)}</option>`]
+    .concat(BAND_PRESETS.map((mhz) => `<option value="${mhz}">${escapeHtml(texts.band(mhz))}</option>`)).join('');
+  select.addEventListener('change', () => {
+    if (!select.value) return;
+    $('frequency').value = select.value;
+    select.value = '';
+    onChosen();
+  });
 }

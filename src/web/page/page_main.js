@@ -7,7 +7,7 @@ import { $ } from './dom.js';
 import { loadFromAddress, recordHistory } from './address.js';
 import { afterNextPaint } from './address_history.js';
 import { showFieldRefusal, watchField } from './field_refusals.js';
-import { currentInput, fillConnectors, showMode, showRefusals, showUnits } from './job_fields.js';
+import { currentInput, fillConnectors, showMode, showRefusals, showUnits, wireBandPresets } from './job_fields.js';
 import { computeLinkView, fillLinkPrintLine, refreshLinkChoices, renderLinkForm, startLinkView } from './link_view.js';
 import { restoreOwnCables, wireOwnCables } from './own_cables.js';
 import { renderTable, showPick } from './results_table.js';
@@ -95,6 +95,7 @@ function wire() {
   for (const id of ['connector1', 'connector2']) {
     $(id).addEventListener('change', () => { state.typingIn = null; update('push'); });
   }
+  wireBandPresets(() => { state.typingIn = null; update('push'); });
   $('results-head').addEventListener('click', (event) => {
     const button = event.target.closest('button[data-sort]');
     if (!button) return;
@@ -132,8 +133,10 @@ function wire() {
     if (state.pointerMhz === null && state.accepted) { state.pointerMhz = state.accepted.view.job.mhz; renderPointer(); }
   });
   $('budget-limit').addEventListener('input', () => renderBudget());
-  $('download-csv').addEventListener('click', () => download(`${fileStem()}.csv`, call('download', state.accepted.input, 'csv'), 'text/csv'));
-  $('download-json').addEventListener('click', () => download(`${fileStem()}.json`, call('download', state.accepted.input, 'json'), 'application/json'));
+  // The power in goes with the table only where the table shows its power out.
+  const tableBytes = (format) => call('download', state.accepted.input, format, state.accepted.power ? state.accepted.input.power : '');
+  $('download-csv').addEventListener('click', () => download(`${fileStem()}.csv`, tableBytes('csv'), 'text/csv'));
+  $('download-json').addEventListener('click', () => download(`${fileStem()}.json`, tableBytes('json'), 'application/json'));
   $('download-budget').addEventListener('click', () => download(`${fileStem()}-budget.csv`, call('budget', state.accepted.input, $('budget-limit').value.trim(), 'csv'), 'text/csv'));
   $('save-svg').addEventListener('click', () => saveChart('svg'));
   $('save-png').addEventListener('click', () => saveChart('png'));

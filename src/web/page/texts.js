@@ -68,6 +68,8 @@ export const texts = Object.freeze({
 
   // The job's fields and the results table.
   connectorLimit: (mhz) => `Up to ${mhz} MHz`,
+  bandChoice: 'Band',
+  band: (mhz) => `${mhz} MHz`,
   connectorBelow: (name, mhz) => `${name} (rated up to ${mhz} MHz, below this frequency)`,
   noJob: 'No accepted job yet.',
   // Each column's heading in the screen's words, and the short form a phone shows.

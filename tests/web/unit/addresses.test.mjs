@@ -29,6 +29,16 @@ test("a job's address reads back as the same job, its texts as typed", () => {
   assert.equal(jobFragment(jobs[1]), '#mode=attenuation&frequency=900+MHz&length=100', 'attenuation has no connectors');
 });
 
+test('a power in rides in the address after the job, as typed, and only when given', () => {
+  const job = { mode: 'attenuation', frequency: '433', length: '12', connector1: 1, connector2: 1, power: '50 dBm' };
+  assert.equal(jobFragment(job), '#mode=attenuation&frequency=433&length=12&power=50+dBm');
+  assert.deepEqual(jobOfAddress(jobFragment(job), DEFAULT_JOB, connectors), job);
+  assert.equal(jobFragment({ ...job, power: '' }), '#mode=attenuation&frequency=433&length=12');
+  assert.equal(jobOfAddress('#power=100W', DEFAULT_JOB, connectors).power, '100W');
+  assert.equal(jobOfAddress('#frequency=150', DEFAULT_JOB, connectors).power, undefined);
+  assert.equal(jobOfAddress('#link?power=100W', DEFAULT_JOB, connectors).power, undefined);
+});
+
 test('each part of a job the address cannot hold is the default job\'s', () => {
   const cases = [
     ['', {}],
