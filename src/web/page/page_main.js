@@ -236,3 +236,4 @@ if (typeof WebAssembly !== 'object' || typeof globalThis.createQuillons !== 'fun
   }, (error) => {
     refuseToStart(texts.calculatorFailed(error));
   });
+}
