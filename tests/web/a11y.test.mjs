@@ -78,3 +78,57 @@ for (const scheme of ['light', 'dark']) {
     });
   }
 }
+
+// What a screen reader is handed: chromium's own accessibility tree, read through the debugging
+// protocol, not a name computed again by the test.
+async function accessibilityTree(page) {
+  const session = await page.context().newCDPSession(page);
+  const { nodes } = await session.send('Accessibility.getFullAXTree');
+  await session.detach();
+  const property = (node, name) => (node.properties || []).find((p) => p.name === name)?.value.value;
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const shown = (node) => ({
+    role: node.role?.value, name: node.name?.value || '', disabled: property(node, 'disabled') === true,
+  });
+  const within = (top) => {
+    const found = [];
+    const walk = (node) => {
+      if (!node.ignored) found.push(shown(node));
+      for (const id of node.childIds || []) if (byId.has(id)) walk(byId.get(id));
+    };
+    walk(top);
+    return found;
+  };
+  const all = within(nodes[0]);
+  // Everything under the first table of this name: its rows, headers and boxes alone.
+  all.underTable = (name) => within(nodes.find((node) => node.role?.value === 'table' && name.test(node.name?.value || '')));
+  return all;
+}
+
+test('a screen reader hears the table\'s job, each row by its cable\'s name alone, the sorted column and why a connector is greyed', async () => {
+  const browser = await launchBrowser();
+  const page = await openPage(browser, '#mode=insertion-loss&frequency=2400&length=50&connectors=1,1');
+  await page.locator('#results thead button').nth(3).click();
+  await page.locator('#results thead th[aria-sort="ascending"]').waitFor();
+  const names = await page.locator('#results tbody th .name').allTextContents();
+  assert.equal(names.length, 13);
+  const tree = await accessibilityTree(page);
+  const tableName = /^Insertion loss of every cable: FREQUENCY: 2400 MHz · CABLE LENGTH: 50 Ft/;
+  const tables = tree.filter((node) => node.role === 'table').map((node) => node.name);
+  assert.ok(tables.some((name) => tableName.test(name)), `no table states the job: ${tables.join(' | ')}`);
+  const results = tree.underTable(tableName);
+  const of = (role) => results.filter((node) => node.role === role);
+  assert.deepEqual(of('rowheader').map((node) => node.name), names);
+  // Chromium's protocol leaves aria-sort out of the tree it hands over, so the attribute is read:
+  // one column, the one pressed, and no other claiming an order.
+  const sorts = await page.locator('#results thead th').evaluateAll((all) => all.map((th) => th.getAttribute('aria-sort') || 'none'));
+  assert.deepEqual(sorts.map((sort, i) => (sort === 'none' ? null : [i, sort])).filter(Boolean), [[sorts.indexOf('ascending'), 'ascending']]);
+  assert.ok(of('columnheader').length >= sorts.length, 'a column header is missing from the tree');
+  assert.deepEqual(of('checkbox').map((node) => node.name), names.map((name) => `Show ${name} in the chart`));
+
+  const greyed = tree.filter((node) => node.role === 'option').filter((node) => node.disabled);
+  assert.ok(greyed.length >= 2, 'no connector is greyed at 2400 MHz');
+  for (const node of greyed) assert.match(node.name, /^.+ \(rated up to [\d,.]+ MHz, below this frequency\)$/);
+  assertNoNetwork(page);
+  await browser.close();
+});
