@@ -131,7 +131,7 @@ class ClassicView {
     }
     touch.append(typingLabel, keyRow);
 
-    this.printView = element('div', 'classic-print-view', { 'aria-label': words.printedReport });
+    this.printView = element('div', 'classic-print-view', { role: 'region', 'aria-label': words.printedReport });
     root.append(bar, this.stage, this.turnHint, touch, this.printView);
     this.host.append(root);
     this.root = root;
