@@ -122,6 +122,10 @@ void dropCatalogue() {
   userCatalogue().reset();
 }
 
+std::string connectorOffers(const std::string& frequency) {
+  return connectorOffersJson(cableSet(), frequency);
+}
+
 std::string linkChoices() {
   return linkChoicesJson(cableSet());
 }
@@ -188,6 +192,7 @@ EMSCRIPTEN_BINDINGS(quillons) {
   emscripten::function("useCatalogue", &useCatalogue);
   emscripten::function("dropCatalogue", &dropCatalogue);
   emscripten::function("linkChoices", &linkChoices);
+  emscripten::function("connectorOffers", &connectorOffers);
   emscripten::function("link", &link);
   emscripten::function("downloadLink", &downloadLink);
   emscripten::function("readLink", &readLink);

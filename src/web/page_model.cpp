@@ -204,14 +204,10 @@ PageJob readPageJob(const Catalogue& catalogue, const PageInput& input) {
   return result;
 }
 
-std::string tableJson(const CableSet& cables, const PageInput& input) {
-  const Catalogue& catalogue = cables.catalogue();
-  const PageJob read = readPageJob(catalogue, input);
-  Json document;
-  document["refusals"] = fieldsJson(read.refusals);
-  document["reasons"] = fieldsJson(read.reasons);
-  std::optional<float> mhz;
-  if (read.refusals.frequency.empty()) mhz = parseFrequency(input.frequency).mhz;
+namespace {
+
+// Every connector, offered at a frequency when it is rated up to it (all of them without one).
+Json connectorsOffered(const Catalogue& catalogue, std::optional<float> mhz) {
   Json connectors = Json::array();
   for (int c = 1; c <= Catalogue::connectorCount; ++c) {
     const ConnectorType& type = catalogue.connectors[static_cast<std::size_t>(c)];
@@ -220,7 +216,29 @@ std::string tableJson(const CableSet& cables, const PageInput& input) {
                           {"maxFrequency", type.maxFrequencyText},
                           {"offered", !mhz || *mhz <= type.maxFrequency}});
   }
-  document["connectors"] = std::move(connectors);
+  return connectors;
+}
+
+}  // namespace
+
+std::string connectorOffersJson(const CableSet& cables, std::string_view frequency) {
+  std::optional<float> mhz;
+  try {
+    mhz = parseFrequency(frequency).mhz;
+  } catch (const InputError&) {
+  }
+  return connectorsOffered(cables.catalogue(), mhz).dump();
+}
+
+std::string tableJson(const CableSet& cables, const PageInput& input) {
+  const Catalogue& catalogue = cables.catalogue();
+  const PageJob read = readPageJob(catalogue, input);
+  Json document;
+  document["refusals"] = fieldsJson(read.refusals);
+  document["reasons"] = fieldsJson(read.reasons);
+  std::optional<float> mhz;
+  if (read.refusals.frequency.empty()) mhz = parseFrequency(input.frequency).mhz;
+  document["connectors"] = connectorsOffered(catalogue, mhz);
   if (!read.job) return document.dump();
 
   const JobSpec& job = *read.job;

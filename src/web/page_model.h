@@ -66,6 +66,9 @@ PageJob readPageJob(const Catalogue& catalogue, const PageInput& input);
 // screens show them, each with its source ("built-in" or "user"), and the note that explains the
 // mark of the user's cables (empty when none is listed).
 std::string tableJson(const CableSet& cables, const PageInput& input);
+// The connectors as the table's "connectors" lists them, offered or not at the frequency a field
+// holds (every one offered while the field does not read).
+std::string connectorOffersJson(const CableSet& cables, std::string_view frequency);
 
 // The table as `quillons insertion-loss|attenuation --format csv|json` writes it, with
 // `--power` when a power in is given; empty for a job with a refused field or power.

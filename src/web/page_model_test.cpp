@@ -98,6 +98,19 @@ TEST(PageRefusals, AreTheToolsOwnRefusals) {
                true));
 }
 
+TEST(PageConnectorOffers, AreTheTablesAtTheSameFrequencyAndAllWhileItDoesNotRead) {
+  const CableSet cables(builtInCatalogue());
+  for (const char* frequency : {"2400", "100", "2.4G", "19G"}) {
+    const Json table = Json::parse(tableJson(cables, {il, frequency, "50", 1, 1}));
+    EXPECT_EQ(Json::parse(connectorOffersJson(cables, frequency)), table["connectors"]) << frequency;
+  }
+  EXPECT_EQ(Json::parse(connectorOffersJson(cables, "2400"))[6]["offered"], false);
+  for (const char* unread : {"", "abc", "-5"}) {
+    for (const Json& connector : Json::parse(connectorOffersJson(cables, unread)))
+      EXPECT_EQ(connector["offered"], true) << unread;
+  }
+}
+
 TEST(PageTable, ShowsTheResultsScreensValuesAndTexts) {
   const Json view = Json::parse(tableJson(builtInCatalogue(), {il, "2400", "50", 1, 1}));
   ASSERT_EQ(view["rows"].size(), 13u);

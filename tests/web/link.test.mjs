@@ -209,3 +209,21 @@ test('the Link view works at 360 px, every control labelled', async () => {
     await page.setViewportSize({ width: 1280, height: 900 });
   }
 });
+
+test('a connector rated below the link\'s frequency is greyed out and says why, as the Calculator\'s', async () => {
+  await openLinkView('#link?frequency=2400&segment=SQ10P-50:3ft:1,1');
+  await waitForTotal(toolJson('link', '--frequency', '2400', '--segment', 'SQ10P-50:3ft:1,1').total.insertionLoss);
+  const offers = (id) => page.locator(`#${id} option`).evaluateAll((options) => options.map((o) => [o.textContent, o.disabled]));
+  const shown = await offers('segment-1-connector2');
+  assert.deepEqual(shown, await offers('segment-1-connector1'));
+  // Greyed are exactly the connectors the tool lists as rated below 2400 MHz.
+  const rated = toolJson('connectors').connectors.map((c) => c.maxFrequencyMhz);
+  assert.deepEqual(shown.map(([, disabled]) => disabled), rated.map((mhz) => mhz < 2400));
+  assert.ok(shown.some(([, disabled]) => disabled), JSON.stringify(shown));
+  for (const [name, disabled] of shown) {
+    if (disabled) assert.match(name, /\(rated up to \d+ MHz, below this frequency\)$/);
+    else assert.doesNotMatch(name, /below this frequency/);
+  }
+  await page.locator('#link-frequency').fill('100');
+  await page.waitForFunction(() => [...document.querySelectorAll('#segment-1-connector1 option')].every((o) => !o.disabled));
+});

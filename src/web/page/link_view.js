@@ -71,6 +71,22 @@ function connectorOptions(chosen) {
   return state.linkChoices.connectors.map((c) => `<option value="${c.number}"${c.number === chosen ? ' selected' : ''}>${escapeHtml(c.name)}</option>`).join('');
 }
 
+// A connector rated below the link's frequency is greyed out and says why, as the Calculator's
+// are; the core judges which, as it does for the Calculator.
+function showConnectorOffers() {
+  if (!state.core) return;
+  const offers = JSON.parse(state.core.connectorOffers(state.link.frequency.trim()));
+  for (const select of $('link-segments').querySelectorAll('select[data-key^="connector"]')) {
+    offers.forEach((c, i) => {
+      const option = select.options[i];
+      if (!option) return;
+      option.disabled = !c.offered;
+      const name = c.offered ? c.name : texts.connectorBelow(c.name, c.maxFrequency);
+      if (option.textContent !== name) option.textContent = name;
+    });
+  }
+}
+
 function partField(id, label, control, wide) {
   return `<div class="field${wide ? ' wide' : ''}"><label for="${id}">${label}</label>${control}<p class="refusal" id="${id}-refusal" aria-live="polite"></p></div>`;
 }
@@ -235,6 +251,7 @@ function showLinkRefusals(result) {
 
 export function computeLinkView(how = 'none') {
   if (!state.core) return false;
+  showConnectorOffers();
   const result = JSON.parse(callLink('link', state.link));
   const refusal = result.refusal || '';
   // The address before anything is drawn, as for the calculator's table.
