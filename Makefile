@@ -22,16 +22,16 @@ all: build
 
 deps_all := build
 deps_build := build
-deps_python := build
+deps_python := build python
 deps_run := build
 deps_web := web
 deps_wasm-core := web
 deps_classic-module := web
-deps_test := build web test
-deps_install := build web man
-deps_bench := build web bench
+deps_test := build python web test
+deps_install := build python web man
+deps_bench := build python web bench
 deps_fuzz := build fuzz
-deps_deps := build web test bench fuzz man
+deps_deps := build python web test bench fuzz man
 # Once for all the targets asked for, so that no two installs run at once.
 deps:
 	@bash scripts/install-deps.sh $(foreach goal,$(or $(MAKECMDGOALS),all),$(deps_$(goal)))

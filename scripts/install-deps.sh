@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the purposes given (the Makefile names them for each target), and
 # for the browser tests and benchmarks their npm packages; says nothing when all are there.
-#   scripts/install-deps.sh GROUP...     (build, web, test, bench, fuzz, man)
+#   scripts/install-deps.sh GROUP...     (build, python, web, test, bench, fuzz, man)
 # One line for each step; apt-get's and npm's own output goes to build/install-deps.log, whose path
 # and last lines a failure prints.
 set -euo pipefail
@@ -11,9 +11,12 @@ cd "$(dirname "$0")/.."
 # from another package source than Debian's, and either serves; man-db only where no man is.
 declare -A purpose packages
 purpose[build]="building"
-# The Python module (`make python`) needs pybind11, Python's headers and numpy, all from Debian.
 packages[build]="cmake g++ make pkg-config libncurses-dev libfmt-dev libcli11-dev nlohmann-json3-dev
-  libcairo2-dev fontconfig fonts-dejavu-core less pybind11-dev python3-dev python3-numpy"
+  libcairo2-dev fontconfig fonts-dejavu-core less"
+# The Python module (`make python`) needs pybind11, Python's headers and numpy, all from Debian;
+# the programs do not, so `make run` does without them.
+purpose[python]="the Python module"
+packages[python]="pybind11-dev python3-dev python3-numpy"
 # em++ and what the core it compiles takes from the build machine: the fmt and json headers.
 purpose[web]="the page"
 packages[web]="cmake make libfmt-dev nlohmann-json3-dev emscripten node:nodejs"
@@ -31,7 +34,7 @@ purpose[fuzz]="fuzzing"
 packages[fuzz]="clang libclang-rt-14-dev libgtest-dev"
 purpose[man]="reading the manual pages"
 packages[man]="man:man-db"
-groups=(build web test bench fuzz man)
+groups=(build python web test bench fuzz man)
 # The purposes whose scripts drive chromium through the lock file's npm packages.
 npm_groups=" test bench "
 

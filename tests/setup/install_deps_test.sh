@@ -35,10 +35,11 @@ mkdir -p node_modules && : > node_modules/.package-lock.json'
 stub man ':'
 sudo_stub='echo sudo >> "$CALLS"; exec "$@"'
 
-build_packages="cmake g++ make pkg-config libncurses-dev libfmt-dev libcli11-dev nlohmann-json3-dev libcairo2-dev fontconfig fonts-dejavu-core less pybind11-dev python3-dev python3-numpy"
+build_packages="cmake g++ make pkg-config libncurses-dev libfmt-dev libcli11-dev nlohmann-json3-dev libcairo2-dev fontconfig fonts-dejavu-core less"
+python_packages="pybind11-dev python3-dev python3-numpy"
 fuzz_packages="clang libclang-rt-14-dev libgtest-dev"
 all_but() {
-  local keep=" $build_packages $fuzz_packages emscripten man-db " package
+  local keep=" $build_packages $python_packages $fuzz_packages emscripten man-db " package
   for package in "$@"; do keep=${keep/ $package / }; done
   echo "$keep"
 }
@@ -74,6 +75,9 @@ cases=(
   "build web fuzz|cmake clang|installing 2 packages for building and fuzzing: cmake clang|cmake clang"
   "fuzz build|libgtest-dev|installing 1 package for fuzzing: libgtest-dev|libgtest-dev"
   "fuzz|cmake|"
+  # The programs do without the Python module's packages; `make python` wants them.
+  "build|pybind11-dev python3-numpy|"
+  "python build|pybind11-dev python3-numpy|installing 2 packages for the Python module: pybind11-dev python3-numpy|pybind11-dev python3-numpy"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r groups missing expected_line expected_packages <<< "$entry"
@@ -137,6 +141,6 @@ LOCK=$root/scripts/fixtures/lock-future-node.json run test
   fail "a lock file this node cannot run: said '$said'"
 
 run frob
-[ "$status" = 2 ] && [ "$said" = "install-deps: there is no group 'frob'; the groups are: build web test bench fuzz man" ] ||
+[ "$status" = 2 ] && [ "$said" = "install-deps: there is no group 'frob'; the groups are: build python web test bench fuzz man" ] ||
   fail "an unknown group: status $status, said '$said'"
 echo "install-deps: ok"
