@@ -1,7 +1,9 @@
 #include "cli/command_options.h"
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "base/input_limits.h"
 #include "requests/column_units.h"
@@ -17,11 +19,28 @@ constexpr const char* lengthHelp = "Assembly length (50, 50ft, 30m)";
 // --format of a command whose text is laid out like the results screen, with the units of the
 // columns of its CSV, which are also the fields of its JSON.
 void addFormat(CLI::App& command, CommandOptions& options,
-               std::initializer_list<std::string_view> columns) {
+               std::span<const std::string_view> columns) {
   command
       .add_option("--format", options.format,
                   formatHelp("text (the default), csv or json", columns))
       ->check(CLI::IsMember({"text", "csv", "json"}));
+}
+void addFormat(CLI::App& command, CommandOptions& options,
+               std::initializer_list<std::string_view> columns) {
+  addFormat(command, options, std::span(columns.begin(), columns.size()));
+}
+
+// A table's columns with those that --load-swr, --load-return-loss and --velocity-factor add
+// after them, then the last ones.
+std::vector<std::string_view> withAfterLoss(std::initializer_list<std::string_view> first,
+                                            std::initializer_list<std::string_view> last = {}) {
+  std::vector<std::string_view> columns(first);
+  columns.insert(columns.end(),
+                 {"totalLossWithLoad", "mismatchLoss", "powerReflectedWatts", "powerReflectedDbm",
+                  "powerToLoadWatts", "powerToLoadDbm", "delayNs", "electricalLengthDegrees",
+                  "electricalLengthWavelengths"});
+  columns.insert(columns.end(), last);
+  return columns;
 }
 
 // What a table adds after its loss: the load's mismatch and the delay of a velocity factor.
@@ -73,26 +92,10 @@ void addInsertionLossOptions(CLI::App& command, CommandOptions& options) {
   addAfterLoss(command, options);
   addCatalogue(command, options);
   addFormat(command, options,
-            {"frequencyMhz",
-             "length",
-             "attenuationPer100",
-             "totalAttenuation",
-             "insertionLoss",
-             "efficiency",
-             "powerOutWatts",
-             "powerOutDbm",
-             "reflectiveLoss",
-             "connectorLoss",
-             "totalLossWithLoad",
-             "mismatchLoss",
-             "powerReflectedWatts",
-             "powerReflectedDbm",
-             "powerToLoadWatts",
-             "powerToLoadDbm",
-             "delayNs",
-             "electricalLengthDegrees",
-             "electricalLengthWavelengths",
-             "ratedWatts"});
+            withAfterLoss(
+                {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation", "insertionLoss",
+                 "efficiency", "powerOutWatts", "powerOutDbm", "reflectiveLoss", "connectorLoss"},
+                {"ratedWatts"}));
 }
 
 void addAttenuationOptions(CLI::App& command, CommandOptions& options) {
@@ -102,10 +105,9 @@ void addAttenuationOptions(CLI::App& command, CommandOptions& options) {
   addAfterLoss(command, options);
   addCatalogue(command, options);
   addFormat(command, options,
-            {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation", "efficiency",
-             "powerOutWatts", "powerOutDbm", "totalLossWithLoad", "mismatchLoss",
-             "powerReflectedWatts", "powerReflectedDbm", "powerToLoadWatts", "powerToLoadDbm",
-             "delayNs", "electricalLengthDegrees", "electricalLengthWavelengths", "ratedWatts"});
+            withAfterLoss({"frequencyMhz", "length", "attenuationPer100", "totalAttenuation",
+                           "efficiency", "powerOutWatts", "powerOutDbm"},
+                          {"ratedWatts"}));
 }
 
 void addSweepOptions(CLI::App& command, CommandOptions& options) {
@@ -195,35 +197,16 @@ void addLinkOptions(CLI::App& command, CommandOptions& options) {
   to->needs(from);
   addCatalogue(command, options);
   command
-      .add_option("--format", options.format,
-                  formatHelp("text (the default), csv or json; across frequency csv (the "
-                             "default), json, ndjson, correction (Hz,dB of the whole link) or "
-                             "svg (its chart)",
-                             {"frequencyMhz",
-                              "length",
-                              "attenuationPer100",
-                              "totalAttenuation",
-                              "insertionLoss",
-                              "efficiency",
-                              "lowestChange",
-                              "highestChange",
-                              "lowestLoss",
-                              "highestLoss",
-                              "powerOutWatts",
-                              "powerOutDbm",
-                              "powerOutWattsLowest",
-                              "powerOutWattsHighest",
-                              "reflectiveLoss",
-                              "connectorLoss",
-                              "totalLossWithLoad",
-                              "mismatchLoss",
-                              "powerReflectedWatts",
-                              "powerReflectedDbm",
-                              "powerToLoadWatts",
-                              "powerToLoadDbm",
-                              "delayNs",
-                              "electricalLengthDegrees",
-                              "electricalLengthWavelengths"}))
+      .add_option(
+          "--format", options.format,
+          formatHelp("text (the default), csv or json; across frequency csv (the "
+                     "default), json, ndjson, correction (Hz,dB of the whole link) or "
+                     "svg (its chart)",
+                     withAfterLoss({"frequencyMhz", "length", "attenuationPer100",
+                                    "totalAttenuation", "insertionLoss", "efficiency",
+                                    "lowestChange", "highestChange", "lowestLoss", "highestLoss",
+                                    "powerOutWatts", "powerOutDbm", "powerOutWattsLowest",
+                                    "powerOutWattsHighest", "reflectiveLoss", "connectorLoss"})))
       ->check(CLI::IsMember({"text", "csv", "json", "ndjson", "correction", "svg"}));
   addQuiet(command, options);
 }

@@ -71,7 +71,7 @@ std::span<const ColumnUnit> columnUnits() {
   return units;
 }
 
-std::string formatHelp(std::string_view formats, std::initializer_list<std::string_view> columns) {
+std::string formatHelp(std::string_view formats, std::span<const std::string_view> columns) {
   std::string text = std::string(formats) + ".";
   const char* separator = " Units: ";
   for (std::string_view column : columns) {

@@ -20,6 +20,10 @@ std::span<const ColumnUnit> columnUnits();
 
 // The help of a command's --format: what it offers, then the unit of each of the columns
 // ("efficiency in %"), wrapped to the width of the help's descriptions.
-std::string formatHelp(std::string_view formats, std::initializer_list<std::string_view> columns);
+std::string formatHelp(std::string_view formats, std::span<const std::string_view> columns);
+inline std::string formatHelp(std::string_view formats,
+                              std::initializer_list<std::string_view> columns) {
+  return formatHelp(formats, std::span(columns.begin(), columns.size()));
+}
 
 }  // namespace quillons
