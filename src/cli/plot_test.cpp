@@ -17,6 +17,7 @@
 
 #include "catalogue/catalogue.h"
 #include "cli/commands.h"
+#include "testing/svg_elements.h"
 
 namespace quillons {
 namespace {
@@ -50,24 +51,7 @@ std::string contents(const std::string& path) {
   return text.str();
 }
 
-// The attributes of every element of the SVG with this tag and class, in document order.
-std::vector<std::map<std::string, std::string>> elements(const std::string& svg,
-                                                         const std::string& tag,
-                                                         const std::string& className) {
-  std::vector<std::map<std::string, std::string>> found;
-  const std::regex element("<" + tag + "\\s([^>]*)>");
-  const std::regex attribute(R"re(([a-z0-9-]+)="([^"]*)")re");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element);
-       it != std::sregex_iterator(); ++it) {
-    std::map<std::string, std::string> attributes;
-    const std::string inside = (*it)[1];
-    for (auto a = std::sregex_iterator(inside.begin(), inside.end(), attribute);
-         a != std::sregex_iterator(); ++a)
-      attributes[(*a)[1]] = (*a)[2];
-    if (attributes["class"] == className) found.push_back(attributes);
-  }
-  return found;
-}
+using testing_svg::elements;
 
 // A stroked line of the SVG: its colour, dash pattern and points.
 struct Stroke {
