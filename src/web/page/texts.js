@@ -117,12 +117,11 @@ export const texts = Object.freeze({
     over: '! The power in is above the cable\'s average power rating at this frequency: a warning, the figures stand.',
     unrated: '? The cable\'s power rating does not reach this frequency: unchecked.',
     parts: 'The insertion loss is the total attenuation plus the reflective loss and the connector loss.',
-    load: (swr) => `With a load of SWR ${swr}:1 at connector 2's end: the loss, the mismatch loss it adds and the SWR at the input.`,
+    load: (swr) => `With a load of SWR ${swr}:1 at the far end: the total loss, the mismatch loss it adds to the loss shown and the SWR the input sees.`,
     given: (vf) => `Delay and electrical length at the velocity factor you gave, ${vf}.`,
     own: '(own) marks a velocity factor from your catalogue file, which your cable brings and the field does not replace.',
   },
   touchstone: {
-    label: 'Touchstone file of',
     save: 'Save .s2p',
     // The file's sweep, said beside the button.
     sweep: (points, from, to, connectors) => `${points} frequencies spaced by equal ratios from ${from} to ${grouped(to)} MHz, the highest the cable${connectors ? ' and its connectors take' : ' takes'}: the file quillons sweep --format touchstone --from ${from} --to ${to} --points ${points} --log writes for this job.`,
