@@ -58,25 +58,29 @@ struct AfterLossJob {
 
 class PageAfterLossRows : public testing::TestWithParam<AfterLossJob> {
  protected:
+  // The cable set holds the reading's catalogue by reference: both live for the suite.
   static void SetUpTestSuite() {
     folder_ = new testing_cli::TestFolder("quillons-page-after-loss");
     path_ = new std::string(folder_->write("rated.json", ratedShelf));
-    const UserCatalogueReading reading = readUserCatalogue(ratedShelf, *path_, builtInCatalogue());
-    ASSERT_TRUE(reading.problems.empty());
-    cables_ = new CableSet(builtInCatalogue(), reading.catalogue);
+    reading_ = new UserCatalogueReading(readUserCatalogue(ratedShelf, *path_, builtInCatalogue()));
+    ASSERT_TRUE(reading_->problems.empty());
+    cables_ = new CableSet(builtInCatalogue(), reading_->catalogue);
   }
   static void TearDownTestSuite() {
     delete cables_;
+    delete reading_;
     delete path_;
     delete folder_;
   }
   static testing_cli::TestFolder* folder_;
   static std::string* path_;
+  static UserCatalogueReading* reading_;
   static CableSet* cables_;
 };
 
 testing_cli::TestFolder* PageAfterLossRows::folder_ = nullptr;
 std::string* PageAfterLossRows::path_ = nullptr;
+UserCatalogueReading* PageAfterLossRows::reading_ = nullptr;
 CableSet* PageAfterLossRows::cables_ = nullptr;
 
 TEST_P(PageAfterLossRows, EveryFigureIsTheToolsRowValue) {
