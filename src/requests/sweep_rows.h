@@ -11,6 +11,7 @@
 #include "catalogue/catalogue.h"
 #include "requests/after_loss.h"
 #include "requests/chunk_worker.h"
+#include "requests/fixed_decimal.h"  // wholeHertz, which the rows of a sweep write
 #include "requests/sweep.h"
 #include "requests/table_output.h"
 
@@ -43,11 +44,6 @@ bool addsFigures(const SweepJob& sweep);
 // thousand CSV lines), so that formatting a chunk far outweighs handing it from one
 // thread to another, while the chunks a run holds at once still take little memory.
 std::size_t frequenciesPerChunk(std::size_t cables, Format format);
-
-// The frequency in whole hertz, from the shortest decimal of its megahertz (the number the CSV
-// shows) moved six places and rounded half up, so that 1234.5677 MHz is 1234567700 Hz and not
-// the 1234567749 of the float's binary value.
-unsigned long long wholeHertz(float mhz);
 
 // Formats chunk n of the sweep in the format (CSV, JSON, NDJSON or correction): the rows of its
 // frequencies, with what comes before the first row in chunk 0 and what follows the last row in

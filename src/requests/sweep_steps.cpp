@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
+#include "requests/fixed_decimal.h"
 #include "requests/inputs.h"
 
 namespace quillons {
@@ -15,8 +15,8 @@ namespace {
 // The decimals of a float's shortest form: 0.25 has 2, 2400 none.
 int decimalPlaces(float value) {
   char text[64];
-  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-  const std::string_view shortest(text, static_cast<std::size_t>(written.ptr - text));
+  const std::string_view shortest(
+      text, static_cast<std::size_t>(shortestFixed(text, text + sizeof text, value) - text));
   const auto point = shortest.find('.');
   return point == std::string_view::npos ? 0 : static_cast<int>(shortest.size() - point - 1);
 }

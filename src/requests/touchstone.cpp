@@ -10,7 +10,7 @@
 #include "calc/phase.h"
 #include "calc/rounding.h"
 #include "calc/s_parameters.h"
-#include "requests/sweep_rows.h"
+#include "requests/fixed_decimal.h"
 #include "requests/table_output.h"
 
 namespace quillons {

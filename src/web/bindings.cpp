@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "base/input_limits.h"
@@ -12,6 +13,7 @@
 #include "requests/chart_palette.h"
 #include "requests/line_styles.h"
 #include "requests/link.h"
+#include "web/page_after_loss.h"
 #include "web/page_model.h"
 #include "web/page_rules.h"
 
@@ -53,11 +55,12 @@ std::string table(std::string mode, std::string frequency, std::string length, i
   return tableJson(cableSet(), pageInput(mode, frequency, length, c1, c2));
 }
 
-// power is empty for none.
+// power, loadSwr and velocityFactor are empty for none.
 std::string download(std::string mode, std::string frequency, std::string length, int c1, int c2,
-                     std::string format, std::string power) {
+                     std::string format, std::string power, std::string loadSwr,
+                     std::string velocityFactor) {
   return tableDownload(cableSet(), pageInput(mode, frequency, length, c1, c2), formatOf(format),
-                       power);
+                       power, {loadSwr, velocityFactor});
 }
 
 std::string powerOut(std::string mode, std::string frequency, std::string length, int c1, int c2,
@@ -178,6 +181,29 @@ std::string valueRefusal(std::string field, std::string text) {
   return valueRefusalKind(field, text);
 }
 
+// What the table adds after the loss: the load's mismatch, the parts of the loss, the delay and
+// the rating, each from the page's fields as typed (empty for none).
+std::string afterLoss(std::string mode, std::string frequency, std::string length, int c1, int c2,
+                      std::string power, std::string loadSwr, std::string velocityFactor) {
+  return afterLossJson(cableSet(), pageInput(mode, frequency, length, c1, c2), power,
+                       {loadSwr, velocityFactor});
+}
+
+// A cable's Touchstone file, dated by the browser's clock as the page hands it
+// ("2026-12-21T12:00:00Z"):
+// {"file"} or {"refusal": kind}.
+std::string touchstone(std::string mode, std::string frequency, std::string length, int c1, int c2,
+                       int cable, std::string velocityFactor, std::string date) {
+  const TouchstoneAnswer answer = touchstoneFile(
+      cableSet(), pageInput(mode, frequency, length, c1, c2), cable, velocityFactor, date);
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  if (answer.refusal.empty())
+    json["file"] = answer.file;
+  else
+    json["refusal"] = answer.refusal;
+  return json.dump();
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quillons) {
@@ -202,6 +228,8 @@ EMSCRIPTEN_BINDINGS(quillons) {
   emscripten::function("fileRefusal", &fileRefusal);
   emscripten::function("linkSizeRefusal", &linkSizeRefusal);
   emscripten::function("valueRefusal", &valueRefusal);
+  emscripten::function("afterLoss", &afterLoss);
+  emscripten::function("touchstone", &touchstone);
 }
 
 }  // namespace quillons

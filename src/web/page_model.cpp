@@ -159,6 +159,10 @@ std::string valueRefusalKind(std::string_view field, std::string_view text) {
     } else if (field == "loss-db") {
       // Read with a label as the link reads its losses, so that the page and the tool agree.
       parseFixedLoss(std::string(text) + ":loss");
+    } else if (field == "load-swr") {
+      if (!text.empty()) parseLoadSwr(text);  // empty: a matched load
+    } else if (field == "velocity-factor") {
+      if (!text.empty()) parseVelocityFactor(text);  // empty: none, and nothing guessed
     } else if (field == "loss-label") {
       if (trimBlanks(text).empty()) return "missing";
       try {
@@ -278,17 +282,19 @@ std::string tableJson(const CableSet& cables, const PageInput& input) {
 }
 
 std::string tableDownload(const CableSet& cables, const PageInput& input, Format format,
-                          std::string_view power) {
+                          std::string_view power, const PageAfterLoss& afterLoss) {
   const PageJob read = readPageJob(cables.catalogue(), input);
   if (!read.job) return "";
   std::optional<double> watts;
+  AfterLossRequest request;
   try {
     if (!power.empty()) watts = parsePowerWatts(power);
+    request = afterLossFromArguments({afterLoss.loadSwr, "", afterLoss.velocityFactor});
   } catch (const InputError&) {
     return "";
   }
   std::ostringstream out;
-  writeTable(out, computeTable(cables, *read.job, input.mode, watts), cables, format);
+  writeTable(out, computeTable(cables, *read.job, input.mode, watts, request), cables, format);
   return out.str();
 }
 

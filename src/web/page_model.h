@@ -24,6 +24,12 @@ struct PageInput {
   int connector2 = 1;
 };
 
+// The page's fields for what follows the loss, as the user left them; each empty for none.
+struct PageAfterLoss {
+  std::string loadSwr;         // as the tool's --load-swr reads it
+  std::string velocityFactor;  // as the tool's --velocity-factor reads it
+};
+
 // Why a field was refused, in the tool's words (the words of the entry screen's boxes where it has
 // one); empty for a field that was accepted.
 struct FieldRefusals {
@@ -54,8 +60,9 @@ struct PageJob {
 std::string refusalKind(const InputError& error);
 
 // The kind of the refusal of one value of a field as the tool reads it, empty when the tool takes
-// it: field is "frequency" (with its range), "length", "power", "max-loss", "loss-db" or
-// "loss-label"; a label's kinds are "missing" and "unusable".
+// it: field is "frequency" (with its range), "length", "power", "max-loss", "loss-db",
+// "loss-label", "load-swr" or "velocity-factor" (both optional: empty is taken); a label's kinds
+// are "missing" and "unusable".
 std::string valueRefusalKind(std::string_view field, std::string_view text);
 
 // Reads the fields by the tool's rules, each on its own, so that every refused field is explained.
@@ -71,14 +78,15 @@ std::string tableJson(const CableSet& cables, const PageInput& input);
 std::string connectorOffersJson(const CableSet& cables, std::string_view frequency);
 
 // The table as `quillons insertion-loss|attenuation --format csv|json` writes it, with
-// `--power` when a power in is given; empty for a job with a refused field or power.
+// `--power` when a power in is given and `--load-swr` and `--velocity-factor` for the after-loss
+// fields given; empty for a job with a refused field, power or after-loss field.
 std::string tableDownload(const CableSet& cables, const PageInput& input, Format format,
-                          std::string_view power = {});
+                          std::string_view power = {}, const PageAfterLoss& afterLoss = {});
 
 // What leaves each assembly of an accepted job for a power fed in, as `quillons ... --power`
-// writes it in its text table: {"rows": [{"cable", "watts", "dbm"}]} with the watts to four decimals
-// and the dBm to two, a row for each cable with values; {"reason": kind} for a power refused (see
-// valueRefusalKind); {"rows": []} for a job with a refused field.
+// writes it in its text table: {"rows": [{"cable", "watts", "dbm"}]} with the watts to four
+// decimals and the dBm to two, a row for each cable with values; {"reason": kind} for a power
+// refused (see valueRefusalKind); {"rows": []} for a job with a refused field.
 std::string powerOutJson(const CableSet& cables, const PageInput& input, std::string_view power);
 
 // The printed report of the job, every byte as the printer port receives it from the first report

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/command_line.h"
@@ -84,6 +85,19 @@ TEST(PageRules, TheCablesOfEachModeAndGroupAreThoseTheTableLists) {
   EXPECT_EQ(cablesListed(CalcMode::AttenuationMode), rangeOf(cables.at("attenuation")));
   for (const char* group : {"high-temperature", "75-ohm"})
     EXPECT_EQ(cablesListed(CalcMode::AttenuationMode, group), rangeOf(cables.at(group))) << group;
+}
+
+// The ranges the page words the refusals of its after-loss fields with are the ones it refuses.
+TEST(PageRules, TheLoadSwrAndVelocityFactorRangesAreTheOnesTheFieldsAccept) {
+  for (const auto& [field, rule, step] : {std::tuple{"load-swr", "loadSwr", 0.01},
+                                          std::tuple{"velocity-factor", "velocityFactor", 0.01}}) {
+    const double lowest = rules.at(rule).at(0);
+    const double highest = rules.at(rule).at(1);
+    EXPECT_EQ(valueRefusalKind(field, fmt::format("{}", lowest)), "") << field;
+    EXPECT_EQ(valueRefusalKind(field, fmt::format("{}", highest)), "") << field;
+    EXPECT_EQ(valueRefusalKind(field, fmt::format("{}", lowest - step)), "out-of-range") << field;
+    EXPECT_EQ(valueRefusalKind(field, fmt::format("{}", highest + step)), "out-of-range") << field;
+  }
 }
 
 }  // namespace

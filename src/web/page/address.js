@@ -29,6 +29,8 @@ export function loadFromAddress() {
   $('frequency').value = job.frequency;
   $('length').value = job.length;
   $('power').value = job.power || '';
+  $('load-swr').value = job.loadSwr || '';
+  $('velocity-factor').value = job.velocityFactor || '';
   for (const [id, value] of [['connector1', job.connector1], ['connector2', job.connector2]]) {
     $(id).dataset.initial = String(value);
     if (state.connectorsFilled) $(id).value = String(value);

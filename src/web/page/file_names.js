@@ -12,3 +12,8 @@ export function jobFileStem(input) {
 export function linkFileStem(link) {
   return `quillons-link-${kept(link.frequency)}`;
 }
+
+// quillons-insertion-loss-2400-50-SQ10P50.s2p: the job's stem and the cable's name.
+export function touchstoneFileName(input, cableName) {
+  return `${jobFileStem(input)}-${kept(cableName) || 'cable'}.s2p`;
+}

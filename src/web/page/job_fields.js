@@ -12,6 +12,8 @@ export function currentInput() {
     frequency: $('frequency').value.trim(),
     length: $('length').value.trim(),
     power: $('power').value.trim(),
+    loadSwr: $('load-swr').value.trim(),
+    velocityFactor: $('velocity-factor').value.trim(),
     connector1: Number($('connector1').value) || 1,
     connector2: Number($('connector2').value) || 1,
   };

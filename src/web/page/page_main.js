@@ -1,4 +1,5 @@
 // Putting it together: one update for every change, the events that call it, and the start.
+import { acceptedAfterLoss, afterLossOf, renderAfterLoss, wireAfterLoss } from './after_loss_view.js';
 import { renderBudget, scheduleBudget } from './budget_view.js';
 import { pointerFrequency, renderChart, renderPointer, resizeChart, saveChart, startChart, stepPointer } from './chart_view.js';
 import { call, startCore } from './core.js';
@@ -32,12 +33,15 @@ function update(how = 'none') {
   if (accepted) recordHistory(input, how);
   fillConnectors(view.connectors);
   const power = powerOut(input);
-  if (accepted) state.accepted = { input, view, power: power.rows };
+  const afterLoss = afterLossOf(input);
+  if (accepted) state.accepted = { input, view, power: power.rows, afterLoss };
   state.lastView = view;
   state.lastPowerReason = power.reason;
+  state.lastAfterLossReasons = afterLoss?.reasons || {};
   showJobRefusals();
   $('stale').hidden = accepted || !state.accepted;
   renderTable();
+  renderAfterLoss();
   renderChart();
   scheduleBudget();
   for (const id of ['download-csv', 'download-json', 'open-report', 'save-svg', 'save-png', 'download-budget']) $(id).disabled = !state.accepted;
@@ -48,6 +52,10 @@ function showJobRefusals() {
   showRefusals(state.lastView);
   const reason = state.lastPowerReason;
   showFieldRefusal($('power'), $('power-refusal'), reason ? texts.refusal('power', reason, state.rules) : '');
+  for (const [id, field] of [['load-swr', 'loadSwr'], ['velocity-factor', 'velocityFactor']]) {
+    const kind = state.lastAfterLossReasons[field];
+    showFieldRefusal($(id), $(`${id}-refusal`), kind ? texts.refusal(id, kind, state.rules) : '');
+  }
 }
 
 // Each cable's power out for the power in, as the tool's --power gives it; none without a power.
@@ -71,7 +79,7 @@ function wire() {
   watchField(form, () => { if (state.lastView) showJobRefusals(); });
   watchField($('budget-field'), () => renderBudget(true));
   form.addEventListener('submit', (event) => event.preventDefault());
-  for (const id of ['frequency', 'length', 'power']) {
+  for (const id of ['frequency', 'length', 'power', 'load-swr', 'velocity-factor']) {
     $(id).addEventListener('input', onTyping);
     $(id).addEventListener('change', () => { state.typingIn = null; });
   }
@@ -96,6 +104,7 @@ function wire() {
     $(id).addEventListener('change', () => { state.typingIn = null; update('push'); });
   }
   wireBandPresets(() => { state.typingIn = null; update('push'); });
+  wireAfterLoss(() => update('none'));
   $('results-head').addEventListener('click', (event) => {
     const button = event.target.closest('button[data-sort]');
     if (!button) return;
@@ -133,8 +142,12 @@ function wire() {
     if (state.pointerMhz === null && state.accepted) { state.pointerMhz = state.accepted.view.job.mhz; renderPointer(); }
   });
   $('budget-limit').addEventListener('input', () => renderBudget());
-  // The power in goes with the table only where the table shows its power out.
-  const tableBytes = (format) => call('download', state.accepted.input, format, state.accepted.power ? state.accepted.input.power : '');
+  // The power in goes with the table only where the table shows its power out, and so the load and
+  // the velocity factor.
+  const tableBytes = (format) => {
+    const { loadSwr, velocityFactor } = acceptedAfterLoss();
+    return call('download', state.accepted.input, format, state.accepted.power ? state.accepted.input.power : '', loadSwr, velocityFactor);
+  };
   $('download-csv').addEventListener('click', () => download(`${fileStem()}.csv`, tableBytes('csv'), 'text/csv'));
   $('download-json').addEventListener('click', () => download(`${fileStem()}.json`, tableBytes('json'), 'application/json'));
   $('download-budget').addEventListener('click', () => download(`${fileStem()}-budget.csv`, call('budget', state.accepted.input, $('budget-limit').value.trim(), 'csv'), 'text/csv'));

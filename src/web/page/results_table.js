@@ -1,4 +1,5 @@
 // The results table: the screen's columns and values, sortable by any column.
+import { afterLossByCable, afterLossCells, afterLossHeadings, ratingMark, shownGroups } from './after_loss_columns.js';
 import { lineStyle } from './chart_styles.js';
 import { $, currentTheme } from './dom.js';
 import { escapeHtml } from './html.js';
@@ -9,8 +10,7 @@ import { showWindowTitle } from './window_title.js';
 
 const userMark = `<span class="user-mark" title="${texts.yourOwnCable}">*</span>`;
 
-function renderHead(job, power) {
-  const columns = texts.columns(job, power);
+function renderHead(columns) {
   const key = JSON.stringify([columns, state.sort]);
   if (key === state.headKey) return;
   const focused = document.activeElement && document.activeElement.dataset.sort;
@@ -45,14 +45,23 @@ function renderJobLine(job) {
   showWindowTitle();
 }
 
-function rowHtml(row, values, { columns, picked, startsGroup }) {
+// A power above the cable's rating, or a rating that does not reach the frequency: a sign to see
+// and its words for a screen reader, which the row's header reads after the name.
+function markHtml(cable, mark) {
+  if (!mark) return '';
+  const { sign, words } = texts.ratingMarks[mark];
+  return `<span class="rating-mark ${mark}" id="rating-mark-${cable}" title="${escapeHtml(words)}"><span aria-hidden="true">${sign}</span><span class="sr-only">${escapeHtml(words)}</span></span>`;
+}
+
+function rowHtml(row, values, { columns, picked, startsGroup, mark }) {
   const group = row.group ? `<span class="group">${texts.groupMarks[row.group]}</span>` : '';
   const box = `<input type="checkbox" data-cable="${row.cable}" aria-label="${escapeHtml(texts.chartThis(row.name))}"${picked ? ' checked' : ''}>`;
   const cells = row.status === 'ok'
     ? values.map((value) => `<td>${value}</td>`).join('')
     : `<td class="message" colspan="${columns - 1}">${escapeHtml(row.message)}</td>`;
   // The row's header is the cable's name alone; the chart's box has its own label.
-  return `<tr data-cable="${row.cable}" data-status="${row.status}"${startsGroup ? ' class="group-start"' : ''}><th scope="row" aria-labelledby="cable-name-${row.cable}"><span class="cell">${box}<span class="name" id="cable-name-${row.cable}">${escapeHtml(row.name)}</span>${row.source === 'user' ? userMark : ''}</span>${group}</th>${cells}</tr>`;
+  const labelledBy = `cable-name-${row.cable}${mark ? ` rating-mark-${row.cable}` : ''}`;
+  return `<tr data-cable="${row.cable}" data-status="${row.status}"${mark ? ` data-rating="${mark}"` : ''}${startsGroup ? ' class="group-start"' : ''}><th scope="row" aria-labelledby="${labelledBy}"><span class="cell">${box}<span class="name" id="cable-name-${row.cable}">${escapeHtml(row.name)}</span>${row.source === 'user' ? userMark : ''}${markHtml(row.cable, mark)}</span>${group}</th>${cells}</tr>`;
 }
 
 // Writes the numbers that changed into a row drawn for the same cable, status and message: a
@@ -79,12 +88,20 @@ export function renderTable() {
   const { view } = accepted;
   const job = view.job;
   const power = accepted.power;  // each cable's power out, by cable, when a power is given
-  renderHead(job, Boolean(power));
-  const columns = texts.columns(job, Boolean(power)).length;
-  const valuesOf = (row) => (power ? [...row.values, ...(power.get(row.cable) || ['', ''])] : row.values);
+  const afterGroups = shownGroups(accepted.afterLoss, state.partsShown);
+  const after = afterLossByCable(accepted.afterLoss);
+  const headings = texts.columns(job, Boolean(power), afterLossHeadings(afterGroups, texts.afterLossColumns));
+  renderHead(headings);
+  const columns = headings.length;
+  const valuesOf = (row) => [
+    ...row.values,
+    ...(power ? power.get(row.cable) || ['', ''] : []),
+    ...afterLossCells(after.get(row.cable)?.fields, afterGroups, texts.ownFactorMark),
+  ];
   const picks = state.picks[job.mode];
   const inCatalogueOrder = state.sort.column < 0;
-  const rows = sortedRows(view.rows, state.sort);
+  // Sorted by every value shown, those after the loss too.
+  const rows = sortedRows(view.rows.map((row) => (row.status === 'ok' ? { ...row, values: valuesOf(row) } : row)), state.sort);
   // Each row's kind: a row of the same kind is drawn the same but for its numbers. Its box needs
   // no part in it, as a tick draws the box itself (showPick).
   let previousGroup = '';
@@ -92,14 +109,15 @@ export function renderTable() {
     const startsGroup = Boolean(inCatalogueOrder && row.group && row.group !== previousGroup);
     previousGroup = row.group;
     const picked = picks.has(row.cable);
-    const key = JSON.stringify([job.mode, Boolean(power), row.cable, row.status, row.message, row.name, row.source, row.group, startsGroup]);
-    return { row, key, picked, startsGroup };
+    const mark = ratingMark(after.get(row.cable)?.fields);
+    const key = JSON.stringify([job.mode, columns, row.cable, row.status, row.message, row.name, row.source, row.group, startsGroup, mark]);
+    return { row, key, picked, startsGroup, mark };
   });
   const keys = drawn.map((d) => d.key);
   const before = state.tableLayout;
   state.tableLayout = keys;
   if (before && before.length === keys.length && before.every((key, i) => key === keys[i])) {
-    drawn.forEach(({ row }, i) => writeValues(body.rows[i], row, valuesOf(row)));
+    drawn.forEach(({ row }, i) => writeValues(body.rows[i], row, row.values));
     renderJobLine(job);
     return;
   }
@@ -110,12 +128,12 @@ export function renderTable() {
   const theme = currentTheme();
   const fresh = drawn.filter((d) => !kept.has(d.key));
   const scratch = document.createElement('tbody');
-  scratch.innerHTML = fresh.map((d) => rowHtml(d.row, valuesOf(d.row), { columns, ...d })).join('');
+  scratch.innerHTML = fresh.map((d) => rowHtml(d.row, d.row.values, { columns, ...d })).join('');
   for (const box of scratch.querySelectorAll('input[type="checkbox"]:checked')) showPick(box, Number(box.dataset.cable), theme);
   const made = [...scratch.rows];
   drawn.forEach((d, i) => {
     let element = kept.get(d.key);
-    if (element) writeValues(element, d.row, valuesOf(d.row));
+    if (element) writeValues(element, d.row, d.row.values);
     else element = made.shift();
     if (body.rows[i] !== element) body.insertBefore(element, body.rows[i] || null);
   });

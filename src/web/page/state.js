@@ -6,7 +6,9 @@ export const state = {
   limits: null,  // what a file and a link may hold, from the core: { fileBytes, segments, losses, cables }
   mode: 'insertion-loss',
   connectorsFilled: false,
-  accepted: null,  // the last job whose every field was accepted: { input, view, power }
+  accepted: null,  // the last job whose every field was accepted: { input, view, power, afterLoss }
+  partsShown: false,  // the parts of the insertion loss shown in the table
+  lastAfterLossReasons: {},  // the kinds of the load SWR's and the velocity factor's refusals
   lastView: null,  // the core's answer to the fields as they are, refused or not
   lastPowerReason: null,  // the kind of the power in's refusal, if it is refused
   picks: null,  // the cables the chart draws, by mode

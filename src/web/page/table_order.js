@@ -8,13 +8,18 @@ export function nextSort(sort, column) {
 }
 
 // The rows in the order of sort ({ column, descending }; column -1 is the catalogue's order,
-// column 0 the names, the others the row's values). Rows without values stay last either way,
-// and rows of equal keys keep the order of their cable numbers.
+// column 0 the names, the others the row's values, read by their leading number as "1.14:1" is).
+// Rows without values, or without this one, stay last either way, and rows of equal keys keep the
+// order of their cable numbers.
 export function sortedRows(rows, sort) {
   const { column, descending } = sort;
   if (column < 0) return rows;
   const sign = descending ? -1 : 1;
-  const keyed = rows.map((row) => ({ row, value: column === 0 ? row.name : (row.status === 'ok' ? Number(row.values[column - 1]) : null) }));
+  const number = (row) => {
+    const value = row.status === 'ok' ? Number.parseFloat(row.values[column - 1]) : Number.NaN;
+    return Number.isNaN(value) ? null : value;
+  };
+  const keyed = rows.map((row) => ({ row, value: column === 0 ? row.name : number(row) }));
   keyed.sort((a, b) => {
     if (a.value === null || b.value === null) {
       if (a.value === b.value) return a.row.cable - b.row.cable;

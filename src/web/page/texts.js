@@ -33,6 +33,16 @@ const refusalWords = {
     'too-precise': digits('loss', '0.45'),
     'out-of-range': ({ largestLossDb }) => `Write the loss as a number of dB from 0 to ${grouped(largestLossDb)}, for example 0.4.`,
   },
+  'load-swr': {
+    unreadable: () => 'Write the load SWR as a number, for example 1.5 or 1.5:1.',
+    'too-precise': digits('load SWR', '1.55'),
+    'out-of-range': ({ loadSwr: [low, high] }) => `The load SWR must be from ${low} to ${high}, for example 1.5; leave it empty for a matched load.`,
+  },
+  'velocity-factor': {
+    unreadable: () => 'Write the velocity factor as a number, for example 0.85.',
+    'too-precise': digits('velocity factor', '0.855'),
+    'out-of-range': ({ velocityFactor: [low, high] }) => `The velocity factor must be from ${low} to ${high}, for example 0.85.`,
+  },
   'loss-label': {
     missing: () => 'Give the loss a label, for example splitter.',
     unusable: () => 'Write the label as one short line of plain text that does not begin with =, +, - or @, for example splitter.',
@@ -73,13 +83,54 @@ export const texts = Object.freeze({
   connectorBelow: (name, mhz) => `${name} (rated up to ${mhz} MHz, below this frequency)`,
   noJob: 'No accepted job yet.',
   // Each column's heading in the screen's words, and the short form a phone shows.
-  columns: (job, power = false) => {
+  columns: (job, power = false, after = []) => {
     const names = [['Cable type', 'Cable'], [`Attenuation dB per 100 ${job.lengthUnit}`, `dB/100 ${job.lengthUnit}`],
       ['Attenuation dB total', 'dB total']];
     if (job.mode === 'insertion-loss') names.push(['Insertion loss total dB', 'IL dB']);
     names.push(['Efficiency in percent', 'Eff. %']);
     if (power) names.push(['Power out W', 'Out W'], ['Power out dBm', 'Out dBm']);
-    return names;
+    return names.concat(after);
+  },
+  // The columns after the loss, by the core's field, each with the short form a phone shows.
+  afterLossColumns: {
+    reflectiveLoss: ['Reflective loss dB', 'Refl. dB'],
+    connectorLoss: ['Connector loss dB', 'Conn. dB'],
+    vswr1: ['VSWR connector 1', 'VSWR 1'],
+    vswr2: ['VSWR connector 2', 'VSWR 2'],
+    totalLossWithLoad: ['Loss with the load dB', 'Load dB'],
+    mismatchLoss: ['Mismatch loss dB', 'Mism. dB'],
+    inputSwr: ['SWR at the input', 'In SWR'],
+    powerReflectedWatts: ['Power reflected W', 'Refl. W'],
+    powerToLoadWatts: ['Power to the load W', 'Load W'],
+    velocityFactor: ['Velocity factor', 'VF'],
+    delayNs: ['Delay ns', 'ns'],
+    electricalLengthDegrees: ['Electrical length degrees', 'Deg.'],
+    electricalLengthWavelengths: ['Electrical length wavelengths', 'λ'],
+  },
+  ownFactorMark: '(own)',
+  showParts: 'Show the parts of the loss',
+  ratingMarks: {
+    over: { sign: '!', words: 'power in above its rating' },
+    unrated: { sign: '?', words: 'not rated at this frequency' },
+  },
+  afterLossLegend: {
+    over: '! The power in is above the cable\'s average power rating at this frequency: a warning, the figures stand.',
+    unrated: '? The cable\'s power rating does not reach this frequency: unchecked.',
+    parts: 'The insertion loss is the total attenuation plus the reflective loss and the connector loss.',
+    load: (swr) => `With a load of SWR ${swr}:1 at the far end: the total loss, the mismatch loss it adds to the loss shown and the SWR the input sees.`,
+    given: (vf) => `Delay and electrical length at the velocity factor you gave, ${vf}.`,
+    own: '(own) marks a velocity factor from your catalogue file, which your cable brings and the field does not replace.',
+  },
+  touchstone: {
+    save: 'Save .s2p',
+    // The file's sweep, said beside the button.
+    sweep: (points, from, to, connectors) => `${points} frequencies spaced by equal ratios from ${from} to ${grouped(to)} MHz, the highest the cable${connectors ? ' and its connectors take' : ' takes'}: the file quillons sweep --format touchstone --from ${from} --to ${to} --points ${points} --log writes for this job.`,
+    none: 'Give a velocity factor for a Touchstone file of a cable (S-parameters with its delay).',
+    refusals: {
+      'no-values': 'This cable has no value at some frequency of the file: choose another cable.',
+      'velocity-factor': 'This cable needs a velocity factor for its file: give one above.',
+      job: 'Correct the job above first.',
+    },
   },
   chartThis: (name) => `Show ${name} in the chart`,
   resultsCaption: (job, parts) => `${texts.modes[job.mode]} of every cable: ${parts}`,

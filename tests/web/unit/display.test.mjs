@@ -58,6 +58,14 @@ test('the table sorts by names or by value, rows without values last and ties by
   assert.deepEqual(rows.map((r) => r.cable), [1, 2, 3, 4, 5], 'the rows given stay as they were');
 });
 
+test('an SWR sorts by its number, and a row with values but an empty cell goes with those without', () => {
+  const swrs = [row(1, 'A', ['1.14:1']), row(2, 'B', ['']), row(3, 'C', ['1.05:1']), row(4, 'D', [], 'frequency-too-high'), row(5, 'E', ['2.00:1'])];
+  assert.deepEqual(sortedRows(swrs, { column: 1, descending: false }).map((r) => r.cable), [3, 1, 5, 2, 4]);
+  assert.deepEqual(sortedRows(swrs, { column: 1, descending: true }).map((r) => r.cable), [5, 1, 3, 2, 4]);
+  const factors = [row(1, 'A', ['0.84 (own)']), row(2, 'B', ['0.66'])];
+  assert.deepEqual(sortedRows(factors, { column: 1, descending: false }).map((r) => r.cable), [2, 1]);
+});
+
 test('a heading clicked sorts up, then down, then back to the catalogue order', () => {
   let sort = { column: -1, descending: false };
   const seen = [];
