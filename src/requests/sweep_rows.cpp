@@ -329,27 +329,6 @@ class SweepWorker : public ChunkWorker {
 
 }  // namespace
 
-unsigned long long wholeHertz(float mhz) {
-  char text[64];
-  const char* end = std::to_chars(text, text + sizeof text, mhz, std::chars_format::fixed).ptr;
-  unsigned long long hertz = 0;
-  int decimals = -1;  // digits after the point taken so far; -1 before the point
-  bool up = false;
-  for (const char* c = text; c != end; ++c) {
-    if (*c == '.') {
-      decimals = 0;
-    } else if (decimals < 6) {
-      hertz = hertz * 10 + static_cast<unsigned long long>(*c - '0');
-      if (decimals >= 0) ++decimals;
-    } else {
-      if (decimals == 6) up = *c >= '5';
-      ++decimals;
-    }
-  }
-  for (int place = std::max(decimals, 0); place < 6; ++place) hertz *= 10;
-  return up ? hertz + 1 : hertz;
-}
-
 std::size_t frequenciesPerChunk(std::size_t cables, Format format) {
   // Some bytes a row, rounded up: a CSV line of a built-in cable is about 50.
   const std::size_t rowBytes = format == Format::Json         ? 256

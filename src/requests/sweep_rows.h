@@ -29,11 +29,6 @@ struct SweepJob {
 // thread to another, while the chunks a run holds at once still take little memory.
 std::size_t frequenciesPerChunk(std::size_t cables, Format format);
 
-// The frequency in whole hertz, from the shortest decimal of its megahertz (the number the CSV
-// shows) moved six places and rounded half up, so that 1234.5677 MHz is 1234567700 Hz and not
-// the 1234567749 of the float's binary value.
-unsigned long long wholeHertz(float mhz);
-
 // Formats chunk n of the sweep in the format (CSV, JSON, NDJSON or correction): the rows of its
 // frequencies, with what comes before the first row in chunk 0 and what follows the last row in
 // the last chunk, so that the chunks in order are the whole output.
