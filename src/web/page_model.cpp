@@ -156,6 +156,12 @@ std::string valueRefusalKind(std::string_view field, std::string_view text) {
       parsePowerWatts(text);
     } else if (field == "max-loss") {
       parseMaxLoss(text);
+    } else if (field == "load-swr") {
+      parseLoadSwr(text);
+    } else if (field == "load-return-loss") {
+      parseLoadReturnLoss(text);
+    } else if (field == "velocity-factor") {
+      parseVelocityFactor(text);
     } else if (field == "loss-db") {
       // Read with a label as the link reads its losses, so that the page and the tool agree.
       parseFixedLoss(std::string(text) + ":loss");
