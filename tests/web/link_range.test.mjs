@@ -217,3 +217,20 @@ test('a key in the Link view changes the link at once and its address only after
   assert.doesNotMatch(decodeURIComponent(inTheKeysTask.hash), /1:30ft/, 'the address was written in the key\'s task');
   await page.waitForFunction(() => decodeURIComponent(window.location.hash).includes('1:30ft:1,1'));
 });
+
+test('the range works at 360 px, every control labelled', async () => {
+  await page.setViewportSize({ width: 360, height: 800 });
+  try {
+    const link = { ...feedLine, loadSwr: '1.5', velocityFactor: '0.85' };
+    await openLinkView(addressOf(link));
+    await waitForRange(toolJson(...optionsOf(link)));
+    await page.locator('#link-plot svg path.line').first().waitFor();
+    const unlabelled = await page.evaluate(() => [...document.querySelectorAll('#link-view input, #link-view select')]
+      .filter((control) => !control.labels || control.labels.length === 0).map((control) => control.id));
+    assert.deepEqual(unlabelled, []);
+    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+    assert.ok(overflow <= 0, `the page is ${overflow} px wider than a 360 px screen`);
+  } finally {
+    await page.setViewportSize({ width: 1280, height: 900 });
+  }
+});
