@@ -131,6 +131,8 @@ test('the range typed as a user types it, its downloads the tool\'s bytes and it
   assert.match(saved.bytes.toString('utf8'), /^<\?xml /);
   assert.deepEqual(toolLinePoints(saved.bytes.toString('utf8')), toolPoints);
 
+  assert.equal(await page.title(), 'QUILLONS — Link: from 100 to 3G (25 points), 2 segments');
+
   // The address holds the range in the tool's words, and opens the same link again.
   await page.waitForFunction(() => window.location.hash.includes('log'));
   const hash = await page.evaluate(() => window.location.hash);
@@ -230,6 +232,12 @@ test('the range works at 360 px, every control labelled', async () => {
     assert.deepEqual(unlabelled, []);
     const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
     assert.ok(overflow <= 0, `the page is ${overflow} px wider than a 360 px screen`);
+    const chartWidth = () => page.locator('#link-plot svg').evaluate((svg) => Number(svg.getAttribute('width')));
+    const narrow = await chartWidth();
+    assert.ok(narrow <= 360, `the chart is drawn ${narrow} px wide on a 360 px screen`);
+    // A wider window draws the chart again at its new width.
+    await page.setViewportSize({ width: 1280, height: 900 });
+    await page.waitForFunction((before) => Number(document.querySelector('#link-plot svg').getAttribute('width')) > before, narrow);
   } finally {
     await page.setViewportSize({ width: 1280, height: 900 });
   }

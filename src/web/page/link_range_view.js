@@ -20,9 +20,19 @@ function columnsOf(rows) {
   return rows.length ? Object.keys(rows[0]) : ['frequencyMhz'];
 }
 
+// The chart follows its place's width and the colour scheme, as the Calculator's does.
+let watching = false;
+function watchChartPlace() {
+  if (watching) return;
+  watching = true;
+  if (window.ResizeObserver) new ResizeObserver(() => scheduleLinkChart()).observe($('link-plot'));
+  if (window.matchMedia) window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => scheduleLinkChart());
+}
+
 let drawnHead = '';
 let drawnBody = '';
 export function renderLinkRange(result) {
+  watchChartPlace();
   const columns = columnsOf(result.rows);
   const head = `<tr>${columns.map((key) => `<th scope="col" data-field="${key}">${texts.rangeColumns[key]?.[0] || key}</th>`).join('')}</tr>`;
   if (head !== drawnHead) {

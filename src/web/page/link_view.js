@@ -254,7 +254,7 @@ export function fillLinkPrintLine() {
   const link = state.linkAccepted;
   if (!link) return;
   const date = new Date().toLocaleDateString('en-GB', { year: 'numeric', month: 'long', day: 'numeric' });
-  const frequencies = link.across ? texts.linkRangeShown(link.from.trim(), link.to.trim(), link.points.trim()) : link.frequency.trim();
+  const frequencies = link.across ? texts.linkRangeShown(link.from.trim(), link.to.trim(), link.points.trim()) : `at ${link.frequency.trim()}`;
   $('link-print-line').textContent = texts.linkPrintLine(frequencies, link.power.trim(), date);
 }
 

@@ -149,8 +149,9 @@ export const texts = Object.freeze({
   noFileInUse: 'No file in use: the built-in catalogue alone.',
   ownCablesSummary: (n) => `${count(n, 'cable', 'cables')} in use`,
   reportLeavesOut: (names) => `Left out of this report, which lists the built-in cables only: your own ${names.length === 1 ? 'cable' : 'cables'} ${names.join(', ')}.`,
-  linkRangeShown: (from, to, points) => `${from} to ${to} MHz, ${points} points`,
-  linkPrintLine: (frequency, power, date) => `Link at ${frequency}${power ? `, power in ${power}` : ''}. Printed ${date}.`,
+  linkRangeShown: (from, to, points) => `from ${from} to ${to} (${points} points)`,
+  // where is "at 900" or linkRangeShown's.
+  linkPrintLine: (where, power, date) => `Link ${where}${power ? `, power in ${power}` : ''}. Printed ${date}.`,
   catalogueRemoved: 'Your cables are removed: the built-in catalogue alone is in use.',
 
   // The Link view.
