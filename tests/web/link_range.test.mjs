@@ -242,3 +242,20 @@ test('the range works at 360 px, every control labelled', async () => {
     await page.setViewportSize({ width: 1280, height: 900 });
   }
 });
+
+test('a fixed loss typed at frequencies of its own is read as the tool reads it, and refused as it refuses it', async () => {
+  await openLinkView('#link?frequency=3300&segment=1:3ft:1,1&loss=0.4:arrester');
+  await page.locator('#loss-1-db').waitFor();
+  const refusal = page.locator('#loss-1-db-refusal');
+  toolRefusal('link', '--frequency', '3300', '--segment', '1:3ft:1,1', '--loss', '0.4@2.4G,0.2@100M:arrester');
+  await typeInto(page, 'Loss 1 Loss dB', '0.4@2.4G,0.2@100M');
+  await page.locator('#loss-1-label').focus();
+  await refusal.filter({ hasText: 'in increasing order' }).waitFor();
+  assert.equal(await page.locator('#loss-1-db').getAttribute('aria-invalid'), 'true');
+  await typeInto(page, 'Loss 1 Loss dB', '0.2@100M,0.4@2.4G,0.9@6G');
+  const json = toolJson('link', '--frequency', '3300', '--segment', '1:3ft:1,1', '--loss', '0.2@100M,0.4@2.4G,0.9@6G:arrester');
+  await page.locator('#link-total [data-field="insertionLoss"]').filter({ hasText: `${json.total.insertionLoss.toFixed(2)} dB` }).waitFor();
+  await page.locator('#loss-1-label').focus();
+  await page.waitForFunction(() => document.getElementById('loss-1-db-refusal').textContent === '');
+  assert.equal(await page.locator('#loss-1-db').getAttribute('aria-invalid'), 'false');
+});
