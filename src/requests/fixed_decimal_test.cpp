@@ -32,6 +32,18 @@ TEST(FixedDecimal, TheFewestDecimalsAreTheLibrarysShortestDigits) {
   }
 }
 
+TEST(FixedDecimal, TheShortestFixedIsTheLibrarysForEveryKindOfFloat) {
+  char text[64];
+  for (const float value : {1.25e-7f, 3e7f, 1e16f, 1.5e20f, 123456789.0f, -0.25f, -4e-6f,
+                            0.30000001f}) {
+    EXPECT_EQ(std::string(text, shortestFixed(text, text + sizeof text, value)), library(value))
+        << value;
+  }
+  // A dense walk through the frequencies a sweep can take, and beyond them.
+  for (float value = 1e-6f; value < 1e9f; value = std::nextafter(value * 1.0007f, 1e10f))
+    ASSERT_EQ(fewest(value), library(value)) << value;
+}
+
 TEST(FixedDecimal, WholeHertzTakesTheShownDecimalAndRoundsHalfUp) {
   EXPECT_EQ(wholeHertz(1234.5677f), 1234567700u);
   EXPECT_EQ(wholeHertz(0.5f), 500000u);

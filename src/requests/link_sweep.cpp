@@ -8,7 +8,7 @@
 #include "base/input_limits.h"
 #include "requests/cable_source.h"
 #include "requests/link_output.h"
-#include "requests/sweep_rows.h"
+#include "requests/fixed_decimal.h"
 
 namespace quillons {
 namespace {
@@ -69,6 +69,11 @@ void writeJson(std::ostream& out, const LinkRequest& request, const std::vector<
   }
   document["losses"] = std::move(losses);
   if (request.powerWatts) document["power"] = request.powerText;
+  // As a single link's file writes them, so that the file reads back as the same link.
+  const AfterLossArguments& given = request.afterLossText;
+  if (!given.loadSwr.empty()) document["loadSwr"] = given.loadSwr;
+  if (!given.loadReturnLoss.empty()) document["loadReturnLoss"] = given.loadReturnLoss;
+  if (!given.velocityFactor.empty()) document["velocityFactor"] = given.velocityFactor;
   Json rows = Json::array();
   for (const LinkTotal& total : totals) rows.push_back(rowOf(total));
   document["rows"] = std::move(rows);

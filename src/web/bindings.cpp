@@ -14,6 +14,7 @@
 #include "requests/line_styles.h"
 #include "requests/link.h"
 #include "web/page_after_loss.h"
+#include "web/page_link_sweep.h"
 #include "web/page_model.h"
 #include "web/page_rules.h"
 
@@ -45,10 +46,17 @@ std::vector<int> cablesOf(const emscripten::val& cables) {
   return emscripten::vecFromJSArray<int>(cables);
 }
 
+// after: {loadSwr, loadReturnLoss, velocityFactor}, each empty for none.
 LinkArguments linkArguments(const std::string& frequency, const emscripten::val& segments,
-                            const emscripten::val& losses, const std::string& power) {
-  return LinkArguments{frequency, emscripten::vecFromJSArray<std::string>(segments),
-                       emscripten::vecFromJSArray<std::string>(losses), power};
+                            const emscripten::val& losses, const std::string& power,
+                            const emscripten::val& after) {
+  return LinkArguments{
+      frequency,
+      emscripten::vecFromJSArray<std::string>(segments),
+      emscripten::vecFromJSArray<std::string>(losses),
+      power,
+      {after["loadSwr"].as<std::string>(), after["loadReturnLoss"].as<std::string>(),
+       after["velocityFactor"].as<std::string>()}};
 }
 
 std::string table(std::string mode, std::string frequency, std::string length, int c1, int c2) {
@@ -134,18 +142,45 @@ std::string linkChoices() {
 }
 
 std::string link(std::string frequency, emscripten::val segments, emscripten::val losses,
-                 std::string power) {
-  return linkJson(cableSet(), linkArguments(frequency, segments, losses, power));
+                 std::string power, emscripten::val after) {
+  return linkJson(cableSet(), linkArguments(frequency, segments, losses, power, after));
 }
 
 std::string downloadLink(std::string frequency, emscripten::val segments, emscripten::val losses,
-                         std::string power, std::string format) {
-  return linkDownload(cableSet(), linkArguments(frequency, segments, losses, power),
+                         std::string power, emscripten::val after, std::string format) {
+  return linkDownload(cableSet(), linkArguments(frequency, segments, losses, power, after),
                       formatOf(format));
 }
 
-std::string readLink(std::string text, std::string source) {
-  return linkFileJson(cableSet(), text, source);
+// The link across a frequency range: range is {from, to, points, logarithmic}, as the fields
+// hold them; the link's own frequency is not used.
+PageLinkRange linkRange(const emscripten::val& range) {
+  return PageLinkRange{range["from"].as<std::string>(), range["to"].as<std::string>(),
+                       range["points"].as<std::string>(), range["logarithmic"].as<bool>()};
+}
+
+std::string linkSweep(std::string frequency, emscripten::val segments, emscripten::val losses,
+                      std::string power, emscripten::val after, emscripten::val range) {
+  return linkSweepJson(cableSet(), linkArguments(frequency, segments, losses, power, after),
+                       linkRange(range));
+}
+
+std::string downloadLinkSweep(std::string frequency, emscripten::val segments,
+                              emscripten::val losses, std::string power, emscripten::val after,
+                              emscripten::val range, std::string format) {
+  return linkSweepDownload(cableSet(), linkArguments(frequency, segments, losses, power, after),
+                           linkRange(range), formatOf(format));
+}
+
+std::string linkSweepChart(std::string frequency, emscripten::val segments, emscripten::val losses,
+                           std::string power, emscripten::val after, emscripten::val range,
+                           emscripten::val view) {
+  return linkSweepSvg(cableSet(), linkArguments(frequency, segments, losses, power, after),
+                      linkRange(range), chartView(view));
+}
+
+std::string readLink(std::string text, std::string source, bool acrossFrequency) {
+  return linkFileJson(cableSet(), text, source, acrossFrequency);
 }
 
 // A file's name as the tool's refusals show it: escaped, and by its end when long.
@@ -153,10 +188,15 @@ std::string shownName(std::string name) {
   return shownFileName(name);
 }
 
-// The limits the page applies before it reads a file or an address, from the one home of them.
+// The limits the page applies before it reads a file or an address, and the ranges of the link's
+// figures after the loss, from the one home of them.
 std::string limits() {
-  return fmt::format(R"({{"fileBytes": {}, "segments": {}, "losses": {}, "cables": {}}})",
-                     largestFileBytes, mostLinkSegments, mostFixedLosses, mostUserCables);
+  return fmt::format(
+      R"({{"fileBytes": {}, "segments": {}, "losses": {}, "cables": {}, "linkSweepPoints": {}, )"
+      R"("loadSwr": [{}, {}], "loadReturnLoss": [{}, {}], "velocityFactor": [{}, {}]}})",
+      largestFileBytes, mostLinkSegments, mostFixedLosses, mostUserCables, mostLinkSweepPoints,
+      lowestLoadSwr, highestLoadSwr, lowestLoadReturnLossDb, highestLoadReturnLossDb,
+      lowestVelocityFactor, highestVelocityFactor);
 }
 
 // The refusal of a file the page will not read, in the tool's words; empty for one it reads.
@@ -221,6 +261,9 @@ EMSCRIPTEN_BINDINGS(quillons) {
   emscripten::function("connectorOffers", &connectorOffers);
   emscripten::function("link", &link);
   emscripten::function("downloadLink", &downloadLink);
+  emscripten::function("linkSweep", &linkSweep);
+  emscripten::function("downloadLinkSweep", &downloadLinkSweep);
+  emscripten::function("linkSweepChart", &linkSweepChart);
   emscripten::function("readLink", &readLink);
   emscripten::function("shownFileName", &shownName);
   emscripten::function("limits", &limits);

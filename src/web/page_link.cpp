@@ -18,50 +18,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The segment a refusal names: "segment 2: ..." or "segment 2 (RA20P-50): ...".
-std::optional<int> segmentNamed(std::string_view refusal) {
-  constexpr std::string_view prefix = "segment ";
-  if (!refusal.starts_with(prefix)) return std::nullopt;
-  int number = 0;
-  std::size_t at = prefix.size();
-  for (; at < refusal.size() && std::isdigit(static_cast<unsigned char>(refusal[at])); ++at)
-    number = number * 10 + (refusal[at] - '0');
-  if (at == prefix.size() || at == refusal.size() || (refusal[at] != ':' && refusal[at] != ' '))
-    return std::nullopt;
-  return number;
-}
-
 Json refusalJson(const InputError& error) {
   // One line, as the tool writes it: whatever the user typed, control characters shown escaped.
   Json refusal = {{"refusal", escapeControlCharacters(error.what())}};
-  if (const std::optional<int> segment = segmentNamed(error.what())) refusal["segment"] = *segment;
+  if (const std::optional<int> segment = partNamed(error.what(), "segment "))
+    refusal["segment"] = *segment;
   return refusal;
-}
-
-// Why a link whose every field reads was refused, for the page to word: "cable-rated-below" or
-// "connector-rated-below" (the frequency is above what the segment's cable or a connector is
-// rated to), "no-connector-data" (the cable has no mismatch data for its connectors), or
-// "total-too-large". A field that does not read is "field": the page words each field's own kind.
-std::string linkReason(const CableSet& cables, const LinkArguments& arguments,
-                       std::optional<int> segment) {
-  LinkRequest request;
-  try {
-    request = linkFromArguments(arguments, cables);
-  } catch (const InputError&) {
-    return "field";
-  }
-  const float mhz = request.frequency.mhz;
-  if (mhz < lowestFrequencyMhz || mhz > highestFrequencyMhz) return "field";
-  if (!segment || *segment < 1 || static_cast<std::size_t>(*segment) > request.segments.size())
-    return "total-too-large";
-  const SegmentRequest& given = request.segments[static_cast<std::size_t>(*segment - 1)];
-  if (mhz > cables.maxFrequency(given.cable)) return "cable-rated-below";
-  const auto& connectors = cables.catalogue().connectors;
-  for (int connector : {given.connector1, given.connector2}) {
-    if (mhz > connectors[static_cast<std::size_t>(connector)].maxFrequency)
-      return "connector-rated-below";
-  }
-  return "no-connector-data";
 }
 
 std::string linkText(const CableSet& cables, const LinkArguments& arguments, Format format) {
@@ -87,6 +49,41 @@ std::string frequencyField(const Frequency& frequency) {
 }
 
 }  // namespace
+
+std::optional<int> partNamed(std::string_view refusal, std::string_view prefix) {
+  if (!refusal.starts_with(prefix)) return std::nullopt;
+  int number = 0;
+  std::size_t at = prefix.size();
+  for (; at < refusal.size() && std::isdigit(static_cast<unsigned char>(refusal[at])); ++at)
+    number = number * 10 + (refusal[at] - '0');
+  if (at == prefix.size() || at == refusal.size() || (refusal[at] != ':' && refusal[at] != ' '))
+    return std::nullopt;
+  return number;
+}
+
+std::string linkReason(const CableSet& cables, const LinkArguments& arguments,
+                       std::optional<int> segment) {
+  const AfterLossArguments& load = arguments.afterLoss;
+  if (!load.loadSwr.empty() && !load.loadReturnLoss.empty()) return "load-twice";
+  LinkRequest request;
+  try {
+    request = linkFromArguments(arguments, cables);
+  } catch (const InputError&) {
+    return "field";
+  }
+  const float mhz = request.frequency.mhz;
+  if (mhz < lowestFrequencyMhz || mhz > highestFrequencyMhz) return "field";
+  if (!segment || *segment < 1 || static_cast<std::size_t>(*segment) > request.segments.size())
+    return "total-too-large";
+  const SegmentRequest& given = request.segments[static_cast<std::size_t>(*segment - 1)];
+  if (mhz > cables.maxFrequency(given.cable)) return "cable-rated-below";
+  const auto& connectors = cables.catalogue().connectors;
+  for (int connector : {given.connector1, given.connector2}) {
+    if (mhz > connectors[static_cast<std::size_t>(connector)].maxFrequency)
+      return "connector-rated-below";
+  }
+  return "no-connector-data";
+}
 
 std::string catalogueReadingJson(const UserCatalogueReading& reading) {
   if (!reading.problems.empty()) {
@@ -127,7 +124,7 @@ std::string linkJson(const CableSet& cables, const LinkArguments& arguments) {
     return linkText(cables, arguments, Format::Json);
   } catch (const InputError& error) {
     Json refusal = refusalJson(error);
-    refusal["reason"] = linkReason(cables, arguments, segmentNamed(error.what()));
+    refusal["reason"] = linkReason(cables, arguments, partNamed(error.what(), "segment "));
     return refusal.dump();
   }
 }
@@ -140,10 +137,11 @@ std::string linkDownload(const CableSet& cables, const LinkArguments& arguments,
   }
 }
 
-std::string linkFileJson(const CableSet& cables, std::string_view text, std::string_view source) {
+std::string linkFileJson(const CableSet& cables, std::string_view text, std::string_view source,
+                         bool acrossFrequency) {
   LinkRequest request;
   try {
-    request = readLinkFile(text, source, cables);
+    request = readLinkFile(text, source, cables, acrossFrequency);
   } catch (const InputError& error) {
     return Json{{"refusal", escapeControlCharacters(error.what())}}.dump();
   }
@@ -158,11 +156,17 @@ std::string linkFileJson(const CableSet& cables, std::string_view text, std::str
   Json losses = Json::array();
   for (const FixedLoss& loss : request.losses)
     losses.push_back({{"db", lossField(loss)}, {"label", loss.label}});
+  const AfterLossArguments& given = request.afterLossText;
+  // Across frequency a file may leave its frequency out: the field then stays as it was.
+  const bool hasFrequency = !request.frequency.typed.empty();
   return Json{{"link",
-               {{"frequency", frequencyField(request.frequency)},
+               {{"frequency", hasFrequency ? Json(frequencyField(request.frequency)) : Json()},
                 {"segments", std::move(segments)},
                 {"losses", std::move(losses)},
-                {"power", request.powerText}}}}
+                {"power", request.powerText},
+                {"loadSwr", given.loadSwr},
+                {"loadReturnLoss", given.loadReturnLoss},
+                {"velocityFactor", given.velocityFactor}}}}
       .dump();
 }
 

@@ -156,13 +156,15 @@ std::string valueRefusalKind(std::string_view field, std::string_view text) {
       parsePowerWatts(text);
     } else if (field == "max-loss") {
       parseMaxLoss(text);
+    } else if (field == "load-swr") {
+      if (!text.empty()) parseLoadSwr(text);  // empty: a matched load
+    } else if (field == "load-return-loss") {
+      if (!text.empty()) parseLoadReturnLoss(text);
+    } else if (field == "velocity-factor") {
+      if (!text.empty()) parseVelocityFactor(text);  // empty: none, and nothing guessed
     } else if (field == "loss-db") {
       // Read with a label as the link reads its losses, so that the page and the tool agree.
       parseFixedLoss(std::string(text) + ":loss");
-    } else if (field == "load-swr") {
-      if (!text.empty()) parseLoadSwr(text);  // empty: a matched load
-    } else if (field == "velocity-factor") {
-      if (!text.empty()) parseVelocityFactor(text);  // empty: none, and nothing guessed
     } else if (field == "loss-label") {
       if (trimBlanks(text).empty()) return "missing";
       try {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/cable_set.h"
@@ -60,9 +61,9 @@ struct PageJob {
 std::string refusalKind(const InputError& error);
 
 // The kind of the refusal of one value of a field as the tool reads it, empty when the tool takes
-// it: field is "frequency" (with its range), "length", "power", "max-loss", "loss-db",
-// "loss-label", "load-swr" or "velocity-factor" (both optional: empty is taken); a label's kinds
-// are "missing" and "unusable".
+// it: field is "frequency" (with its range), "length", "power", "max-loss", "load-swr",
+// "load-return-loss", "velocity-factor" (the last three optional: empty is taken), "loss-db" or
+// "loss-label"; a label's kinds are "missing" and "unusable".
 std::string valueRefusalKind(std::string_view field, std::string_view text);
 
 // Reads the fields by the tool's rules, each on its own, so that every refused field is explained.
@@ -144,6 +145,19 @@ std::string catalogueReadingJson(const UserCatalogueReading& reading);
 // the connectors, as JSON: {"cables": [{"cable", "name", "source"}], "connectors": [...]}.
 std::string linkChoicesJson(const CableSet& cables);
 
+// The part a refusal of a link names by its number after prefix ("segment " or "fixed loss "):
+// "segment 2: ...", "segment 2 (RA20P-50): ...", "fixed loss 1 (arrester) has ..."; none when it
+// names none.
+std::optional<int> partNamed(std::string_view refusal, std::string_view prefix);
+
+// Why a link whose every field reads was refused, for the page to word: "cable-rated-below" or
+// "connector-rated-below" (the frequency is above what the segment's cable or a connector is
+// rated to), "no-connector-data" (the cable has no mismatch data for its connectors), or
+// "total-too-large", or "load-twice" (a load given by its SWR and by its return loss). A field that
+// does not read is "field": the page words each field's own kind.
+std::string linkReason(const CableSet& cables, const LinkArguments& arguments,
+                       std::optional<int> segment);
+
 // The link as `quillons link ... --format json` writes it, or {"refusal": ..., "segment": N} in
 // the tool's words, the segment given where the refusal names one.
 std::string linkJson(const CableSet& cables, const LinkArguments& arguments);
@@ -153,8 +167,10 @@ std::string linkDownload(const CableSet& cables, const LinkArguments& arguments,
 
 // A link file read as `quillons link --file` reads it (source names it in a refusal), as the
 // page's fields: {"link": {"frequency", "segments": [{"cable", "length", "connector1",
-// "connector2"}], "losses": [{"db", "label"}], "power"}}, or {"refusal": ...}. Each text is one
-// the tool reads back as the same value.
-std::string linkFileJson(const CableSet& cables, std::string_view text, std::string_view source);
+// "connector2"}], "losses": [{"db", "label"}], "power", "loadSwr", "loadReturnLoss",
+// "velocityFactor"}}, or {"refusal": ...}. Each text is one the tool reads back as the same value.
+// Across frequency (acrossFrequency) the file may leave out its frequency, which is then null.
+std::string linkFileJson(const CableSet& cables, std::string_view text, std::string_view source,
+                         bool acrossFrequency = false);
 
 }  // namespace quillons

@@ -102,7 +102,8 @@ TEST(PageConnectorOffers, AreTheTablesAtTheSameFrequencyAndAllWhileItDoesNotRead
   const CableSet cables(builtInCatalogue());
   for (const char* frequency : {"2400", "100", "2.4G", "19G"}) {
     const Json table = Json::parse(tableJson(cables, {il, frequency, "50", 1, 1}));
-    EXPECT_EQ(Json::parse(connectorOffersJson(cables, frequency)), table["connectors"]) << frequency;
+    EXPECT_EQ(Json::parse(connectorOffersJson(cables, frequency)), table["connectors"])
+        << frequency;
   }
   EXPECT_EQ(Json::parse(connectorOffersJson(cables, "2400"))[6]["offered"], false);
   for (const char* unread : {"", "abc", "-5"}) {
@@ -418,15 +419,19 @@ INSTANTIATE_TEST_SUITE_P(
     Links, PageLinkRefusals,
     testing::Values(
         // RA45P-50 is rated to 2300 MHz.
-        LinkRefusalCase{
-            "AboveACablesMaximum", {"2.4G", {"1:3ft:N,N", "RA45P-50:30m:N,N"}, {}, ""}, 2, "cable-rated-below"},
+        LinkRefusalCase{"AboveACablesMaximum",
+                        {"2.4G", {"1:3ft:N,N", "RA45P-50:30m:N,N"}, {}, ""},
+                        2,
+                        "cable-rated-below"},
         LinkRefusalCase{"AConnectorAboveItsLimit",
                         {"900", {"1:3ft:N,N", "1:3ft:N,N", "1:3ft:N,UHF"}, {}, ""},
                         3,
                         "connector-rated-below"},
         LinkRefusalCase{"AnUnknownCable", {"900", {"NOSUCH:3ft:N,N"}, {}, ""}, 1, "field"},
-        LinkRefusalCase{"AnUnreadableLength", {"900", {"1:3ft:N,N", "1:three:N,N"}, {}, ""}, 2, "field"},
-        LinkRefusalCase{"ACableWithoutVswrData", {"900", {"14:3ft:N,N"}, {}, ""}, 1, "no-connector-data"},
+        LinkRefusalCase{
+            "AnUnreadableLength", {"900", {"1:3ft:N,N", "1:three:N,N"}, {}, ""}, 2, "field"},
+        LinkRefusalCase{
+            "ACableWithoutVswrData", {"900", {"14:3ft:N,N"}, {}, ""}, 1, "no-connector-data"},
         LinkRefusalCase{"AFrequencyOutsideTheRange", {"30G", {"1:3ft:N,N"}, {}, ""}, 0, "field"},
         LinkRefusalCase{"ALossWithoutALabel", {"900", {"1:3ft:N,N"}, {"0.4"}, ""}, 0, "field"},
         LinkRefusalCase{"AnUnreadablePower", {"900", {"1:3ft:N,N"}, {}, "lots"}, 0, "field"},
@@ -453,6 +458,9 @@ std::vector<std::string> toolRunOf(const ValueCase& c) {
   if (field == "power") run.insert(run.end(), {"--power", text});
   if (field == "loss-db") run.insert(run.end(), {"--loss", text + ":splitter"});
   if (field == "loss-label") run.insert(run.end(), {"--loss", "0.4:" + text});
+  if (field == "load-swr") run.insert(run.end(), {"--load-swr", text});
+  if (field == "load-return-loss") run.insert(run.end(), {"--load-return-loss", text});
+  if (field == "velocity-factor") run.insert(run.end(), {"--velocity-factor", text});
   return run;
 }
 
@@ -467,30 +475,34 @@ TEST_P(PageValueRefusals, AreTheToolsRefusalsByKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, PageValueRefusals,
-    testing::Values(ValueCase{"frequency", "2400", ""}, ValueCase{"frequency", "2.4 G", ""},
-                    ValueCase{"frequency", "abc", "unreadable"},
-                    ValueCase{"frequency", "", "unreadable"},
-                    ValueCase{"frequency", "2400ft", "unreadable"},
-                    ValueCase{"frequency", "30000", "out-of-range"},
-                    ValueCase{"frequency", "0.4", "out-of-range"},
-                    ValueCase{"frequency", "-5", "out-of-range"},
-                    ValueCase{"frequency", "2400.12345", "too-precise"},
-                    ValueCase{"length", "50 ft", ""}, ValueCase{"length", "15m", ""},
-                    ValueCase{"length", "fifty", "unreadable"},
-                    ValueCase{"length", "0", "out-of-range"},
-                    ValueCase{"length", "99999999", "out-of-range"},
-                    ValueCase{"length", "12.3456789", "too-precise"},
-                    ValueCase{"power", "100 W", ""}, ValueCase{"power", "50dBm", ""},
-                    ValueCase{"power", "lots", "unreadable"},
-                    ValueCase{"power", "5MW", "unreadable"},
-                    ValueCase{"power", "-20dBm", "out-of-range"},
-                    ValueCase{"max-loss", "3 dB", ""}, ValueCase{"max-loss", "lots", "unreadable"},
-                    ValueCase{"max-loss", "0", "out-of-range"}, ValueCase{"loss-db", "0", ""},
-                    ValueCase{"loss-db", "0.4dB", ""}, ValueCase{"loss-db", "x", "out-of-range"},
-                    ValueCase{"loss-db", "-1", "out-of-range"},
-                    ValueCase{"loss-label", "splitter", ""},
-                    ValueCase{"loss-label", "  ", "missing"},
-                    ValueCase{"loss-label", "=SUM(A1)", "unusable"}),
+    testing::Values(
+        ValueCase{"frequency", "2400", ""}, ValueCase{"frequency", "2.4 G", ""},
+        ValueCase{"frequency", "abc", "unreadable"}, ValueCase{"frequency", "", "unreadable"},
+        ValueCase{"frequency", "2400ft", "unreadable"},
+        ValueCase{"frequency", "30000", "out-of-range"},
+        ValueCase{"frequency", "0.4", "out-of-range"}, ValueCase{"frequency", "-5", "out-of-range"},
+        ValueCase{"frequency", "2400.12345", "too-precise"}, ValueCase{"length", "50 ft", ""},
+        ValueCase{"length", "15m", ""}, ValueCase{"length", "fifty", "unreadable"},
+        ValueCase{"length", "0", "out-of-range"}, ValueCase{"length", "99999999", "out-of-range"},
+        ValueCase{"length", "12.3456789", "too-precise"}, ValueCase{"power", "100 W", ""},
+        ValueCase{"power", "50dBm", ""}, ValueCase{"power", "lots", "unreadable"},
+        ValueCase{"power", "5MW", "unreadable"}, ValueCase{"power", "-20dBm", "out-of-range"},
+        ValueCase{"max-loss", "3 dB", ""}, ValueCase{"max-loss", "lots", "unreadable"},
+        ValueCase{"max-loss", "0", "out-of-range"}, ValueCase{"loss-db", "0", ""},
+        ValueCase{"loss-db", "0.4dB", ""}, ValueCase{"loss-db", "x", "out-of-range"},
+        ValueCase{"loss-db", "-1", "out-of-range"},
+        ValueCase{"loss-db", "0.2@100M,0.4@2.4G,0.9@6G", ""},
+        ValueCase{"loss-db", "0.4@2.4G,0.2@100M", "out-of-range"},
+        ValueCase{"loss-db", "0.2@100M", "out-of-range"},
+        ValueCase{"loss-db", "0.2@100M,0.4@30G", "out-of-range"},
+        ValueCase{"loss-db", "0.2@lots,0.4@2.4G", "out-of-range"}, ValueCase{"load-swr", "1.5", ""},
+        ValueCase{"load-swr", "1.5:1", ""}, ValueCase{"load-swr", "0.5", "out-of-range"},
+        ValueCase{"load-swr", "high", "unreadable"}, ValueCase{"load-return-loss", "14dB", ""},
+        ValueCase{"load-return-loss", "0.1", "out-of-range"},
+        ValueCase{"velocity-factor", "0.85", ""},
+        ValueCase{"velocity-factor", "1.2", "out-of-range"},
+        ValueCase{"velocity-factor", "fast", "unreadable"}, ValueCase{"loss-label", "splitter", ""},
+        ValueCase{"loss-label", "  ", "missing"}, ValueCase{"loss-label", "=SUM(A1)", "unusable"}),
     [](const testing::TestParamInfo<ValueCase>& test) {
       std::string name = std::string(test.param.field) + "_" + std::to_string(test.index);
       std::replace(name.begin(), name.end(), '-', '_');
@@ -498,18 +510,21 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(PageRefusalKinds, ComeWithTheJobsRefusals) {
-  const Json table = Json::parse(tableJson(CableSet(builtInCatalogue()), {il, "2400", "fifty", 1, 7}));
-  EXPECT_EQ(table["reasons"], Json::parse(R"({"length": "unreadable", "connector2": "rated-below-frequency"})"));
-  const Json budget = Json::parse(budgetText(CableSet(builtInCatalogue()), {il, "2400", "50", 1, 1}, "lots", Format::Json));
+  const Json table =
+      Json::parse(tableJson(CableSet(builtInCatalogue()), {il, "2400", "fifty", 1, 7}));
+  EXPECT_EQ(table["reasons"],
+            Json::parse(R"({"length": "unreadable", "connector2": "rated-below-frequency"})"));
+  const Json budget = Json::parse(
+      budgetText(CableSet(builtInCatalogue()), {il, "2400", "50", 1, 1}, "lots", Format::Json));
   EXPECT_EQ(budget["reasons"]["budget"], "unreadable");
 }
 
 TEST(PagePowerOut, IsTheToolsPowerOutDigitForDigit) {
   const CableSet cables(builtInCatalogue());
   const Json page = Json::parse(powerOutJson(cables, {il, "2400", "50", 1, 1}, "100W"));
-  const Json tool = Json::parse(
-      toolText({"insertion-loss", "--frequency", "2400", "--length", "50", "--connectors", "1,1",
-                "--power", "100W", "--format", "json"}));
+  const Json tool =
+      Json::parse(toolText({"insertion-loss", "--frequency", "2400", "--length", "50",
+                            "--connectors", "1,1", "--power", "100W", "--format", "json"}));
   // One row for each cable with values, the tool's numbers at its text table's decimals.
   std::size_t shown = 0;
   for (const Json& row : tool["rows"]) {
@@ -524,7 +539,8 @@ TEST(PagePowerOut, IsTheToolsPowerOutDigitForDigit) {
   EXPECT_EQ(page["rows"][0], Json::parse(R"({"cable": 1, "watts": "32.2107", "dbm": "45.08"})"));
   EXPECT_EQ(Json::parse(powerOutJson(cables, {il, "2400", "50", 1, 1}, "lots")),
             Json::parse(R"({"reason": "unreadable"})"));
-  EXPECT_EQ(Json::parse(powerOutJson(cables, {il, "abc", "50", 1, 1}, "1W"))["rows"], Json::array());
+  EXPECT_EQ(Json::parse(powerOutJson(cables, {il, "abc", "50", 1, 1}, "1W"))["rows"],
+            Json::array());
 }
 
 // The fields a link file gives the page, joined again as the tool's options.

@@ -50,6 +50,10 @@ const views = [
     await page.goto(page.url().split('#')[0] + link);
     await page.locator('#link-total dd[data-field="powerOut"]').waitFor();
   }],
+  ['Link across a range with the load', async (page) => {
+    await page.goto(`${page.url().split('#')[0]}${link}&load-swr=1.5&velocity-factor=0.85&from=100&to=3G&points=20&log`);
+    await page.locator('#link-plot svg path.line').first().waitFor();
+  }],
   ['Link print', async (page) => {
     await page.goto(page.url().split('#')[0] + link);
     await page.locator('#link-total dd[data-field="powerOut"]').waitFor();

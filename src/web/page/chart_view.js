@@ -34,7 +34,7 @@ function coreChart(view) {
 // policy judges it as it judges the page: a script in it would not run, nor a handler, and only
 // the page's own style sheets apply, while what the core draws, it draws by attributes. (A tree
 // parsed apart by DOMParser and imported would bring its style attributes in unjudged.)
-function svgElement(text) {
+export function svgElement(text) {
   if (!text) return null;
   const holder = document.createElement('div');
   holder.innerHTML = text;

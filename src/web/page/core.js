@@ -17,5 +17,10 @@ export function call(name, input, ...rest) {
 
 export function callLink(name, link, ...rest) {
   const a = linkArguments(link);
-  return state.core[name](a.frequency, a.segments, a.losses, a.power, ...rest);
+  return state.core[name](a.frequency, a.segments, a.losses, a.power, a.after, ...rest);
+}
+
+// The link across its frequency range.
+export function callLinkRange(name, link, ...rest) {
+  return callLink(name, link, linkArguments(link).range, ...rest);
 }

@@ -9,7 +9,9 @@ export function jobFileStem(input) {
   return `quillons-${input.mode}-${kept(input.frequency)}-${kept(input.length)}`;
 }
 
+// quillons-link-2.4G, or across a range quillons-link-100-6G.
 export function linkFileStem(link) {
+  if (link.across) return `quillons-link-${kept(link.from)}-${kept(link.to)}`;
   return `quillons-link-${kept(link.frequency)}`;
 }
 

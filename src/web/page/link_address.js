@@ -1,7 +1,13 @@
 // The link in the address, in the words of `quillons link`'s options:
-// #link?frequency=2.4G&segment=SQ10P-50:3ft:1,1&loss=0.4:lightning arrester&power=50dBm.
-// The user's own cables are not in the address, only their names.
+// #link?frequency=2.4G&segment=SQ10P-50:3ft:1,1&loss=0.4:lightning arrester&power=50dBm, with
+// load-swr, load-return-loss and velocity-factor when given, and from, to, points and log for a
+// link across a frequency range. The user's own cables are not in the address, only their names.
 import { isConnector } from './job_address.js';
+
+// The fields that hold a figure after the loss: the link's key and the option's name.
+const AFTER_LOSS = [['loadSwr', 'load-swr'], ['loadReturnLoss', 'load-return-loss'], ['velocityFactor', 'velocity-factor']];
+// The range's fields, kept while the range is not in use, so that it comes back as it was.
+const RANGE = ['from', 'to', 'points'];
 
 // The link as the options of `quillons link`.
 export function linkArguments(link) {
@@ -10,6 +16,8 @@ export function linkArguments(link) {
     segments: link.segments.map((s) => `${s.cable}:${s.length.trim()}:${s.connector1},${s.connector2}`),
     losses: link.losses.map((l) => `${l.db.trim()}:${l.label}`),
     power: link.power.trim(),
+    after: Object.fromEntries(AFTER_LOSS.map(([key]) => [key, (link[key] || '').trim()])),
+    range: { from: (link.from || '').trim(), to: (link.to || '').trim(), points: (link.points || '').trim(), logarithmic: Boolean(link.log) },
   };
 }
 
@@ -20,6 +28,11 @@ export function linkFragment(link) {
   for (const argument of segments) params.append('segment', argument);
   for (const argument of losses) params.append('loss', argument);
   if (link.power) params.set('power', link.power);
+  for (const [key, option] of AFTER_LOSS) if (link[key]) params.set(option, link[key]);
+  if (link.across) {
+    for (const key of RANGE) params.set(key, link[key] || '');
+    if (link.log) params.set('log', '');
+  }
   return `#link?${params.toString()}`;
 }
 
@@ -40,7 +53,8 @@ export function segmentOfArgument(text, connectorCount) {
   };
 }
 
-// DB:LABEL, the label after the first colon.
+// DB:LABEL, the label after the first colon: a loss that changes with frequency
+// (0.2@100M,0.4@2.4G:arrester) has no colon before its label.
 export function lossOfArgument(text) {
   const colon = text.indexOf(':');
   return colon < 0 ? { db: text, label: '' } : { db: text.slice(0, colon), label: text.slice(colon + 1) };
@@ -48,7 +62,8 @@ export function lossOfArgument(text) {
 
 // The link of a #link address: { link }, the defaults for an address without a frequency or a
 // segment, or { refusal } in the core's words for one of more segments or losses than a link may
-// have (sizeRefusal gives it, or nothing), of which nothing is to be drawn.
+// have (sizeRefusal gives it, or nothing), of which nothing is to be drawn. A range the address
+// does not hold is the default's, not in use.
 export function linkOfAddress(hash, { defaults, connectorCount, sizeRefusal }) {
   const params = new URLSearchParams(hash.replace(/^#link\??/, ''));
   if (!params.has('frequency') && !params.has('segment')) return { link: structuredClone(defaults) };
@@ -56,12 +71,17 @@ export function linkOfAddress(hash, { defaults, connectorCount, sizeRefusal }) {
   const losses = params.getAll('loss');
   const refusal = sizeRefusal(segments.length, losses.length);
   if (refusal) return { refusal };
+  const across = RANGE.some((key) => params.has(key));
   return {
     link: {
       frequency: params.get('frequency') || '',
       segments: segments.map((text) => segmentOfArgument(text, connectorCount)),
       losses: losses.map(lossOfArgument),
       power: params.get('power') || '',
+      ...Object.fromEntries(AFTER_LOSS.map(([key, option]) => [key, params.get(option) || ''])),
+      across,
+      ...Object.fromEntries(RANGE.map((key) => [key, across ? params.get(key) || '' : defaults[key]])),
+      log: across ? params.has('log') : defaults.log,
     },
   };
 }

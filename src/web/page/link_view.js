@@ -1,11 +1,13 @@
 // The Link view: assemblies in a chain with fixed losses, computed and written by the core as
 // `quillons link` computes and writes them. The fields are kept as the tool's option values.
-import { callLink } from './core.js';
+import { afterNextPaint, coalescedHistory } from './address_history.js';
+import { callLink, callLinkRange } from './core.js';
 import { $ } from './dom.js';
 import { linkFileStem } from './file_names.js';
 import { markUntouched, showFieldRefusal, watchField } from './field_refusals.js';
 import { escapeHtml } from './html.js';
 import { linkFragment, linkOfAddress } from './link_address.js';
+import { linkChartSvg, renderLinkRange } from './link_range_view.js';
 import { hundredths, lossShown } from './numbers.js';
 import { DEFAULT_LINK } from './settings.js';
 import { state } from './state.js';
@@ -75,7 +77,9 @@ function connectorOptions(chosen) {
 // are; the core judges which, as it does for the Calculator.
 function showConnectorOffers() {
   if (!state.core) return;
-  const offers = JSON.parse(state.core.connectorOffers(state.link.frequency.trim()));
+  // Across a range a connector must be rated up to its highest frequency.
+  const { across, frequency, to } = state.link;
+  const offers = JSON.parse(state.core.connectorOffers((across ? to : frequency).trim()));
   for (const select of $('link-segments').querySelectorAll('select[data-key^="connector"]')) {
     offers.forEach((c, i) => {
       const option = select.options[i];
@@ -94,6 +98,22 @@ function partField(id, label, control, wide) {
 // The part's name before a field's label, for a screen reader: the list shows it once a part.
 function hidden(text) {
   return `<span class="sr-only">${text} </span>`;
+}
+
+// The fields above the segments: their ids and the link's keys.
+const TOP_FIELDS = [['link-frequency', 'frequency'], ['link-power', 'power'], ['link-load-swr', 'loadSwr'],
+  ['link-load-return-loss', 'loadReturnLoss'], ['link-velocity-factor', 'velocityFactor'], ['link-from', 'from'],
+  ['link-to', 'to'], ['link-points', 'points']];
+const topKey = new Map(TOP_FIELDS);
+
+// One frequency, or the range: the fields and the results of the other are hidden.
+function showSpan() {
+  const { across } = state.link;
+  $('link-frequency-field').hidden = across;
+  for (const field of document.querySelectorAll('#link-form [data-range]')) field.hidden = !across;
+  $('link-single').hidden = across;
+  $('link-range-results').hidden = !across;
+  $('link-download-svg').hidden = !across;
 }
 
 export function renderLinkForm() {
@@ -130,8 +150,10 @@ export function renderLinkForm() {
       + partField(`${id}-label`, `${name}${lossFields.label}`, `<input id="${id}-label" type="text" spellcheck="false" ${data('label')} value="${escapeHtml(loss.label)}" placeholder="${texts.labelExample}">`, true)
       + `<div class="actions"><button type="button" data-action="remove-loss" data-index="${i}" aria-label="${texts.removeLoss(n)}">${texts.remove}</button></div></li>`;
   }).join('');
-  $('link-frequency').value = link.frequency;
-  $('link-power').value = link.power;
+  for (const [id, key] of TOP_FIELDS) $(id).value = link[key];
+  $('link-log').checked = link.log;
+  $(link.across ? 'link-across' : 'link-one').checked = true;
+  showSpan();
   $('link-add-segment').disabled = count >= state.limits.segments;
   $('link-add-loss').disabled = link.losses.length >= state.limits.losses;
   fillCableChoicesWhenIdle();
@@ -159,7 +181,7 @@ function renderLinkResult(result) {
     + [segment.attenuationPer100, segment.totalAttenuation, segment.insertionLoss, segment.efficiency].map((v) => `<td>${hundredths(v)}</td>`).join('')
     + `<td>${segment.vswr[0].toFixed(2)}</td><td>${segment.vswr[1].toFixed(2)}</td></tr>`);
   for (const [i, loss] of result.losses.entries()) {
-    rows.push(`<tr data-kind="loss" data-loss="${i + 1}"><th scope="row"></th><td class="text" colspan="5">${escapeHtml(loss.label)}</td><td>${lossShown(loss.db)}</td><td colspan="3"></td></tr>`);
+    rows.push(`<tr data-kind="loss" data-loss="${i + 1}"><th scope="row"></th><td class="text" colspan="5">${escapeHtml(loss.label)}</td><td>${lossShown(Array.isArray(loss.db) ? loss.dbAtFrequency : loss.db)}</td><td colspan="3"></td></tr>`);
   }
   drawRows('link-body', rows);
   const { total } = result;
@@ -177,6 +199,19 @@ function renderLinkResult(result) {
     if (result.junctions.length) {
       items.push(['powerOutRange', names.powerOutRange, `${total.powerOutWattsLowest.toFixed(4)} to ${total.powerOutWattsHighest.toFixed(4)} W`]);
     }
+  }
+  if (total.totalLossWithLoad !== undefined) {
+    items.push(['totalLossWithLoad', names.totalLossWithLoad(hundredths(total.loadSwr)), `${hundredths(total.totalLossWithLoad)} dB`]);
+    items.push(['mismatchLoss', names.mismatchLoss, `${hundredths(total.mismatchLoss)} dB`]);
+    items.push(['inputSwr', names.inputSwr, `${hundredths(total.inputSwr)}:1`]);
+    if (total.powerReflectedWatts !== undefined) {
+      const dbm = (value) => (value === null ? texts.noDbm : `${value.toFixed(2)} dBm`);
+      items.push(['powerReflected', names.powerReflected, `${total.powerReflectedWatts.toFixed(4)} W (${dbm(total.powerReflectedDbm)})`]);
+      items.push(['powerToLoad', names.powerToLoad, `${total.powerToLoadWatts.toFixed(4)} W (${dbm(total.powerToLoadDbm)})`]);
+    }
+  }
+  if (total.delayNs !== undefined) {
+    items.push(['delay', names.delay, texts.delayShown(hundredths(total.delayNs), hundredths(total.electricalLengthDegrees), hundredths(total.electricalLengthWavelengths))]);
   }
   $('link-total').innerHTML = items.map(([key, name, value]) => `<dt>${name}</dt><dd data-field="${key}">${value}</dd>`).join('');
   const junctions = result.junctions.map((j) => `<tr data-junction="${j.segments[0]}"><th scope="row">${j.segments[0]}–${j.segments[1]}</th>`
@@ -198,13 +233,19 @@ function linkFromAddress() {
   return refusal ? { refusal: texts.addressNotShown(refusal) } : { link };
 }
 
+// As the calculator's: the address is written once the frame that shows the link is painted, so
+// that a key never makes the browser lay the page out at once.
+const linkHistory = coalescedHistory(window.history, window.location, afterNextPaint);
+window.addEventListener('pagehide', linkHistory.flush);
+document.addEventListener('visibilitychange', () => { if (document.hidden) linkHistory.flush(); });
+const showsLink = () => isLinkAddress(window.location.hash);
+
 function recordLinkHistory(how) {
   const hash = linkFragment(state.link);
   $('link-link').href = hash;  // the way back from the other views keeps the link
   if (hash === window.location.hash) state.linkAddress = hash;
-  if (how === 'none' || hash === window.location.hash || !isLinkAddress(window.location.hash)) return;
-  if (how === 'replace') window.history.replaceState(null, '', hash);
-  else window.history.pushState(null, '', hash);
+  if (how === 'none' || !showsLink()) return;
+  linkHistory.write(hash, how, showsLink);
   state.linkAddress = hash;
 }
 
@@ -213,7 +254,8 @@ export function fillLinkPrintLine() {
   const link = state.linkAccepted;
   if (!link) return;
   const date = new Date().toLocaleDateString('en-GB', { year: 'numeric', month: 'long', day: 'numeric' });
-  $('link-print-line').textContent = texts.linkPrintLine(link.frequency.trim(), link.power.trim(), date);
+  const frequencies = link.across ? texts.linkRangeShown(link.from.trim(), link.to.trim(), link.points.trim()) : `at ${link.frequency.trim()}`;
+  $('link-print-line').textContent = texts.linkPrintLine(frequencies, link.power.trim(), date);
 }
 
 // Computes the link; a refusal keeps the last accepted link on show, marked as such.
@@ -225,16 +267,37 @@ function showLinkRefusals(result) {
     const kind = state.core.valueRefusal(field, text);
     showFieldRefusal($(id), $(`${id}-refusal`), kind ? texts.refusal(field, kind, rules) : '');
   };
-  check('link-frequency', 'frequency', link.frequency.trim());
-  if (link.power.trim()) check('link-power', 'power', link.power.trim());
-  else showFieldRefusal($('link-power'), $('link-power-refusal'), '');
+  const limitsAndRules = { ...rules, ...state.limits };
+  const checkOptional = (id, field, text) => {
+    if (text.trim()) check(id, field, text.trim());
+    else showFieldRefusal($(id), $(`${id}-refusal`), '');
+  };
+  const range = link.across ? result : {};
+  if (link.across) {
+    for (const key of ['from', 'to', 'points']) {
+      const id = `link-${key}`;
+      const kind = range.field === key ? range.kind : '';
+      showFieldRefusal($(id), $(`${id}-refusal`), kind ? texts.refusal(key === 'points' || kind === 'below-from' ? key : 'frequency', kind, limitsAndRules) : '');
+    }
+  } else {
+    check('link-frequency', 'frequency', link.frequency.trim());
+  }
+  checkOptional('link-power', 'power', link.power);
+  const twice = result.reason === 'load-twice';
+  checkOptional('link-load-swr', 'load-swr', link.loadSwr);
+  const loadReturnLoss = link.loadReturnLoss.trim();
+  const returnLossKind = loadReturnLoss ? state.core.valueRefusal('load-return-loss', loadReturnLoss) : '';
+  showFieldRefusal($('link-load-return-loss'), $('link-load-return-loss-refusal'),
+    returnLossKind ? texts.refusal('load-return-loss', returnLossKind, limitsAndRules) : (twice ? texts.loadTwice : ''));
+  checkOptional('link-velocity-factor', 'velocity-factor', link.velocityFactor);
+  const atMhz = range.frequencyMhz;
   link.segments.forEach((segment, i) => {
     const n = i + 1;
     check(`segment-${n}-length`, 'length', segment.length.trim());
     const unknown = !choiceOf(segment.cable);
     const reason = unknown ? 'unknown-cable' : (result.segment === n && result.reason !== 'field' ? result.reason : '');
     const item = $('link-segments').children[i];
-    const text = reason ? texts.segmentRefusal(n, reason) : '';
+    const text = reason ? (atMhz !== undefined && !unknown ? texts.segmentRangeRefusal(n, reason, atMhz) : texts.segmentRefusal(n, reason)) : '';
     if ($(`segment-${n}-refusal`).textContent !== text) $(`segment-${n}-refusal`).textContent = text;
     item.dataset.refused = String(Boolean(reason));
     const refusedKeys = reason === 'connector-rated-below' ? ['connector1', 'connector2'] : (reason ? ['cable'] : []);
@@ -243,7 +306,10 @@ function showLinkRefusals(result) {
     }
   });
   link.losses.forEach((loss, i) => {
-    check(`loss-${i + 1}-db`, 'loss-db', loss.db.trim());
+    const id = `loss-${i + 1}-db`;
+    const kind = state.core.valueRefusal('loss-db', loss.db.trim());
+    const outside = range.loss === i + 1 ? texts.lossRangeRefusal(atMhz) : '';
+    showFieldRefusal($(id), $(`${id}-refusal`), kind ? texts.refusal('loss-db', kind, rules) : outside);
     check(`loss-${i + 1}-label`, 'loss-label', loss.label);
   });
   $('link-refusal').textContent = result.reason === 'total-too-large' ? texts.linkTooLarge : '';
@@ -252,7 +318,8 @@ function showLinkRefusals(result) {
 export function computeLinkView(how = 'none') {
   if (!state.core) return false;
   showConnectorOffers();
-  const result = JSON.parse(callLink('link', state.link));
+  const { across } = state.link;
+  const result = JSON.parse(across ? callLinkRange('linkSweep', state.link) : callLink('link', state.link));
   const refusal = result.refusal || '';
   // The address before anything is drawn, as for the calculator's table.
   if (!refusal) recordLinkHistory(how);
@@ -261,26 +328,36 @@ export function computeLinkView(how = 'none') {
   showLinkRefusals(result);
   if (!refusal) {
     state.linkAccepted = structuredClone(state.link);
-    renderLinkResult(result);
+    if (across) renderLinkRange(result);
+    else renderLinkResult(result);
     fillLinkPrintLine();
     showWindowTitle();
   }
-  $('link-stale').hidden = !refusal || !state.linkAccepted;
-  for (const id of ['link-download-csv', 'link-download-json']) $(id).disabled = !state.linkAccepted;
+  // What is shown is the last accepted link of this span: one frequency, or the range.
+  const shown = Boolean(state.linkAccepted && state.linkAccepted.across === across);
+  $('link-stale').hidden = !refusal || !shown;
+  if (!shown) {
+    if (across) renderLinkRange({ rows: [] });
+    $('link-plot').replaceChildren();
+  }
+  for (const id of ['link-download-csv', 'link-download-json', 'link-download-svg']) $(id).disabled = !shown;
   return !refusal;
 }
 
 function onLinkEdit(event) {
   const target = event.target;
   const { link } = state;
-  if (target.id === 'link-frequency') link.frequency = target.value;
-  else if (target.id === 'link-power') link.power = target.value;
-  else if (target.dataset.part) {
+  if (topKey.has(target.id)) link[topKey.get(target.id)] = target.value;
+  else if (target.id === 'link-log') link.log = target.checked;
+  else if (target.name === 'link-span') {
+    link.across = target.value === 'range';
+    showSpan();
+  } else if (target.dataset.part) {
     const item = link[target.dataset.part][Number(target.dataset.index)];
     const key = target.dataset.key;
     item[key] = key.startsWith('connector') ? Number(target.value) : target.value;
   } else return;
-  const typing = event.type === 'input' && target.tagName === 'INPUT';
+  const typing = event.type === 'input' && target.tagName === 'INPUT' && target.type === 'text';
   const how = typing && state.linkTypingIn === target.id ? 'replace' : 'push';
   if (computeLinkView(how)) state.linkTypingIn = typing ? target.id : null;
 }
@@ -317,14 +394,17 @@ async function openLinkFile(file) {
   let answer = { refusal: state.core.fileRefusal(file.name, file.size) };
   if (!answer.refusal) {
     try {
-      answer = JSON.parse(state.core.readLink(await file.text(), file.name));
+      answer = JSON.parse(state.core.readLink(await file.text(), file.name, state.link.across));
     } catch (error) {
       answer = { refusal: texts.couldNotRead(state.core.shownFileName(file.name), error.message || error) };
     }
   }
   $('link-file-refusal').textContent = answer.refusal || '';
   if (answer.refusal) return;
-  state.link = answer.link;
+  // The file holds the link; the span and the range stay as they are, and so does the frequency
+  // when a file across frequency leaves it out.
+  const { frequency, ...read } = answer.link;
+  state.link = { ...state.link, ...read, frequency: frequency ?? state.link.frequency };
   state.linkTypingIn = null;
   renderLinkForm();
   computeLinkView('push');
@@ -336,6 +416,7 @@ function followLinkAddress() {
   // A new hash is both a popstate and a hashchange: the link is drawn once.
   if (window.location.hash === state.linkAddress) return;
   state.linkAddress = window.location.hash;
+  linkHistory.cancel();
   const { link, refusal } = linkFromAddress();
   $('link-address-refusal').textContent = refusal || '';
   if (refusal) return;
@@ -352,7 +433,7 @@ function wireLinkView() {
   form.addEventListener('input', onLinkEdit);
   form.addEventListener('change', (event) => {
     if (event.target.type === 'file') return;
-    if (event.target.tagName === 'SELECT') onLinkEdit(event);
+    if (event.target.tagName === 'SELECT' || event.target.type === 'checkbox' || event.target.type === 'radio') onLinkEdit(event);
     else state.linkTypingIn = null;
   });
   form.addEventListener('click', onLinkAction);
@@ -381,8 +462,12 @@ function wireLinkView() {
     const [file] = $('link-file').files;
     if (file) openLinkFile(file);
   });
-  $('link-download-csv').addEventListener('click', () => download(`${linkFileStem(state.linkAccepted)}.csv`, callLink('downloadLink', state.linkAccepted, 'csv'), 'text/csv'));
-  $('link-download-json').addEventListener('click', () => download(`${linkFileStem(state.linkAccepted)}.json`, callLink('downloadLink', state.linkAccepted, 'json'), 'application/json'));
+  const linkDownload = (format) => (state.linkAccepted.across
+    ? callLinkRange('downloadLinkSweep', state.linkAccepted, format)
+    : callLink('downloadLink', state.linkAccepted, format));
+  $('link-download-csv').addEventListener('click', () => download(`${linkFileStem(state.linkAccepted)}.csv`, linkDownload('csv'), 'text/csv'));
+  $('link-download-json').addEventListener('click', () => download(`${linkFileStem(state.linkAccepted)}.json`, linkDownload('json'), 'application/json'));
+  $('link-download-svg').addEventListener('click', () => download(`${linkFileStem(state.linkAccepted)}.svg`, linkChartSvg(true), 'image/svg+xml'));
   window.addEventListener('popstate', followLinkAddress);
   window.addEventListener('hashchange', followLinkAddress);
 }

@@ -10,6 +10,15 @@ export const DEFAULT_LINK = Object.freeze({
   segments: [{ cable: 'SQ10P-50', length: '50ft', connector1: 1, connector2: 1 }],
   losses: [],
   power: '',
+  loadSwr: '',
+  loadReturnLoss: '',
+  velocityFactor: '',
+  // "Frequency range": the link across From to To at Points frequencies, by equal ratios with log.
+  across: false,
+  from: '100',
+  to: '6000',
+  points: '50',
+  log: false,
 });
 
 // The cables the chart draws before any is ticked: in attenuation mode two standard cables and

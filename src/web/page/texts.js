@@ -29,9 +29,31 @@ const refusalWords = {
     'out-of-range': () => 'The power in must be from 0.1 mW (−10 dBm) to below 100 GW (140 dBm), for example 100 W.',
   },
   'loss-db': {
-    unreadable: ({ largestLossDb }) => `Write the loss as a number of dB from 0 to ${grouped(largestLossDb)}, for example 0.4.`,
+    unreadable: ({ largestLossDb }) => `Write the loss as a number of dB from 0 to ${grouped(largestLossDb)}, for example 0.4, or at frequencies of its own in increasing order, for example 0.2@100M,0.4@2.4G.`,
     'too-precise': digits('loss', '0.45'),
-    'out-of-range': ({ largestLossDb }) => `Write the loss as a number of dB from 0 to ${grouped(largestLossDb)}, for example 0.4.`,
+    'out-of-range': ({ largestLossDb }) => `Write the loss as a number of dB from 0 to ${grouped(largestLossDb)}, for example 0.4, or at frequencies of its own in increasing order, for example 0.2@100M,0.4@2.4G.`,
+  },
+  'load-swr': {
+    unreadable: () => 'Write the load SWR as a number, for example 1.5.',
+    'too-precise': digits('load SWR', '1.5'),
+    'out-of-range': ({ loadSwr: [low, high] }) => `The load SWR must be from ${low} to ${high}, for example 1.5.`,
+  },
+  'load-return-loss': {
+    unreadable: () => 'Write the load return loss as a number of dB, for example 14.',
+    'too-precise': digits('load return loss', '14.5'),
+    'out-of-range': ({ loadReturnLoss: [low, high] }) => `The load return loss must be from ${low} to ${high} dB, for example 14.`,
+  },
+  'velocity-factor': {
+    unreadable: () => 'Write the velocity factor as a number, for example 0.85.',
+    'too-precise': digits('velocity factor', '0.85'),
+    'out-of-range': ({ velocityFactor: [low, high] }) => `The velocity factor must be from ${low} to ${high}, for example 0.85.`,
+  },
+  points: {
+    unreadable: () => 'Write the number of points as a whole number, for example 50.',
+    'out-of-range': ({ linkSweepPoints }) => `The points must be from 1 to ${grouped(linkSweepPoints)}, for example 50.`,
+  },
+  to: {
+    'below-from': () => 'To must not be below From: give a higher To, or a lower From.',
   },
   'load-swr': {
     unreadable: () => 'Write the load SWR as a number, for example 1.5 or 1.5:1.',
@@ -75,6 +97,14 @@ export const texts = Object.freeze({
     'unknown-cable': `Choose segment ${n}'s cable from the list.`,
   }[reason] || `Segment ${n} cannot be computed: check its cable, length and connectors.`),
   linkTooLarge: "The link's total loss is too large to show to the hundredth: remove a segment or a loss.",
+  // A part without a value at a frequency of the range, by the core's reason.
+  segmentRangeRefusal: (n, reason, mhz) => ({
+    'cable-rated-below': `Segment ${n}'s cable is rated below ${mhz} MHz, within the range: choose a cable rated for it, or a lower To.`,
+    'connector-rated-below': `A connector of segment ${n} is rated below ${mhz} MHz, within the range: choose connectors rated for it, for example N, or a lower To.`,
+    'no-connector-data': `Segment ${n}'s cable has no mismatch data for its connectors at ${mhz} MHz: choose another cable, or another range.`,
+  }[reason] || `Segment ${n} cannot be computed at ${mhz} MHz: check its cable, length and connectors, or the range.`),
+  lossRangeRefusal: (mhz) => `This loss has no value at ${mhz} MHz, within the range: give it a point at or beyond ${mhz} MHz, or narrow the range.`,
+  loadTwice: 'Give the load by its SWR or by its return loss, not both: clear one of them.',
 
   // The job's fields and the results table.
   connectorLimit: (mhz) => `Up to ${mhz} MHz`,
@@ -170,7 +200,9 @@ export const texts = Object.freeze({
   noFileInUse: 'No file in use: the built-in catalogue alone.',
   ownCablesSummary: (n) => `${count(n, 'cable', 'cables')} in use`,
   reportLeavesOut: (names) => `Left out of this report, which lists the built-in cables only: your own ${names.length === 1 ? 'cable' : 'cables'} ${names.join(', ')}.`,
-  linkPrintLine: (frequency, power, date) => `Link at ${frequency}${power ? `, power in ${power}` : ''}. Printed ${date}.`,
+  linkRangeShown: (from, to, points) => `from ${from} to ${to} (${points} points)`,
+  // where is "at 900" or linkRangeShown's.
+  linkPrintLine: (where, power, date) => `Link ${where}${power ? `, power in ${power}` : ''}. Printed ${date}.`,
   catalogueRemoved: 'Your cables are removed: the built-in catalogue alone is in use.',
 
   // The Link view.
@@ -196,7 +228,40 @@ export const texts = Object.freeze({
     powerIn: 'Power in',
     powerOut: 'Power out',
     powerOutRange: 'Power out with the mismatch',
+    totalLossWithLoad: (swr) => `With the load of SWR ${swr}:1`,
+    mismatchLoss: 'Added by the load',
+    inputSwr: 'SWR at the input',
+    powerReflected: 'Power reflected at the input',
+    powerToLoad: 'Power to the load',
+    delay: 'Delay',
   },
+  noDbm: 'none',
+  delayShown: (ns, degrees, wavelengths) => `${ns} ns (${degrees}°, ${wavelengths} wavelengths)`,
+  // The link across its range: each column's heading and its decimals, by the tool's field.
+  rangeColumns: {
+    frequencyMhz: ['Frequency MHz', null],
+    insertionLoss: ['Insertion loss dB', 2],
+    efficiency: ['Efficiency %', 2],
+    lowestLoss: ['Lowest with the mismatch dB', 2],
+    highestLoss: ['Highest with the mismatch dB', 2],
+    powerOutWatts: ['Power out W', 4],
+    powerOutDbm: ['Power out dBm', 2],
+    powerOutWattsLowest: ['Power out lowest W', 4],
+    powerOutWattsHighest: ['Power out highest W', 4],
+    loadSwr: ['Load SWR', 2],
+    totalLossWithLoad: ['With the load dB', 2],
+    mismatchLoss: ['Added by the load dB', 2],
+    inputSwr: ['Input SWR', 2],
+    powerReflectedWatts: ['Reflected W', 4],
+    powerReflectedDbm: ['Reflected dBm', 2],
+    powerToLoadWatts: ['To the load W', 4],
+    powerToLoadDbm: ['To the load dBm', 2],
+    delayNs: ['Delay ns', 2],
+    electricalLengthDegrees: ['Electrical length °', 2],
+    electricalLengthWavelengths: ['Wavelengths', 2],
+  },
+  rangeChartEmpty: 'A chart needs two frequencies or more.',
+  linkChartTitle: 'Insertion loss of the link across frequency',
   noJunction: 'A link of one segment has no junction.',
   linkLegend: (file) => `* your own cable, from ${file}: not TAVRIN catalogue data`,
   addressNotShown: (refusal) => `This address is not shown: ${refusal}.`,

@@ -7,7 +7,8 @@ export function showWindowTitle() {
   let title;
   if (view === 'link') {
     const link = state.linkAccepted;
-    title = texts.windowTitle.link(link && texts.linkTitle(link.frequency.trim(), link.segments.length));
+    const frequencies = link && (link.across ? texts.linkRangeShown(link.from.trim(), link.to.trim(), link.points.trim()) : link.frequency.trim());
+    title = texts.windowTitle.link(link && texts.linkTitle(frequencies, link.segments.length));
   } else if (view === 'classic') {
     title = texts.windowTitle.classic();
   } else {

@@ -84,6 +84,14 @@ const link = {
   ],
   losses: [{ db: '0.4', label: 'lightning arrester: outdoor' }, { db: '1', label: '' }],
   power: '50dBm',
+  loadSwr: '',
+  loadReturnLoss: '',
+  velocityFactor: '',
+  across: false,
+  from: DEFAULT_LINK.from,
+  to: DEFAULT_LINK.to,
+  points: DEFAULT_LINK.points,
+  log: false,
 };
 
 test("a link's address reads back as the same link, in the tool's option words", () => {
@@ -93,6 +101,27 @@ test("a link's address reads back as the same link, in the tool's option words",
   const read = linkOfAddress(hash, { defaults: DEFAULT_LINK, connectorCount: connectors, sizeRefusal: () => '' });
   assert.deepEqual(read, { link });
   assert.deepEqual(linkArguments(link).segments, ['SQ10P-50:3ft:1,2', 'OWN:CABLE:30 m:7,1']);
+});
+
+test("a link's load, velocity factor and frequency range read back in the tool's option words", () => {
+  const across = {
+    ...structuredClone(link),
+    losses: [{ db: '0.2@100M,0.4@2.4G,0.9@6G', label: 'lightning arrester' }],
+    loadSwr: '1.5', velocityFactor: '0.85', across: true, from: '100', to: '6G', points: '50', log: true,
+  };
+  const hash = linkFragment(across);
+  const words = new URLSearchParams(hash.replace(/^#link\?/, ''));
+  assert.deepEqual([...words.keys()].slice(-6), ['load-swr', 'velocity-factor', 'from', 'to', 'points', 'log']);
+  assert.equal(words.get('loss'), '0.2@100M,0.4@2.4G,0.9@6G:lightning arrester');
+  const read = linkOfAddress(hash, { defaults: DEFAULT_LINK, connectorCount: connectors, sizeRefusal: () => '' });
+  assert.deepEqual(read, { link: across });
+  assert.deepEqual(linkArguments(across).after, { loadSwr: '1.5', loadReturnLoss: '', velocityFactor: '0.85' });
+  assert.deepEqual(linkArguments(across).range, { from: '100', to: '6G', points: '50', logarithmic: true });
+  // One frequency again: the range leaves the address, and comes back as the default's.
+  const single = linkOfAddress(linkFragment({ ...across, across: false }), { defaults: DEFAULT_LINK, connectorCount: connectors, sizeRefusal: () => '' });
+  assert.equal(single.link.across, false);
+  assert.equal(single.link.to, DEFAULT_LINK.to);
+  assert.equal(single.link.loadSwr, '1.5');
 });
 
 test('a segment is read from the right, its connectors 1 and 1 unless they are two of the catalogue\'s', () => {
