@@ -118,12 +118,17 @@ void addSweepOptions(CLI::App& command, CommandOptions& options) {
                              "correction (an instrument's correction table of one --cable, Hz,dB) "
                              "or touchstone (a two-port .s2p file of one --cable, Hz and S in "
                              "magnitude and degrees; needs a velocity factor)",
-                             {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation",
-                              "insertionLoss", "efficiency"}))
+                             withAfterLoss(
+                                 {"frequencyMhz", "length", "attenuationPer100", "totalAttenuation",
+                                  "insertionLoss", "efficiency", "powerOutWatts", "powerOutDbm",
+                                  "reflectiveLoss", "connectorLoss"},
+                                 {"ratedWatts"})))
       ->check(CLI::IsMember({"csv", "json", "ndjson", "correction", "touchstone"}));
   command.add_option("--cable", options.cable,
                      "The one cable of a correction table or a Touchstone file");
-  command.add_option("--velocity-factor", options.velocityFactor, velocityFactorHelpText());
+  command.add_option("--power", options.power,
+                     std::string(powerHelp) + "; adds the power out and the rating check");
+  addAfterLoss(command, options);
   command
       .add_option("--jobs", options.jobs,
                   "Threads that compute the rows (by default one per processor that other work "

@@ -92,17 +92,28 @@ void runSweep(const CommandRun& run) {
     throw InputError("sweep needs --step or --points");
   Selection selection = selectionOf(options, run.cables);
   selectCorrectionCable(selection, options.cable, run.format, run.cables);
-  const std::optional<float> velocityFactor =
-      options.velocityFactor.empty() ? std::nullopt
-                                     : std::optional(parseVelocityFactor(options.velocityFactor));
+  const SweepFigures figures{
+      run.powerWatts,
+      afterLossFromArguments({options.loadSwr, options.loadReturnLoss, options.velocityFactor})};
+  const bool oneLossOnly = run.format == Format::Touchstone || run.format == Format::Correction;
+  if (oneLossOnly && (figures.powerWatts || figures.afterLoss.load)) {
+    throw InputError(fmt::format(
+        "--format {} holds the loss alone: give --power, --load-swr or --load-return-loss with "
+        "--format csv, json or ndjson",
+        run.format == Format::Touchstone ? "touchstone" : "correction"));
+  }
   if (run.format == Format::Touchstone) {
-    runTouchstone(run, selection, velocityFactor);
+    runTouchstone(run, selection, figures.afterLoss.velocityFactor);
     return;
   }
-  if (velocityFactor) throw InputError("--velocity-factor is for a sweep's --format touchstone");
+  if (run.format == Format::Correction && figures.afterLoss.velocityFactor) {
+    throw InputError(
+        "--format correction holds the loss alone: give --velocity-factor with --format csv, "
+        "json, ndjson or touchstone");
+  }
   // A sweep can be large: it is checked before its first row and then written as it goes.
   writeSweep(run.out, run.cables, selection, FrequencyList(stepsOf(options, 0)), run.format,
-             options.jobs.value_or(defaultJobs()), run.progress);
+             options.jobs.value_or(defaultJobs()), run.progress, figures);
 }
 
 void runPlot(const CommandRun& run) {

@@ -110,9 +110,9 @@ TEST_F(Touchstone, EachPointIsTheLossOfTheTableTheDelayAndTheVswrOfEachEnd) {
 
 // README's example: 30 m at 0.85 is 117.73 ns, 11.77 cycles at 100 MHz, a phase of 81.77 degrees.
 TEST_F(Touchstone, TheReadmesExample) {
-  const Outcome file = quillons({"sweep", "--from", "100", "--to", "100", "--points", "1",
-                                 "--length", "30m", "--cable", "4", "--format", "touchstone",
-                                 "--velocity-factor", "0.85"});
+  const Outcome file =
+      quillons({"sweep", "--from", "100", "--to", "100", "--points", "1", "--length", "30m",
+                "--cable", "4", "--format", "touchstone", "--velocity-factor", "0.85"});
   ASSERT_EQ(file.status, 0) << file.err;
   const std::vector<std::string> point = words(partsOf(file.out).points.at(0));
   ASSERT_EQ(point.size(), 9u);
@@ -205,10 +205,15 @@ TEST_F(Touchstone, IsRefusedWhereItCouldNotBeWhole) {
   EXPECT_EQ(badDate.err,
             "quillons: SOURCE_DATE_EPOCH must be the whole seconds since 1970-01-01 UTC (not "
             "\"yesterday\"): unset it for today's date\n");
-  const Outcome rows = quillons({"sweep", "--from", "100", "--to", "2400", "--points", "5",
-                                 "--length", "50", "--velocity-factor", "0.8"});
-  EXPECT_EQ(rows.status, 2);
-  EXPECT_EQ(rows.err, "quillons: --velocity-factor is for a sweep's --format touchstone\n");
+  // A correction table holds the loss alone; the rows of csv, json and ndjson carry the delay.
+  const Outcome correction =
+      quillons({"sweep", "--from", "100", "--to", "2400", "--points", "5", "--length", "50",
+                "--format", "correction", "--cable", "1", "--velocity-factor", "0.8"});
+  EXPECT_EQ(correction.status, 2);
+  EXPECT_EQ(correction.out, "");
+  EXPECT_EQ(correction.err,
+            "quillons: --format correction holds the loss alone: give --velocity-factor with "
+            "--format csv, json, ndjson or touchstone\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "requests/after_loss.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calc/loss.h"
 
@@ -65,6 +66,27 @@ CableFigures cableFigures(const CableSet& cables, int cable, const Length& lengt
   }
   if (powerWatts && !cables.powerRating(cable).empty())
     figures.rating = checkRating(cables.powerRating(cable), frequencyMhz, *powerWatts);
+  return figures;
+}
+
+PowerOut powerOutOf(double wattsIn, float insertionLoss) {
+  const double dbm = 10 * std::log10(wattsIn * 1000) - insertionLoss;
+  return {std::round(wattsIn * std::pow(10.0, -insertionLoss / 10.0) * 1e4) / 1e4,
+          std::round(dbm * 100) / 100};
+}
+
+RowAfterLoss rowAfterLoss(const CableSet& cables, const JobSpec& job, CalcMode mode,
+                          const ResultRow& row, std::optional<double> powerWatts,
+                          const AfterLossRequest& afterLoss) {
+  RowAfterLoss figures;
+  if (row.status != RowStatus::Values) return figures;
+  if (mode == CalcMode::InsertionLossMode) figures.breakdown = lossBreakdown(cables, job, row);
+  // The loss the table shows in its mode is the matched loss the load adds to.
+  const float shownLoss = roundHundredths(
+      mode == CalcMode::InsertionLossMode ? row.insertionLoss : row.totalAttenuation);
+  if (afterLoss.load) figures.load = loadFigures(*afterLoss.load, shownLoss, powerWatts);
+  figures.cable = cableFigures(cables, row.cableNumber, {job.lengthValue, job.lengthUnit},
+                               job.frequencyMhz, powerWatts, afterLoss.velocityFactor);
   return figures;
 }
 

@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/cable_set.h"
+#include "calc/calc_mode.h"
 #include "calc/job.h"
 #include "calc/mismatch.h"
 #include "calc/phase.h"
@@ -81,6 +83,26 @@ struct CableFigures {
 CableFigures cableFigures(const CableSet& cables, int cable, const Length& length,
                           float frequencyMhz, std::optional<double> powerWatts,
                           std::optional<float> velocityFactor);
+
+// What leaves an assembly with a power fed in: the power less the shown insertion loss (the total
+// attenuation in attenuation mode), watts to four decimals and dBm to two.
+struct PowerOut {
+  double watts;
+  double dbm;
+};
+PowerOut powerOutOf(double wattsIn, float insertionLoss);
+
+// What a row with values adds after its loss: nothing that was not asked for, and nothing at all
+// for a row without values.
+struct RowAfterLoss {
+  std::optional<LossBreakdown> breakdown;  // insertion-loss mode
+  std::optional<LoadFigures> load;         // from the row's loss as shown
+  CableFigures cable;
+};
+// The figures of one row of a job, as every table and sweep computes them.
+RowAfterLoss rowAfterLoss(const CableSet& cables, const JobSpec& job, CalcMode mode,
+                          const ResultRow& row, std::optional<double> powerWatts,
+                          const AfterLossRequest& afterLoss);
 
 // Whether any of these cables has a velocity factor, its own or the one asked for, or a rating.
 bool anyVelocityFactor(const CableSet& cables, const std::vector<int>& listed,

@@ -32,6 +32,17 @@ std::string watts(double value) {
 
 }  // namespace
 
+FigureColumns figureColumnsFor(const CableSet& cables, const std::vector<int>& listed,
+                               CalcMode mode, bool powerGiven, const AfterLossRequest& afterLoss) {
+  FigureColumns columns;
+  columns.breakdown = mode == CalcMode::InsertionLossMode;
+  columns.load = afterLoss.load.has_value();
+  columns.loadPowers = columns.load && powerGiven;
+  columns.phase = anyVelocityFactor(cables, listed, afterLoss.velocityFactor);
+  columns.rating = powerGiven && anyRating(cables, listed);
+  return columns;
+}
+
 std::vector<std::string_view> figureColumnNames(const FigureColumns& columns) {
   std::vector<std::string_view> names;
   const auto add = [&](bool wanted, const auto& group) {
@@ -87,6 +98,14 @@ void addCableCsv(CsvValues& values, const CableFigures& figures) {
   }
 }
 
+CsvValues csvValuesOf(const RowAfterLoss& figures) {
+  CsvValues values;
+  if (figures.breakdown) addBreakdownCsv(values, *figures.breakdown);
+  if (figures.load) addLoadCsv(values, *figures.load);
+  addCableCsv(values, figures.cable);
+  return values;
+}
+
 std::string csvFigureFields(const FigureColumns& columns, const CsvValues& values) {
   std::string fields;
   for (std::string_view column : figureColumnNames(columns)) {
@@ -131,6 +150,12 @@ void addCableJson(Json& row, const CableFigures& figures) {
     row["ratedWatts"] = covered ? Json(*rating->ratedWatts) : Json(nullptr);
     row["overRating"] = covered ? Json(rating->state == RatingState::Over) : Json(nullptr);
   }
+}
+
+void addRowAfterLossJson(Json& row, const RowAfterLoss& figures) {
+  if (figures.breakdown) addBreakdownJson(row, *figures.breakdown);
+  if (figures.load) addLoadJson(row, *figures.load);
+  addCableJson(row, figures.cable);
 }
 
 std::string swrText(float swr) {

@@ -21,6 +21,12 @@ struct FigureColumns {
   bool rating = false;      // --power and a rating for any of the cables
 };
 
+// The columns of a job's rows for these cables: the breakdown in insertion-loss mode, the load and
+// its powers when asked for, the phase where any cable has a velocity factor and the rating where
+// a power meets any cable's rating.
+FigureColumns figureColumnsFor(const CableSet& cables, const std::vector<int>& listed,
+                               CalcMode mode, bool powerGiven, const AfterLossRequest& afterLoss);
+
 // The columns in the order they are written.
 std::vector<std::string_view> figureColumnNames(const FigureColumns& columns);
 
@@ -29,6 +35,7 @@ using CsvValues = std::vector<std::pair<std::string_view, std::string>>;
 void addBreakdownCsv(CsvValues& values, const LossBreakdown& breakdown);
 void addLoadCsv(CsvValues& values, const LoadFigures& figures);
 void addCableCsv(CsvValues& values, const CableFigures& figures);
+CsvValues csvValuesOf(const RowAfterLoss& figures);
 // The values of these columns, each with the comma before it, empty where the line has none.
 std::string csvFigureFields(const FigureColumns& columns, const CsvValues& values);
 
@@ -36,6 +43,7 @@ std::string csvFigureFields(const FigureColumns& columns, const CsvValues& value
 void addBreakdownJson(nlohmann::ordered_json& row, const LossBreakdown& breakdown);
 void addLoadJson(nlohmann::ordered_json& row, const LoadFigures& figures);
 void addCableJson(nlohmann::ordered_json& row, const CableFigures& figures);
+void addRowAfterLossJson(nlohmann::ordered_json& row, const RowAfterLoss& figures);
 
 // An SWR as the text tables show it: "1.50:1".
 std::string swrText(float swr);

@@ -10,6 +10,7 @@
 #include "calc/loss.h"
 #include "requests/cable_source.h"
 #include "requests/row_buffer.h"
+#include "requests/sweep_figure_rows.h"
 
 namespace quillons {
 namespace {
@@ -39,7 +40,10 @@ void shortestText(ShortText& text, float value) {
 }
 
 // A shown value in CSV: from its hundredths, or from the float where they are too many to hold.
-void csvValue(LineWriter& out, float value, long long units, const SmallHundredths& small) {
+// Inlined in every writer that calls it, however many the sweep has: a call per value would cost
+// more than its digits.
+[[gnu::always_inline]] inline void csvValue(LineWriter& out, float value, long long units,
+                                            const SmallHundredths& small) {
   if (units > -largestHundredths && units < largestHundredths) {
     out.hundredths(units, small);
   } else {
@@ -66,14 +70,21 @@ void forEachValue(const ResultRow& row, bool insertionLoss, Write write) {
   write("efficiency", row.efficiency, row.hundredths.efficiency);
 }
 
-// frequencyMhz,length,lengthUnit,cable,name,status,values: each line says its own units.
+// frequencyMhz,length,lengthUnit,cable,name,status,values: each line says its own units; the
+// figures after the loss follow when the sweep has any.
+template <class Figures>
 class CsvRows {
  public:
   explicit CsvRows(const SweepJob& sweep)
-      : il_(insertionLoss(sweep)), source_(showsSource(sweep.cables)) {
+      : il_(insertionLoss(sweep)), source_(showsSource(sweep.cables)), figures_(sweep) {
+    head_ = source_ ? "frequencyMhz,length,lengthUnit,cable,name,source,status,"
+                    : "frequencyMhz,length,lengthUnit,cable,name,status,";
+    head_ += il_ ? "attenuationPer100,totalAttenuation,insertionLoss,efficiency"
+                 : "attenuationPer100,totalAttenuation,efficiency";
+    head_ += figures_.csvHead() + "\r\n";
     const std::string length = fmt::format(",{},{},", csvNumber(sweep.job.lengthValue),
                                            lengthUnitName(sweep.job.lengthUnit));
-    const std::string noValues = il_ ? ",,,," : ",,,";
+    const std::string noValues = (il_ ? ",,,," : ",,,") + figures_.csvEmpty();
     for (int cable : sweep.cableNumbers) {
       std::string start = fmt::format("{}{},{},", length, cable, csvField(nameOf(sweep, cable)));
       if (source_) start += fmt::format("{},", sourceName(sweep.cables, cable));
@@ -84,15 +95,12 @@ class CsvRows {
     }
   }
 
-  void head(RowBuffer& out) const {
-    out.text(source_ ? std::string_view("frequencyMhz,length,lengthUnit,cable,name,source,status,")
-                     : std::string_view("frequencyMhz,length,lengthUnit,cable,name,status,"));
-    out.text(
-        il_ ? std::string_view("attenuationPer100,totalAttenuation,insertionLoss,efficiency\r\n")
-            : std::string_view("attenuationPer100,totalAttenuation,efficiency\r\n"));
-  }
+  void head(RowBuffer& out) const { out.text(head_); }
   void startChunk(bool) {}
-  void frequency(float mhz) { shortestText(frequency_, mhz); }
+  void frequency(float mhz) {
+    shortestText(frequency_, mhz);
+    figures_.frequency(mhz);
+  }
 
   void row(RowBuffer& buffer, std::size_t index, const ResultRow& row) {
     const CableLines& lines = lines_[index];
@@ -100,7 +108,13 @@ class CsvRows {
                             : row.status == RowStatus::FrequencyTooHigh      ? lines.tooHigh
                             : row.status == RowStatus::ConnectorNotAvailable ? lines.unavailable
                                                                              : lines.noData;
-    LineWriter out = buffer.line(sizeof frequency_.bytes + rest.size() + longestValues);
+    std::size_t room = sizeof frequency_.bytes + rest.size() + longestValues;
+    [[maybe_unused]] std::string_view figures;
+    if constexpr (Figures::any) {
+      if (row.status == RowStatus::Values) figures = figures_.csv(row);
+      room += figures.size();
+    }
+    LineWriter out = buffer.line(room);
     out.text(frequency_);
     out.text(rest);
     if (row.status == RowStatus::Values) {
@@ -113,6 +127,7 @@ class CsvRows {
         out.character(',');
       }
       out.hundredths(row.hundredths.efficiency, small_);  // at most 100.00
+      if constexpr (Figures::any) out.text(figures);
       out.character('\r');
       out.character('\n');
     }
@@ -130,6 +145,8 @@ class CsvRows {
 
   bool il_;
   bool source_;  // a source field after the name, when user cables were given
+  [[no_unique_address]] Figures figures_;
+  std::string head_;
   std::vector<CableLines> lines_;
   ShortText frequency_;
   SmallHundredths small_;
@@ -137,9 +154,11 @@ class CsvRows {
 
 // One document, laid out as the other commands' JSON (two-space indent), its rows written as they
 // come: the same bytes as the whole document serialised at once.
+template <class Figures>
 class JsonRows {
  public:
-  explicit JsonRows(const SweepJob& sweep) : sweep_(sweep), il_(insertionLoss(sweep)) {
+  explicit JsonRows(const SweepJob& sweep)
+      : sweep_(sweep), il_(insertionLoss(sweep)), figures_(sweep) {
     for (int cable : sweep.cableNumbers) {
       const std::string source =
           showsSource(sweep.cables)
@@ -164,16 +183,27 @@ class JsonRows {
     }
     head["lengthClass"] = job.lengthClass;
     if (sweep_.cables.user()) head["userCatalogue"] = sweep_.cables.user()->source;
+    figures_.jsonHead(head);
     std::string text = head.dump(2);
     text.resize(text.size() - 2);  // the closing "\n}"
     text += ",\n  \"rows\": [";
     out.text(text);
   }
   void startChunk(bool documentStart) { firstRow_ = documentStart; }
-  void frequency(float mhz) { frequency_ = jsonFloat(mhz); }
+  void frequency(float mhz) {
+    frequency_ = jsonFloat(mhz);
+    figures_.frequency(mhz);
+  }
 
   void row(RowBuffer& buffer, std::size_t index, const ResultRow& row) {
-    LineWriter out = buffer.line(frequency_.size() + fields_[index].size() + 250);
+    std::size_t room = frequency_.size() + fields_[index].size() + 250;
+    [[maybe_unused]] std::string_view figures;
+    if constexpr (Figures::any) {
+      if (row.status == RowStatus::Values)
+        figures = figures_.json(row, SweepFigureFields::JsonLayout::Document);
+      room += figures.size();
+    }
+    LineWriter out = buffer.line(room);
     out.text(firstRow_ ? std::string_view("\n    {\n      \"frequencyMhz\": ")
                        : std::string_view(",\n    {\n      \"frequencyMhz\": "));
     firstRow_ = false;
@@ -189,6 +219,7 @@ class JsonRows {
         out.text("\": ");
         jsonValue(out, value, units);
       });
+      if constexpr (Figures::any) out.text(figures);
     }
     out.text("\n    }");
     buffer.finish(out);
@@ -199,15 +230,17 @@ class JsonRows {
  private:
   const SweepJob& sweep_;
   bool il_;
+  [[no_unique_address]] Figures figures_;
   std::vector<std::string> fields_;  // for each cable what follows the frequency, up to the status
   std::string frequency_;
   bool firstRow_ = true;
 };
 
 // One object a line, with the fields and units of a CSV line, so that each line reads on its own.
+template <class Figures>
 class NdjsonRows {
  public:
-  explicit NdjsonRows(const SweepJob& sweep) : il_(insertionLoss(sweep)) {
+  explicit NdjsonRows(const SweepJob& sweep) : il_(insertionLoss(sweep)), figures_(sweep) {
     for (int cable : sweep.cableNumbers) {
       const std::string source =
           showsSource(sweep.cables)
@@ -222,10 +255,20 @@ class NdjsonRows {
 
   void head(RowBuffer&) const {}
   void startChunk(bool) {}
-  void frequency(float mhz) { frequency_ = jsonFloat(mhz); }
+  void frequency(float mhz) {
+    frequency_ = jsonFloat(mhz);
+    figures_.frequency(mhz);
+  }
 
   void row(RowBuffer& buffer, std::size_t index, const ResultRow& row) {
-    LineWriter out = buffer.line(frequency_.size() + fields_[index].size() + 200);
+    std::size_t room = frequency_.size() + fields_[index].size() + 200;
+    [[maybe_unused]] std::string_view figures;
+    if constexpr (Figures::any) {
+      if (row.status == RowStatus::Values)
+        figures = figures_.json(row, SweepFigureFields::JsonLayout::Line);
+      room += figures.size();
+    }
+    LineWriter out = buffer.line(room);
     out.text("{\"frequencyMhz\":");
     out.text(frequency_);
     out.text(fields_[index]);
@@ -238,6 +281,7 @@ class NdjsonRows {
         out.text("\":");
         jsonValue(out, value, units);
       });
+      if constexpr (Figures::any) out.text(figures);
     }
     out.text("}\n");
     buffer.finish(out);
@@ -247,6 +291,7 @@ class NdjsonRows {
 
  private:
   bool il_;
+  [[no_unique_address]] Figures figures_;
   std::vector<std::string> fields_;  // for each cable what follows the frequency, up to the status
   std::string frequency_;
 };
@@ -360,12 +405,23 @@ std::size_t frequenciesPerChunk(std::size_t cables, Format format) {
   return std::max<std::size_t>(1, chunkBytes / rowBytes / std::max<std::size_t>(cables, 1));
 }
 
-std::unique_ptr<ChunkWorker> newSweepWorker(const SweepJob& sweep, Format format) {
+bool addsFigures(const SweepJob& sweep) {
+  const SweepFigures& figures = sweep.figures;
+  return figures.powerWatts || figures.afterLoss.load ||
+         anyVelocityFactor(sweep.cables, sweep.cableNumbers, figures.afterLoss.velocityFactor);
+}
+
+namespace {
+
+// The writer of the rows is chosen once for the whole sweep: the figures after the loss cost
+// nothing in a sweep that has none.
+template <class Figures>
+std::unique_ptr<ChunkWorker> newWorkerWith(const SweepJob& sweep, Format format) {
   switch (format) {
     case Format::Json:
-      return std::make_unique<SweepWorker<JsonRows>>(sweep);
+      return std::make_unique<SweepWorker<JsonRows<Figures>>>(sweep);
     case Format::Ndjson:
-      return std::make_unique<SweepWorker<NdjsonRows>>(sweep);
+      return std::make_unique<SweepWorker<NdjsonRows<Figures>>>(sweep);
     case Format::Correction:
       return std::make_unique<SweepWorker<CorrectionRows>>(sweep);
     case Format::Csv:
@@ -373,7 +429,15 @@ std::unique_ptr<ChunkWorker> newSweepWorker(const SweepJob& sweep, Format format
     case Format::Touchstone:  // written by writeTouchstone, one line a frequency
       break;
   }
-  return std::make_unique<SweepWorker<CsvRows>>(sweep);
+  return std::make_unique<SweepWorker<CsvRows<Figures>>>(sweep);
+}
+
+}  // namespace
+
+std::unique_ptr<ChunkWorker> newSweepWorker(const SweepJob& sweep, Format format) {
+  if (format != Format::Correction && addsFigures(sweep))
+    return newWorkerWith<SweepFigureFields>(sweep, format);
+  return newWorkerWith<NoSweepFigures>(sweep, format);
 }
 
 }  // namespace quillons

@@ -25,18 +25,6 @@ bool insertionLoss(const ResultTable& table) {
   return table.mode == CalcMode::InsertionLossMode;
 }
 
-struct PowerOut {
-  double watts;
-  double dbm;
-};
-
-// What leaves the assembly: the power fed in less the shown insertion loss.
-PowerOut powerOut(double wattsIn, float insertionLoss) {
-  const double dbm = 10 * std::log10(wattsIn * 1000) - insertionLoss;
-  return {std::round(wattsIn * std::pow(10.0, -insertionLoss / 10.0) * 1e4) / 1e4,
-          std::round(dbm * 100) / 100};
-}
-
 std::vector<int> listedCables(const ResultTable& table) {
   std::vector<int> listed;
   for (const ResultRow& row : table.rows) listed.push_back(row.cableNumber);
@@ -44,22 +32,8 @@ std::vector<int> listedCables(const ResultTable& table) {
 }
 
 FigureColumns figureColumns(const ResultTable& table, const CableSet& cables) {
-  const std::vector<int> listed = listedCables(table);
-  FigureColumns columns;
-  columns.breakdown = insertionLoss(table);
-  columns.load = table.afterLoss.load.has_value();
-  columns.loadPowers = columns.load && table.powerWatts;
-  columns.phase = anyVelocityFactor(cables, listed, table.afterLoss.velocityFactor);
-  columns.rating = table.powerWatts && anyRating(cables, listed);
-  return columns;
-}
-
-CsvValues csvValues(const RowAfterLoss& figures) {
-  CsvValues values;
-  if (figures.breakdown) addBreakdownCsv(values, *figures.breakdown);
-  if (figures.load) addLoadCsv(values, *figures.load);
-  addCableCsv(values, figures.cable);
-  return values;
+  return figureColumnsFor(cables, listedCables(table), table.mode, table.powerWatts.has_value(),
+                          table.afterLoss);
 }
 
 std::vector<int> unavailableEnds(const ResultRow& row) {
@@ -112,7 +86,7 @@ void writeText(std::ostream& out, const ResultTable& table, const CableSet& cabl
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
       const ResultRow& row = table.rows[i];
       if (row.status != RowStatus::Values) continue;
-      const PowerOut power = powerOut(*table.powerWatts, row.insertionLoss);
+      const PowerOut power = powerOutOf(*table.powerWatts, row.insertionLoss);
       device.writeText(fmt::format("   {:<12}{:>14.4f} W{:>12.2f} dBm",
                                    markedName(cables, row.cableNumber, table.mode), power.watts,
                                    power.dbm) +
@@ -155,13 +129,13 @@ void writeCsv(std::ostream& out, const ResultTable& table, const CableSet& cable
       if (il) out << hundredthsText(row.insertionLoss) << ',';
       out << hundredthsText(row.efficiency);
       if (table.powerWatts) {
-        const PowerOut power = powerOut(*table.powerWatts, row.insertionLoss);
+        const PowerOut power = powerOutOf(*table.powerWatts, row.insertionLoss);
         out << fmt::format(",{:.4f},{:.2f}", power.watts, power.dbm);
       }
     } else {
       out << (il ? ",,," : ",,") << (table.powerWatts ? ",," : "");
     }
-    out << csvFigureFields(figures, csvValues(table.afterLossRows[i])) << "\r\n";
+    out << csvFigureFields(figures, csvValuesOf(table.afterLossRows[i])) << "\r\n";
   }
 }
 
@@ -202,13 +176,11 @@ void writeJson(std::ostream& out, const ResultTable& table, const CableSet& cabl
       if (insertionLoss(table)) entry["insertionLoss"] = hundredths(row.insertionLoss);
       entry["efficiency"] = hundredths(row.efficiency);
       if (table.powerWatts) {
-        const PowerOut power = powerOut(*table.powerWatts, row.insertionLoss);
+        const PowerOut power = powerOutOf(*table.powerWatts, row.insertionLoss);
         entry["powerOutWatts"] = power.watts;
         entry["powerOutDbm"] = power.dbm;
       }
-      if (figures.breakdown) addBreakdownJson(entry, *figures.breakdown);
-      if (figures.load) addLoadJson(entry, *figures.load);
-      addCableJson(entry, figures.cable);
+      addRowAfterLossJson(entry, figures);
     }
     rows.push_back(std::move(entry));
   }
@@ -230,18 +202,9 @@ ResultTable computeTable(const CableSet& cables, const JobSpec& job, CalcMode mo
                          std::optional<double> powerWatts, const AfterLossRequest& afterLoss) {
   ResultTable table{mode, job, {}, powerWatts, afterLoss, {}};
   RowCalculator calculator(cables, job, mode);
-  const Length length{job.lengthValue, job.lengthUnit};
   for (int cable : cables.cablesOf(mode)) {
     const ResultRow& row = table.rows.emplace_back(calculator.row(cable));
-    RowAfterLoss& figures = table.afterLossRows.emplace_back();
-    if (row.status != RowStatus::Values) continue;
-    if (mode == CalcMode::InsertionLossMode) figures.breakdown = lossBreakdown(cables, job, row);
-    // The loss the table shows in its mode is the matched loss the load adds to.
-    const float shownLoss = roundHundredths(
-        mode == CalcMode::InsertionLossMode ? row.insertionLoss : row.totalAttenuation);
-    if (afterLoss.load) figures.load = loadFigures(*afterLoss.load, shownLoss, powerWatts);
-    figures.cable =
-        cableFigures(cables, cable, length, job.frequencyMhz, powerWatts, afterLoss.velocityFactor);
+    table.afterLossRows.push_back(rowAfterLoss(cables, job, mode, row, powerWatts, afterLoss));
   }
   return table;
 }

@@ -19,14 +19,6 @@ namespace quillons {
 // NDJSON, correction tables and Touchstone files: sweeps only.
 enum class Format { Text, Csv, Json, Ndjson, Correction, Touchstone };
 
-// What a row with values adds after its loss: nothing that was not asked for, and nothing at all
-// for a row without values.
-struct RowAfterLoss {
-  std::optional<LossBreakdown> breakdown;  // insertion-loss mode
-  std::optional<LoadFigures> load;         // from the row's loss as shown
-  CableFigures cable;
-};
-
 // One job's rows, as the results screens compute them.
 struct ResultTable {
   CalcMode mode;
