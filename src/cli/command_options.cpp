@@ -162,8 +162,13 @@ void addBudgetOptions(CLI::App& command, CommandOptions& options) {
   maxLoss->excludes(minEfficiency);
   command.add_option("--connectors", options.connectors,
                      "Connectors at both ends, A,B: insertion loss");
+  command.add_option("--velocity-factor", options.velocityFactor,
+                     velocityFactorHelpText() + "; adds the longest assemblies' delay");
   addCatalogue(command, options);
-  addFormat(command, options, {"feet", "metres"});
+  addFormat(command, options,
+            {"feet", "metres", "delayNsFeet", "electricalLengthDegreesFeet",
+             "electricalLengthWavelengthsFeet", "delayNsMetres", "electricalLengthDegreesMetres",
+             "electricalLengthWavelengthsMetres"});
 }
 
 void addLinkOptions(CLI::App& command, CommandOptions& options) {

@@ -146,8 +146,12 @@ void runBudget(const CommandRun& run) {
   if (!options.maxLoss.empty()) limits.maxLossDb = parseMaxLoss(options.maxLoss);
   if (!options.minEfficiency.empty())
     limits.minEfficiencyPercent = parseMinEfficiency(options.minEfficiency);
-  writeBudgets(run.result, computeBudgets(run.cables, frequency.mhz, connectorsOf(options), limits),
-               frequency, limits, run.format, run.cables);
+  const std::optional<float> velocityFactor =
+      afterLossFromArguments({"", "", options.velocityFactor}).velocityFactor;
+  writeBudgets(
+      run.result,
+      computeBudgets(run.cables, frequency.mhz, connectorsOf(options), limits, velocityFactor),
+      frequency, limits, run.format, run.cables);
 }
 
 // The link at each frequency of a sweep, one line each; a file's refusal names the file.

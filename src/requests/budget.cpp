@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "calc/job_rules.h"
@@ -98,6 +99,60 @@ std::string cellText(const BudgetLength& length, std::string_view none, std::str
   return length.longest ? lengthText(*length.longest) : std::string(none);
 }
 
+// The delay of a unit's longest assembly, where it has one.
+std::optional<ElectricalLength> phaseOf(const BudgetLength& length, LengthUnit unit,
+                                        const UsedVelocityFactor& factor, float frequencyMhz) {
+  if (!length.longest || length.noLimit) return std::nullopt;
+  return electricalLength(delaySeconds(*length.longest, unit, factor.value), frequencyMhz);
+}
+
+bool anyPhase(const std::vector<CableBudget>& budgets) {
+  return std::any_of(budgets.begin(), budgets.end(),
+                     [](const CableBudget& entry) { return entry.velocityFactor.has_value(); });
+}
+
+constexpr std::string_view phaseKeys[] = {"delayNs", "electricalLengthDegrees",
+                                          "electricalLengthWavelengths"};
+
+std::array<double, 3> phaseValues(const ElectricalLength& phase) {
+  return {phase.delayNs, phase.degrees, phase.wavelengths};
+}
+
+// The CSV columns of the phase: each name of the tables with the unit of the length it is of.
+std::string phaseCsvHead() {
+  std::string head = ",velocityFactor,velocityFactorSource";
+  for (std::string_view unit : {"Feet", "Metres"}) {
+    for (std::string_view key : phaseKeys) head += fmt::format(",{}{}", key, unit);
+  }
+  return head;
+}
+
+std::string phaseCsvFields(const CableBudget& entry) {
+  std::string fields;
+  if (entry.velocityFactor) {
+    fields += fmt::format(",{},{}", csvNumber(entry.velocityFactor->value),
+                          sourceText(entry.velocityFactor->source));
+  } else {
+    fields += ",,";
+  }
+  for (const auto& phase : {entry.feetPhase, entry.metresPhase}) {
+    for (std::size_t i = 0; i < std::size(phaseKeys); ++i)
+      fields += phase ? fmt::format(",{:.2f}", phaseValues(*phase)[i]) : std::string(",");
+  }
+  return fields;
+}
+
+nlohmann::ordered_json phaseJson(const ElectricalLength& phase) {
+  nlohmann::ordered_json object;
+  for (std::size_t i = 0; i < std::size(phaseKeys); ++i)
+    object[std::string(phaseKeys[i])] = phaseValues(phase)[i];
+  return object;
+}
+
+std::string delayCell(const std::optional<ElectricalLength>& phase) {
+  return phase ? fmt::format("{:.2f}", phase->delayNs) : std::string();
+}
+
 }  // namespace
 
 bool LossBudget::allows(const ResultRow& row) const {
@@ -109,7 +164,8 @@ bool LossBudget::allows(const ResultRow& row) const {
 
 std::vector<CableBudget> computeBudgets(const CableSet& cables, float frequencyMhz,
                                         std::optional<std::pair<int, int>> connectors,
-                                        const LossBudget& budget) {
+                                        const LossBudget& budget,
+                                        std::optional<float> velocityFactor) {
   const CalcMode mode = connectors ? CalcMode::InsertionLossMode : CalcMode::AttenuationMode;
   const JobSpec job =
       checkedJob(cables.catalogue(), Frequency{frequencyMhz, "", FrequencyUnit::MHz},
@@ -118,11 +174,20 @@ std::vector<CableBudget> computeBudgets(const CableSet& cables, float frequencyM
   for (int cable : cables.cablesOf(mode)) {
     BudgetSearch search(cables, job, mode, cable, budget);
     const ResultRow shortest = search.rowAt(1, LengthUnit::Feet);
-    CableBudget entry{cable, std::string(shortest.name), shortest.status, {},
-                      {},    cables.isUser(cable)};
+    CableBudget entry;
+    entry.cable = cable;
+    entry.name = std::string(shortest.name);
+    entry.status = shortest.status;
+    entry.user = cables.isUser(cable);
     if (shortest.status == RowStatus::Values) {
       entry.feet = asLength(search.longestWithin(LengthUnit::Feet), LengthUnit::Feet);
       entry.metres = asLength(search.longestWithin(LengthUnit::Metres), LengthUnit::Metres);
+    }
+    entry.velocityFactor = velocityFactorOf(cables, cable, velocityFactor);
+    if (entry.velocityFactor) {
+      entry.feetPhase = phaseOf(entry.feet, LengthUnit::Feet, *entry.velocityFactor, frequencyMhz);
+      entry.metresPhase =
+          phaseOf(entry.metres, LengthUnit::Metres, *entry.velocityFactor, frequencyMhz);
     }
     budgets.push_back(std::move(entry));
   }
@@ -161,6 +226,12 @@ void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
         }
       }
       if (!noLimit.is_null()) row["noLimitWithin"] = std::move(noLimit);
+      if (const auto& factor = entry.velocityFactor) {
+        row["velocityFactor"] = jsonNumber(factor->value);
+        row["velocityFactorSource"] = sourceText(factor->source);
+        if (entry.feetPhase) row["feetPhase"] = phaseJson(*entry.feetPhase);
+        if (entry.metresPhase) row["metresPhase"] = phaseJson(*entry.metresPhase);
+      }
       rows.push_back(std::move(row));
     }
     document["rows"] = std::move(rows);
@@ -168,8 +239,9 @@ void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
     return;
   }
   if (format == Format::Csv) {
-    out << (source ? "cable,name,source,status,feet,metres\r\n"
-                   : "cable,name,status,feet,metres\r\n");
+    const bool phase = anyPhase(budgets);
+    out << (source ? "cable,name,source,status,feet,metres" : "cable,name,status,feet,metres")
+        << (phase ? phaseCsvHead() : "") << "\r\n";
     for (const CableBudget& entry : budgets) {
       out << entry.cable << ',' << csvField(entry.name) << ',';
       if (source) out << sourceOf(entry) << ',';
@@ -179,7 +251,7 @@ void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
           << ','
           << cellText(entry.metres, "",
                       fmt::format("no limit within {}", longestLength(LengthUnit::Metres)))
-          << "\r\n";
+          << (phase ? phaseCsvFields(entry) : "") << "\r\n";
     }
     return;
   }
@@ -190,7 +262,9 @@ void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
   for (const CableBudget& entry : budgets) {
     if (entry.user) width = std::max(width, entry.name.size() + 3);
   }
-  out << fmt::format("   {:<{}}{:>12}{:>12}\n", "CABLE TYPE", width, "FEET", "METERS");
+  const bool phase = anyPhase(budgets);
+  out << fmt::format("   {:<{}}{:>12}{:>12}", "CABLE TYPE", width, "FEET", "METERS")
+      << (phase ? fmt::format("{:>12}{:>12}", "FT DELAY ns", "M DELAY ns") : "") << '\n';
   for (const CableBudget& entry : budgets) {
     std::string lengths;
     if (entry.status == RowStatus::FrequencyTooHigh) {
@@ -206,6 +280,9 @@ void writeBudgets(std::ostream& out, const std::vector<CableBudget>& budgets,
     } else {
       lengths = fmt::format("{:>12}{:>12}", cellText(entry.feet, "none", "no limit"),
                             cellText(entry.metres, "none", "no limit"));
+      if (phase)
+        lengths +=
+            fmt::format("{:>12}{:>12}", delayCell(entry.feetPhase), delayCell(entry.metresPhase));
     }
     out << fmt::format("   {:<{}}{}\n", entry.user ? entry.name + "*" : entry.name, width, lengths);
   }

@@ -9,6 +9,7 @@
 #include "calc/calc_mode.h"
 #include "calc/result_row.h"
 #include "catalogue/catalogue.h"
+#include "requests/after_loss.h"
 #include "requests/inputs.h"
 #include "requests/table_output.h"
 
@@ -35,13 +36,20 @@ struct CableBudget {
   BudgetLength feet;
   BudgetLength metres;
   bool user = false;  // one of the user's own cables
+  // With a velocity factor (the cable's own or the one asked for), the delay and electrical
+  // length at the budget's frequency of each unit's longest assembly; none where that unit has
+  // no longest one (none within the budget, or no limit).
+  std::optional<UsedVelocityFactor> velocityFactor;
+  std::optional<ElectricalLength> feetPhase;
+  std::optional<ElectricalLength> metresPhase;
 };
 
 // For each cable of the mode, the longest assembly up to longestLength whose row, computed as the
-// screens compute it, stays within the budget.
+// screens compute it, stays within the budget, with its delay where there is a velocity factor.
 std::vector<CableBudget> computeBudgets(const CableSet& cables, float frequencyMhz,
                                         std::optional<std::pair<int, int>> connectors,
-                                        const LossBudget& budget);
+                                        const LossBudget& budget,
+                                        std::optional<float> velocityFactor = std::nullopt);
 
 // With a user catalogue every CSV line and JSON row says its source and the text marks the
 // user's cables.
