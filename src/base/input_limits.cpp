@@ -30,11 +30,14 @@ std::string limitsHelpText() {
       "catalogue holds at most {} cables, their attenuation 0 to {:.2f} dB per 100 ft at "
       "frequencies up to {} MHz, a velocityFactor of {} to {} and a powerRating of {} to {} W. "
       "A link has at most {} segments and {} fixed losses, labels of at "
-      "most {} characters, and a total loss below {} dB. No name or label may begin with =, +, -, "
+      "most {} characters, and a total loss below {} dB; a fixed loss that changes with "
+      "frequency has at most {} points, and a link across frequency at most {} frequencies. A "
+      "sweep or plot has at most {} frequencies. No name or label may begin with =, +, -, "
       "@, a tab or a carriage return, which a spreadsheet would run as a formula.",
       mebibytes(largestFileBytes), deepestJsonNesting, mostUserCables, highestUserAttenuation,
       highestUserFrequencyMhz, lowestVelocityFactor, highestVelocityFactor, lowestRatedWatts,
-      highestRatedWatts, mostLinkSegments, mostFixedLosses, longestLabel, largestExactResult);
+      highestRatedWatts, mostLinkSegments, mostFixedLosses, longestLabel, largestExactResult,
+      mostLossPoints, mostLinkSweepPoints, mostSweepPoints);
   // Lines of at most 79 characters, as the rest of the help.
   std::string wrapped, line;
   for (std::size_t start = 0; start < text.size();) {

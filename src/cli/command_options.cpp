@@ -126,8 +126,7 @@ void addSweepOptions(CLI::App& command, CommandOptions& options) {
       ->check(CLI::IsMember({"csv", "json", "ndjson", "correction", "touchstone"}));
   command.add_option("--cable", options.cable,
                      "The one cable of a correction table or a Touchstone file");
-  command.add_option("--power", options.power,
-                     std::string(powerHelp) + "; adds the power out and the rating check");
+  command.add_option("--power", options.power, powerHelp);
   addAfterLoss(command, options);
   command
       .add_option("--jobs", options.jobs,
@@ -162,8 +161,7 @@ void addBudgetOptions(CLI::App& command, CommandOptions& options) {
   maxLoss->excludes(minEfficiency);
   command.add_option("--connectors", options.connectors,
                      "Connectors at both ends, A,B: insertion loss");
-  command.add_option("--velocity-factor", options.velocityFactor,
-                     velocityFactorHelpText() + "; adds the longest assemblies' delay");
+  command.add_option("--velocity-factor", options.velocityFactor, velocityFactorHelpText());
   addCatalogue(command, options);
   addFormat(command, options,
             {"feet", "metres", "delayNsFeet", "electricalLengthDegreesFeet",

@@ -263,7 +263,8 @@ TEST(HostileFiles, TheHelpStatesTheLimits) {
   for (const std::vector<std::string>& help : {std::vector<std::string>{"--help"},
                                                {"link", "--help"},
                                                {"cables", "--help"},
-                                               {"sweep", "--help"}}) {
+                                               {"sweep", "--help"},
+                                               {"budget", "--help"}}) {
     const Outcome run = quillons(help);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find(limitsHelpText()), std::string::npos) << help[0];
@@ -273,7 +274,10 @@ TEST(HostileFiles, TheHelpStatesTheLimits) {
   for (const std::string& number :
        {std::string("4 MiB"), std::to_string(mostUserCables) + " cables",
         std::to_string(mostLinkSegments) + " segments", std::string("33.30 dB per 100 ft"),
-        std::to_string(longestLabel) + " characters", std::string("64 deep")}) {
+        std::to_string(longestLabel) + " characters", std::string("64 deep"),
+        "at most " + std::to_string(mostLossPoints) + " points",
+        "at most " + std::to_string(mostLinkSweepPoints) + " frequencies",
+        "at most " + std::to_string(mostSweepPoints) + " frequencies"}) {
     EXPECT_NE(text.find(number), std::string::npos) << number;
   }
   for (const std::string& line : lines(limitsHelpText())) EXPECT_LE(line.size(), 79u) << line;

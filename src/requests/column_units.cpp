@@ -6,7 +6,7 @@
 namespace quillons {
 namespace {
 
-constexpr std::array<ColumnUnit, 30> units = {{
+constexpr std::array<ColumnUnit, 36> units = {{
     {"frequencyMhz", "MHz"},
     {"maxFrequencyMhz", "MHz"},
     {"length", "lengthUnit (ft or m)"},
@@ -35,6 +35,12 @@ constexpr std::array<ColumnUnit, 30> units = {{
     {"delayNs", "ns"},
     {"electricalLengthDegrees", "degrees"},
     {"electricalLengthWavelengths", "wavelengths"},
+    {"delayNsFeet", "ns"},
+    {"electricalLengthDegreesFeet", "degrees"},
+    {"electricalLengthWavelengthsFeet", "wavelengths"},
+    {"delayNsMetres", "ns"},
+    {"electricalLengthDegreesMetres", "degrees"},
+    {"electricalLengthWavelengthsMetres", "wavelengths"},
     {"ratedWatts", "W"},
     {"powerRating", "MHz:W points"},
 }};
