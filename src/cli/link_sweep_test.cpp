@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "testing/svg_elements.h"
 #include "testing/test_folder.h"
 #include "testing/tool_run.h"
 
@@ -129,7 +131,8 @@ TEST(LinkAcrossFrequency, IsRefusedAtTheFirstFrequencyWithoutAValue) {
   }
 }
 
-// The chart draws the totals the CSV gives: the total and both edges of the mismatch range.
+// The chart draws the totals the CSV gives: the total, and the mismatch range filled between its
+// lowest and highest loss.
 TEST(LinkAcrossFrequency, ItsChartIsTheCoresChartOfTheTotalAndTheMismatchRange) {
   const std::vector<std::string> sweep =
       with(chain, {"--from", "100", "--to", "6G", "--points", "9"});
@@ -137,9 +140,26 @@ TEST(LinkAcrossFrequency, ItsChartIsTheCoresChartOfTheTotalAndTheMismatchRange) 
   ASSERT_EQ(svg.status, 0) << svg.err;
   EXPECT_TRUE(svg.out.starts_with("<?xml") || svg.out.starts_with("<svg")) << svg.out.substr(0, 80);
   for (const char* name :
-       {"Total insertion loss", "Highest with the mismatch", "Lowest with the mismatch",
+       {"Total insertion loss", "Range with the mismatch",
         "Insertion loss of a link of 2 segments and its fixed losses across frequency"})
     EXPECT_NE(svg.out.find(name), std::string::npos) << name;
+  // The band's edges are the CSV's lowest and highest loss at each frequency.
+  const std::vector<std::string> csv = lines(quillons(sweep).out);
+  const std::vector<std::string> head = fields(csv.at(0));
+  const auto column = [&](const std::string& name) {
+    return static_cast<std::size_t>(std::find(head.begin(), head.end(), name) - head.begin());
+  };
+  std::string expected;
+  for (std::size_t i = 1; i < csv.size(); ++i) {
+    const std::vector<std::string> line = fields(csv[i]);
+    expected += (i == 1 ? "" : " ") + line.at(column("frequencyMhz")) + "," +
+                fmt::format("{}", std::stof(line.at(column("lowestLoss")))) + "," +
+                fmt::format("{}", std::stof(line.at(column("highestLoss"))));
+  }
+  const auto bands = testing_svg::elements(svg.out, "polygon", "band");
+  ASSERT_EQ(bands.size(), 1u);
+  EXPECT_EQ(bands[0].at("data-points"), expected);
+  EXPECT_EQ(testing_svg::elements(svg.out, "path", "line").size(), 1u);  // the total alone
   const Outcome one = quillons({"link", "--segment", "4:30m:N,N", "--from", "100", "--to", "6G",
                                 "--points", "9", "--format", "svg"});
   ASSERT_EQ(one.status, 0) << one.err;

@@ -27,6 +27,13 @@ void stroke(cairo_t* cr, Colour colour, double width, std::span<const double> da
   cairo_stroke(cr);
 }
 
+// A band's fill, as the SVG gives it: its colour over what is under it.
+void fill(cairo_t* cr, Colour colour) {
+  cairo_set_source_rgba(cr, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0,
+                        bandOpacity);
+  cairo_fill(cr);
+}
+
 void segment(cairo_t* cr, double x1, double y1, double x2, double y2) {
   cairo_move_to(cr, x1, y1);
   cairo_line_to(cr, x2, y2);
@@ -77,6 +84,14 @@ void drawChart(cairo_t* cr, const ChartModel& chart, const ChartPalette& palette
     stroke(cr, palette.marker, 1.5, dashes);
     text(cr, chart.marker->label, palette.marker);
   }
+  for (const DrawnBand& band : chart.bands) {
+    for (std::size_t i = 0; i < band.upper.size(); ++i)
+      (i == 0 ? cairo_move_to : cairo_line_to)(cr, band.upper[i].x, band.upper[i].y);
+    for (auto point = band.lower.rbegin(); point != band.lower.rend(); ++point)
+      cairo_line_to(cr, point->x, point->y);
+    cairo_close_path(cr);
+    fill(cr, palette.lines[band.style.colour]);
+  }
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   for (const DrawnLine& line : chart.lines) {
     for (std::size_t i = 0; i < line.points.size(); ++i)
@@ -84,8 +99,14 @@ void drawChart(cairo_t* cr, const ChartModel& chart, const ChartPalette& palette
     stroke(cr, palette.lines[line.style.colour], chart.lineWidth, line.style.dashes);
   }
   for (const LegendEntry& entry : chart.legend) {
-    segment(cr, entry.sampleFrom.x, entry.sampleFrom.y, entry.sampleTo.x, entry.sampleTo.y);
-    stroke(cr, palette.lines[entry.style.colour], chart.lineWidth, entry.style.dashes);
+    if (entry.band) {
+      cairo_rectangle(cr, entry.sampleFrom.x, entry.sampleFrom.y - bandSampleHeight / 2,
+                      entry.sampleTo.x - entry.sampleFrom.x, bandSampleHeight);
+      fill(cr, palette.lines[entry.style.colour]);
+    } else {
+      segment(cr, entry.sampleFrom.x, entry.sampleFrom.y, entry.sampleTo.x, entry.sampleTo.y);
+      stroke(cr, palette.lines[entry.style.colour], chart.lineWidth, entry.style.dashes);
+    }
     text(cr, entry.name, palette.text);
   }
   if (chart.emptyNote) text(cr, *chart.emptyNote, palette.muted);

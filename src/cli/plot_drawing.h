@@ -29,6 +29,6 @@ inline constexpr const char* drawPlotName = "quillonsDrawPlot";
 // PlotPicture may differ, is refused rather than called.
 using PlotInterface = int (*)();
 inline constexpr const char* plotInterfaceName = "quillonsPlotInterface";
-inline constexpr int plotInterface = 3;
+inline constexpr int plotInterface = 4;
 
 }  // namespace quillons

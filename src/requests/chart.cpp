@@ -56,40 +56,55 @@ std::size_t characterCount(const std::string& text) {
   }));
 }
 
+// What the legend names, in its order: the lines, then the bands.
+struct Named {
+  int cable;
+  LineStyle style;
+  std::string name;
+  bool band;
+};
+std::vector<Named> legendItems(const ChartModel& model) {
+  std::vector<Named> items;
+  for (const DrawnLine& line : model.lines)
+    items.push_back({line.cable, line.style, line.name, false});
+  for (const DrawnBand& band : model.bands)
+    items.push_back({band.cable, band.style, band.name, true});
+  return items;
+}
+
+LegendEntry legendEntry(const Named& item, double x, double baseline, double size) {
+  return {item.cable,
+          item.style,
+          {x, baseline - 4},
+          {x + legendSample, baseline - 4},
+          {item.name, x + legendSample + legendGap, baseline, size},
+          item.band};
+}
+
 void placeLegendBeside(ChartModel& model, double size, double top, double right) {
   const double from = model.width - right + 12;
-  for (std::size_t i = 0; i < model.lines.size(); ++i) {
-    const DrawnLine& line = model.lines[i];
-    const double baseline = top + 10 + static_cast<double>(i) * legendRow;
-    model.legend.push_back({line.cable,
-                            line.style,
-                            {from, baseline - 4},
-                            {from + legendSample, baseline - 4},
-                            {line.name, from + legendSample + legendGap, baseline, size}});
-  }
+  const std::vector<Named> items = legendItems(model);
+  for (std::size_t i = 0; i < items.size(); ++i)
+    model.legend.push_back(
+        legendEntry(items[i], from, top + 10 + static_cast<double>(i) * legendRow, size));
 }
 
 // Columns under the plot area from its left edge, as wide as the longest name, filled row by
 // row; returns the height the rows take.
 double placeLegendBelow(ChartModel& model, double size, double top, double right) {
-  if (model.lines.empty()) return 0;
+  const std::vector<Named> items = legendItems(model);
+  if (items.empty()) return 0;
   double longest = 0;
-  for (const DrawnLine& line : model.lines)
-    longest = std::max(longest, estimatedTextWidth(line.name, size));
+  for (const Named& item : items) longest = std::max(longest, estimatedTextWidth(item.name, size));
   const double column = legendSample + legendGap + longest + legendColumnGap;
   const double room = model.width - right - model.plotArea.x + legendColumnGap;
   const auto columns = static_cast<std::size_t>(std::max(1.0, std::floor(room / column)));
-  for (std::size_t i = 0; i < model.lines.size(); ++i) {
-    const DrawnLine& line = model.lines[i];
+  for (std::size_t i = 0; i < items.size(); ++i) {
     const double x = model.plotArea.x + static_cast<double>(i % columns) * column;
     const double baseline = top + size + static_cast<double>(i / columns) * legendRow;
-    model.legend.push_back({line.cable,
-                            line.style,
-                            {x, baseline - 4},
-                            {x + legendSample, baseline - 4},
-                            {line.name, x + legendSample + legendGap, baseline, size}});
+    model.legend.push_back(legendEntry(items[i], x, baseline, size));
   }
-  const auto rows = (model.lines.size() + columns - 1) / columns;
+  const auto rows = (items.size() + columns - 1) / columns;
   return size + static_cast<double>(rows - 1) * legendRow + 10;
 }
 
@@ -203,6 +218,7 @@ ChartModel chartModel(const ChartDescription& given, const ChartFrame& frame) {
   for (std::string* text : {&description.title, &description.lossName, &description.emptyNote})
     *text = escapeControlCharacters(*text);
   for (ChartLine& line : description.lines) line.name = escapeControlCharacters(line.name);
+  for (ChartBand& band : description.bands) band.name = escapeControlCharacters(band.name);
   const Layout layout = layoutOf(frame, !description.title.empty());
   ChartModel model;
   model.width = frame.width;
@@ -212,11 +228,12 @@ ChartModel chartModel(const ChartDescription& given, const ChartFrame& frame) {
   double longestName = 0;
   for (const ChartLine& line : description.lines)
     longestName = std::max(longestName, estimatedTextWidth(line.name, layout.tickSize));
+  for (const ChartBand& band : description.bands)
+    longestName = std::max(longestName, estimatedTextWidth(band.name, layout.tickSize));
   const double besideRight =
       std::max(besideLegendLeast, 12 + legendSample + legendGap + longestName + 12);
-  const double rows = static_cast<double>(description.lines.size());
-  const bool beside = frame.legendBeside && !description.lines.empty() &&
-                      besideRight <= 0.4 * frame.width &&
+  const double rows = static_cast<double>(description.lines.size() + description.bands.size());
+  const bool beside = frame.legendBeside && rows > 0 && besideRight <= 0.4 * frame.width &&
                       10 + (rows - 1) * legendRow <= frame.plotHeight;
   const double right = beside ? besideRight : frame.width < smallWidth ? 12 : 24;
   model.plotArea = {layout.left, layout.top, frame.width - layout.left - right, frame.plotHeight};
@@ -225,11 +242,18 @@ ChartModel chartModel(const ChartDescription& given, const ChartFrame& frame) {
 
   double lowest = 0, highest = 0;
   bool first = true;
+  const auto take = [&](double db) {
+    lowest = first ? db : std::min(lowest, db);
+    highest = std::max(highest, db);
+    first = false;
+  };
   for (const ChartLine& line : description.lines) {
-    for (const auto& point : line.points) {
-      lowest = first ? point.second : std::min(lowest, point.second);
-      highest = std::max(highest, point.second);
-      first = false;
+    for (const auto& point : line.points) take(point.second);
+  }
+  for (const ChartBand& band : description.bands) {
+    for (const ChartBandPoint& point : band.points) {
+      take(point.lowDb);
+      take(point.highDb);
     }
   }
   const LossScale loss = lossScale(lowest, highest, description.logarithmicLoss);
@@ -278,6 +302,15 @@ ChartModel chartModel(const ChartDescription& given, const ChartFrame& frame) {
          nearEnd ? TextAnchor::End : TextAnchor::Start, false, true}};
   }
 
+  for (const ChartBand& band : description.bands) {
+    DrawnBand drawn{band.cable, band.name, lineStyleOf(band.cable), band.points, {}, {}};
+    for (const ChartBandPoint& point : band.points) {
+      const double x = model.frequency.position(point.mhz);
+      drawn.upper.push_back({x, model.loss.position(point.highDb)});
+      drawn.lower.push_back({x, model.loss.position(point.lowDb)});
+    }
+    model.bands.push_back(std::move(drawn));
+  }
   for (const ChartLine& line : description.lines) {
     DrawnLine drawn{line.cable, line.name, lineStyleOf(line.cable), line.points, {}};
     for (const auto& [mhz, db] : line.points)
@@ -290,7 +323,7 @@ ChartModel chartModel(const ChartDescription& given, const ChartFrame& frame) {
   } else {
     legendHeight = placeLegendBelow(model, layout.tickSize, areaBottom + layout.bottom, right);
   }
-  if (description.lines.empty() && !description.emptyNote.empty()) {
+  if (description.lines.empty() && description.bands.empty() && !description.emptyNote.empty()) {
     model.emptyNote = ChartText{description.emptyNote, area.x + area.width / 2,
                                 area.y + area.height / 2, layout.tickSize + 1, TextAnchor::Middle};
   }

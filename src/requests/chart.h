@@ -19,6 +19,17 @@ struct ChartLine {
   std::vector<std::pair<double, double>> points;  // MHz and dB, by frequency
 };
 
+// A range of losses filled between its two edges, such as the lowest and highest loss a link's
+// mismatch can give; drawn under the lines, in the colour of line style `cable`.
+struct ChartBandPoint {
+  double mhz = 0, lowDb = 0, highDb = 0;
+};
+struct ChartBand {
+  int cable = 0;
+  std::string name;                    // as the legend shows it
+  std::vector<ChartBandPoint> points;  // by frequency
+};
+
 // What a chart shows, its numbers already computed.
 struct ChartDescription {
   std::string title;     // above the plot area; none when empty
@@ -27,6 +38,7 @@ struct ChartDescription {
   bool logarithmicFrequency = true;
   bool logarithmicLoss = false;  // then every point is above 0 dB
   std::vector<ChartLine> lines;
+  std::vector<ChartBand> bands;
   std::optional<double> markerMhz;  // a frequency marked across the plot area (the page's job)
   std::string emptyNote;            // written in the plot area when there is no line
 };
@@ -110,12 +122,28 @@ struct DrawnLine {
   std::vector<ChartPoint> points;                 // where they are drawn
 };
 
+// A band laid out: its upper edge from the lowest frequency up, its lower edge the same way; the
+// filled outline runs along the upper edge and back along the lower one.
+struct DrawnBand {
+  int cable = 0;
+  std::string name;
+  LineStyle style;
+  std::vector<ChartBandPoint> values;  // as described
+  std::vector<ChartPoint> upper, lower;
+};
+
 struct LegendEntry {
   int cable = 0;
   LineStyle style;
   ChartPoint sampleFrom, sampleTo;  // a sample of the line, long enough for a whole dash period
   ChartText name;
+  bool band =
+      false;  // a band's sample: a filled bar along the sample's line, bandSampleHeight high
 };
+
+inline constexpr double bandSampleHeight = 10;
+// How much of a band's colour covers what is under it.
+inline constexpr double bandOpacity = 0.25;
 
 struct FrequencyMarker {
   double mhz = 0;
@@ -124,7 +152,8 @@ struct FrequencyMarker {
 };
 
 // The chart laid out: everything a writer draws, in the order it is drawn (background, grid and
-// tick labels, the plot area's frame, axis titles and title, the marker, the lines, the legend).
+// tick labels, the plot area's frame, axis titles and title, the marker, the bands, the lines, the
+// legend: the lines' entries, then the bands').
 struct ChartModel {
   double width = 0, height = 0;
   std::string title;  // also the document's title
@@ -135,6 +164,7 @@ struct ChartModel {
   ChartText frequencyTitle, lossTitle;
   std::optional<ChartText> titleText;
   std::optional<FrequencyMarker> marker;
+  std::vector<DrawnBand> bands;
   std::vector<DrawnLine> lines;
   std::vector<LegendEntry> legend;
   std::optional<ChartText> emptyNote;

@@ -69,14 +69,39 @@ std::string line(std::string_view className, double x1, double y1, double x2, do
 }
 
 std::string description(const ChartModel& model) {
-  if (model.lines.empty()) return "No line is drawn.";
+  if (model.lines.empty() && model.bands.empty()) return "No line is drawn.";
   std::string names;
-  for (const DrawnLine& drawn : model.lines) {
+  const auto name = [&](const std::string& text) {
     if (!names.empty()) names += ", ";
-    names += drawn.name;
+    names += text;
+  };
+  for (const DrawnLine& drawn : model.lines) name(drawn.name);
+  for (const DrawnBand& band : model.bands) name(band.name);
+  std::string counted =
+      fmt::format("{} {}", model.lines.size(), model.lines.size() == 1 ? "line" : "lines");
+  if (!model.bands.empty()) {
+    counted +=
+        fmt::format(" and {} {}", model.bands.size(), model.bands.size() == 1 ? "band" : "bands");
   }
-  return fmt::format("{} {}: {}.", model.lines.size(), model.lines.size() == 1 ? "line" : "lines",
-                     names);
+  return fmt::format("{}: {}.", counted, names);
+}
+
+// A band's outline: along its upper edge, then back along its lower one.
+std::string bandPolygon(const DrawnBand& band, const ChartPalette& palette) {
+  std::string outline, values;
+  for (const ChartPoint& point : band.upper)
+    outline += fmt::format("{}{},{}", outline.empty() ? "" : " ", number(point.x), number(point.y));
+  for (auto point = band.lower.rbegin(); point != band.lower.rend(); ++point)
+    outline += fmt::format(" {},{}", number(point->x), number(point->y));
+  for (const ChartBandPoint& point : band.values) {
+    values += fmt::format("{}{},{},{}", values.empty() ? "" : " ", value(point.mhz),
+                          value(point.lowDb), value(point.highDb));
+  }
+  return fmt::format(
+             R"(<polygon class="band" data-cable="{}" data-name="{}" data-points="{}" points="{}" fill="{}" fill-opacity="{}"/>)",
+             band.cable, xmlText(band.name), values, outline,
+             hexColour(palette.lines[band.style.colour]), number(bandOpacity)) +
+         "\n";
 }
 
 }  // namespace
@@ -173,6 +198,11 @@ std::string chartSvg(const ChartModel& model, const ChartPalette& palette,
     svg += text(model.marker->label, "job-label", palette.marker);
   }
 
+  if (!model.bands.empty()) {
+    svg += "<g class=\"bands\" stroke=\"none\">\n";
+    for (const DrawnBand& band : model.bands) svg += bandPolygon(band, palette);
+    svg += "</g>\n";
+  }
   svg += fmt::format(R"(<g class="lines" fill="none" stroke-width="{}" stroke-linejoin="round">)",
                      number(model.lineWidth)) +
          "\n";
@@ -193,6 +223,20 @@ std::string chartSvg(const ChartModel& model, const ChartPalette& palette,
   }
   svg += "</g>\n<g class=\"legend\">\n";
   for (const LegendEntry& entry : model.legend) {
+    if (entry.band) {
+      svg +=
+          fmt::format(R"(<g class="legend-entry band-entry" data-cable="{}">)", entry.cable) + "\n";
+      svg +=
+          fmt::format(
+              R"(<rect class="band-sample" x="{}" y="{}" width="{}" height="{}" fill="{}" fill-opacity="{}"/>)",
+              number(entry.sampleFrom.x), number(entry.sampleFrom.y - bandSampleHeight / 2),
+              number(entry.sampleTo.x - entry.sampleFrom.x), number(bandSampleHeight),
+              hexColour(palette.lines[entry.style.colour]), number(bandOpacity)) +
+          "\n";
+      svg += text(entry.name, "legend-name", palette.text);
+      svg += "</g>\n";
+      continue;
+    }
     svg += fmt::format(R"(<g class="legend-entry" data-cable="{}">)", entry.cable) + "\n";
     svg +=
         line("sample", entry.sampleFrom.x, entry.sampleFrom.y, entry.sampleTo.x, entry.sampleTo.y,

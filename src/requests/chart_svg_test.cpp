@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "requests/chart_palette.h"
+#include "requests/line_styles.h"
 #include "testing/svg_elements.h"
 
 namespace quillons {
@@ -175,6 +178,64 @@ TEST(ChartSvg, TheJobsFrequencyAndTheEmptyNoteAreTheirOwnParts) {
   EXPECT_EQ(texts(empty, "empty-note"), std::vector<std::string>{chart.emptyNote});
   EXPECT_NE(empty.find("<desc>No line is drawn.</desc>"), std::string::npos);
   EXPECT_TRUE(wellFormed(empty));
+}
+
+// "x,y x,y ..." as numbers.
+std::vector<ChartPoint> outlinePoints(const std::string& text) {
+  std::vector<ChartPoint> points;
+  std::istringstream in(text);
+  for (std::string pair; in >> pair;) {
+    const std::size_t comma = pair.find(',');
+    points.push_back({std::stod(pair.substr(0, comma)), std::stod(pair.substr(comma + 1))});
+  }
+  return points;
+}
+
+// A band is one filled outline under the lines: along its upper edge at each of its frequencies,
+// then back along its lower edge, each point where the chart's scales put its losses; its legend
+// entry is a filled sample in its colour, after the lines' entries.
+TEST(ChartSvg, ABandIsFilledBetweenItsTwoEdges) {
+  ChartDescription chart = twoLines();
+  chart.bands = {
+      {2, "Range with the mismatch", {{0.5, 0.02, 0.09}, {2400, 4.5, 5.4}, {6000, 7.8, 9.9}}}};
+  const ChartModel model = chartModel(chart);
+  const ChartPalette& palette = chartPalette(ChartScheme::Light);
+  const std::string svg = chartSvg(model, palette);
+  ASSERT_TRUE(wellFormed(svg)) << svg;
+  EXPECT_NE(svg.find("<desc>2 lines and 1 band: SQ10P-50, WRN-400 (user), Range with the "
+                     "mismatch.</desc>"),
+            std::string::npos);
+  // The highest edge sets the loss axis.
+  EXPECT_GE(model.loss.high(), 9.9);
+
+  const auto bands = elements(svg, "polygon", "band");
+  ASSERT_EQ(bands.size(), 1u) << svg;
+  EXPECT_EQ(bands[0].at("data-points"), "0.5,0.02,0.09 2400,4.5,5.4 6000,7.8,9.9");
+  EXPECT_EQ(bands[0].at("fill"), hexColour(palette.lines[lineStyleOf(2).colour]));
+  const std::vector<ChartPoint> outline = outlinePoints(bands[0].at("points"));
+  ASSERT_EQ(outline.size(), 6u);
+  const auto& points = chart.bands[0].points;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const ChartPoint& upper = outline[i];
+    const ChartPoint& lower = outline[outline.size() - 1 - i];
+    EXPECT_NEAR(upper.x, model.frequency.position(points[i].mhz), 1e-3);
+    EXPECT_NEAR(lower.x, upper.x, 1e-3);
+    EXPECT_NEAR(upper.y, model.loss.position(points[i].highDb), 1e-3);
+    EXPECT_NEAR(lower.y, model.loss.position(points[i].lowDb), 1e-3);
+  }
+  // Drawn under the lines, so that the lines stay in front of it.
+  EXPECT_LT(svg.find("class=\"band\""), svg.find("class=\"line\""));
+
+  const auto samples = elements(svg, "rect", "band-sample");
+  ASSERT_EQ(samples.size(), 1u);
+  EXPECT_EQ(samples[0].at("fill"), bands[0].at("fill"));
+  ASSERT_EQ(model.legend.size(), 3u);
+  EXPECT_TRUE(model.legend.back().band);
+  EXPECT_EQ(model.legend.back().name.text, "Range with the mismatch");
+  EXPECT_NE(svg.find(">Range with the mismatch</text>"), std::string::npos);
+
+  // A chart without a band writes no band group at all.
+  EXPECT_EQ(chartSvg(chartModel(twoLines()), palette).find("band"), std::string::npos);
 }
 
 TEST(XmlText, EscapesMarkupAndWritesOutWhatXmlCannotHold) {

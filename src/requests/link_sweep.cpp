@@ -126,18 +126,14 @@ ChartDescription linkSweepChart(const LinkRequest& request, const std::vector<Li
   chart.toMhz = totals.back().mhz;
   chart.logarithmicFrequency = logarithmicFrequency;
   ChartLine total{1, "Total insertion loss", {}};
-  ChartLine highest{2, "Highest with the mismatch", {}};
-  ChartLine lowest{3, "Lowest with the mismatch", {}};
+  // The range the junctions' mismatch can give, filled between its lowest and highest loss.
+  ChartBand range{2, "Range with the mismatch", {}};
   for (const LinkTotal& point : totals) {
     total.points.emplace_back(point.mhz, point.totalLoss);
-    highest.points.emplace_back(point.mhz, point.highestLoss);
-    lowest.points.emplace_back(point.mhz, point.lowestLoss);
+    range.points.push_back({point.mhz, point.lowestLoss, point.highestLoss});
   }
   chart.lines.push_back(std::move(total));
-  if (request.segments.size() > 1) {
-    chart.lines.push_back(std::move(highest));
-    chart.lines.push_back(std::move(lowest));
-  }
+  if (request.segments.size() > 1) chart.bands.push_back(std::move(range));
   if (totals.size() < 2) chart.emptyNote = "A chart needs two frequencies or more";
   return chart;
 }
