@@ -69,7 +69,7 @@ CableFigures cableFigures(const CableSet& cables, int cable, const Length& lengt
   return figures;
 }
 
-PowerOut powerOut(double wattsIn, float insertionLoss) {
+PowerOut powerOutOf(double wattsIn, float insertionLoss) {
   const double dbm = 10 * std::log10(wattsIn * 1000) - insertionLoss;
   return {std::round(wattsIn * std::pow(10.0, -insertionLoss / 10.0) * 1e4) / 1e4,
           std::round(dbm * 100) / 100};

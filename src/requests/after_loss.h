@@ -90,7 +90,7 @@ struct PowerOut {
   double watts;
   double dbm;
 };
-PowerOut powerOut(double wattsIn, float insertionLoss);
+PowerOut powerOutOf(double wattsIn, float insertionLoss);
 
 // What a row with values adds after its loss: nothing that was not asked for, and nothing at all
 // for a row without values.

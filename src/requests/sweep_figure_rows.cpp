@@ -53,7 +53,7 @@ std::string_view SweepFigureFields::csv(const ResultRow& row) {
   const SweepFigures& figures = sweep_.figures;
   text_.clear();
   if (figures.powerWatts) {
-    const PowerOut power = powerOut(*figures.powerWatts, row.insertionLoss);
+    const PowerOut power = powerOutOf(*figures.powerWatts, row.insertionLoss);
     text_ += fmt::format(",{:.4f},{:.2f}", power.watts, power.dbm);
   }
   text_ +=
@@ -66,7 +66,7 @@ std::string_view SweepFigureFields::json(const ResultRow& row, JsonLayout layout
   const SweepFigures& figures = sweep_.figures;
   Json fields = Json::object();
   if (figures.powerWatts) {
-    const PowerOut power = powerOut(*figures.powerWatts, row.insertionLoss);
+    const PowerOut power = powerOutOf(*figures.powerWatts, row.insertionLoss);
     fields["powerOutWatts"] = power.watts;
     fields["powerOutDbm"] = power.dbm;
   }

@@ -86,7 +86,7 @@ void writeText(std::ostream& out, const ResultTable& table, const CableSet& cabl
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
       const ResultRow& row = table.rows[i];
       if (row.status != RowStatus::Values) continue;
-      const PowerOut power = powerOut(*table.powerWatts, row.insertionLoss);
+      const PowerOut power = powerOutOf(*table.powerWatts, row.insertionLoss);
       device.writeText(fmt::format("   {:<12}{:>14.4f} W{:>12.2f} dBm",
                                    markedName(cables, row.cableNumber, table.mode), power.watts,
                                    power.dbm) +
@@ -129,7 +129,7 @@ void writeCsv(std::ostream& out, const ResultTable& table, const CableSet& cable
       if (il) out << hundredthsText(row.insertionLoss) << ',';
       out << hundredthsText(row.efficiency);
       if (table.powerWatts) {
-        const PowerOut power = powerOut(*table.powerWatts, row.insertionLoss);
+        const PowerOut power = powerOutOf(*table.powerWatts, row.insertionLoss);
         out << fmt::format(",{:.4f},{:.2f}", power.watts, power.dbm);
       }
     } else {
@@ -176,7 +176,7 @@ void writeJson(std::ostream& out, const ResultTable& table, const CableSet& cabl
       if (insertionLoss(table)) entry["insertionLoss"] = hundredths(row.insertionLoss);
       entry["efficiency"] = hundredths(row.efficiency);
       if (table.powerWatts) {
-        const PowerOut power = powerOut(*table.powerWatts, row.insertionLoss);
+        const PowerOut power = powerOutOf(*table.powerWatts, row.insertionLoss);
         entry["powerOutWatts"] = power.watts;
         entry["powerOutDbm"] = power.dbm;
       }
