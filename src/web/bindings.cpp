@@ -71,8 +71,8 @@ std::string download(std::string mode, std::string frequency, std::string length
                        power, {loadSwr, velocityFactor});
 }
 
-std::string tablePowerOut(std::string mode, std::string frequency, std::string length, int c1,
-                          int c2, std::string power) {
+std::string powerOut(std::string mode, std::string frequency, std::string length, int c1, int c2,
+                     std::string power) {
   return powerOutJson(cableSet(), pageInput(mode, frequency, length, c1, c2), power);
 }
 
@@ -252,7 +252,7 @@ EMSCRIPTEN_BINDINGS(quillons) {
   emscripten::function("report", &report);
   emscripten::function("chartSvg", &chartSvg);
   emscripten::function("lineStyle", &lineStyle);
-  emscripten::function("powerOut", &tablePowerOut);
+  emscripten::function("powerOut", &powerOut);
   emscripten::function("lossesAt", &lossesAt);
   emscripten::function("budget", &budget);
   emscripten::function("useCatalogue", &useCatalogue);

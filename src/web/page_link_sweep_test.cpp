@@ -76,10 +76,13 @@ TEST(PageLinkSweep, IsTheToolsLinkAcrossFrequencyAndItsBytes) {
   EXPECT_TRUE(rows[0].contains("delayNs"));
 }
 
-std::vector<std::string> linePoints(const std::string& svg) {
+// The data points of the elements of a class: the lines' "frequency,loss" pairs, the band's
+// "frequency,lowest,highest" triples.
+std::vector<std::string> dataPoints(const std::string& svg, const char* element,
+                                    const char* kind) {
   std::vector<std::string> points;
-  for (auto& line : testing_svg::elements(svg, "path", "line"))
-    points.push_back(line["data-points"]);
+  for (auto& drawn : testing_svg::elements(svg, element, kind))
+    points.push_back(drawn["data-points"]);
   return points;
 }
 
@@ -90,9 +93,13 @@ TEST(PageLinkSweep, ItsChartIsTheToolsLinesInThePagesView) {
         linkSweepSvg(cables, c.link, c.range, PageChartView{640, false, false, "", "", false});
     EXPECT_TRUE(drawn.starts_with("<svg ")) << c.name;
     EXPECT_NE(drawn.find("class=\"pointer\""), std::string::npos) << c.name;
-    EXPECT_EQ(linePoints(drawn), linePoints(toolOut(c, "svg"))) << c.name;
-    // Three lines with the mismatch range of a link with junctions, one without.
-    EXPECT_EQ(linePoints(drawn).size(), c.link.segments.size() > 1 ? 3u : 1u) << c.name;
+    const std::string tool = toolOut(c, "svg");
+    EXPECT_EQ(dataPoints(drawn, "path", "line"), dataPoints(tool, "path", "line")) << c.name;
+    EXPECT_EQ(dataPoints(drawn, "polygon", "band"), dataPoints(tool, "polygon", "band")) << c.name;
+    // The total's line, and the mismatch range as a band where the link has junctions.
+    EXPECT_EQ(dataPoints(drawn, "path", "line").size(), 1u) << c.name;
+    EXPECT_EQ(dataPoints(drawn, "polygon", "band").size(), c.link.segments.size() > 1 ? 1u : 0u)
+        << c.name;
   }
   const std::string file = linkSweepSvg(cables, sweeps[0].link, sweeps[0].range,
                                         PageChartView{960, false, true, "", "", true});

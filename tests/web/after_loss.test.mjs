@@ -181,7 +181,7 @@ test('a refused load SWR or velocity factor is said in the page\'s words once th
     await typeInto(page, label, text);
     await page.getByLabel('Length', { exact: true }).focus();
     await page.locator(refusal).filter({ hasText: words }).waitFor();
-    assert.equal(await page.getByLabel(label, { exact: true }).getAttribute('aria-invalid'), 'true');
+    assert.equal(await page.getByLabel(label, { exact: true }).filter({ visible: true }).getAttribute('aria-invalid'), 'true');
     // The table stands, without the refused field's columns.
     assert.ok(!(await headings()).includes(label === 'Load SWR' ? 'Loss with the load dB' : 'Delay ns'));
     await typeInto(page, label, '');
@@ -200,8 +200,8 @@ test('the address keeps the load SWR and the velocity factor, and a reload resto
   await page.reload();
   await page.locator('html[data-ready="true"]').waitFor({ state: 'attached' });
   assert.equal(await page.evaluate(() => window.location.hash), address);
-  assert.equal(await page.getByLabel('Load SWR', { exact: true }).inputValue(), '1.8');
-  assert.equal(await page.getByLabel('Velocity factor', { exact: true }).inputValue(), '0.78');
+  assert.equal(await page.getByLabel('Load SWR', { exact: true }).filter({ visible: true }).inputValue(), '1.8');
+  assert.equal(await page.getByLabel('Velocity factor', { exact: true }).filter({ visible: true }).inputValue(), '0.78');
   await waitForHeadings(['Loss with the load dB', 'Delay ns']);
   await assertAddedMatch(toolJsonOf(job), ['Loss with the load dB', 'Delay ns']);
 });

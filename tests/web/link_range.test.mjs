@@ -45,6 +45,7 @@ function optionsOf({ segments, losses = [], power = '', loadSwr = '', velocityFa
 
 // The points of each line of a chart's SVG text, in order.
 const toolLinePoints = (svg) => [...svg.matchAll(/<path class="line"[^>]* data-points="([^"]*)"/g)].map(([, points]) => points);
+const toolBandPoints = (svg) => [...svg.matchAll(/<polygon class="band"[^>]* data-points="([^"]*)"/g)].map(([, points]) => points);
 
 // The digits each field of a row is shown with, as the tool's text shows them: watts to four.
 const decimalsOf = (field) => (/Watts/.test(field) ? 4 : 2);
@@ -121,15 +122,18 @@ test('the range typed as a user types it, its downloads the tool\'s bytes and it
   const file = await downloadBytes(page, () => view().getByRole('button', { name: 'JSON of the link', exact: true }).click());
   assert.ok(tool(...optionsOf(link), '--format', 'json').equals(file.bytes), 'the JSON differs from the tool\'s');
 
-  // The chart: the total and the two edges of the mismatch range, at the tool's points.
-  await page.locator('#link-plot svg path.line').nth(2).waitFor();
-  const drawn = await page.locator('#link-plot path.line').evaluateAll((paths) => paths.map((path) => path.getAttribute('data-points')));
-  const toolPoints = toolLinePoints(tool(...optionsOf(link), '--format', 'svg').toString('utf8'));
-  assert.equal(toolPoints.length, 3);
-  assert.deepEqual(drawn, toolPoints);
+  // The chart: the total, and the mismatch range as a band, at the tool's points.
+  await page.locator('#link-plot svg polygon.band').waitFor();
+  const dataPoints = (selector) => page.locator(selector).evaluateAll((drawn) => drawn.map((element) => element.getAttribute('data-points')));
+  const toolSvg = tool(...optionsOf(link), '--format', 'svg').toString('utf8');
+  assert.equal(toolLinePoints(toolSvg).length, 1);
+  assert.equal(toolBandPoints(toolSvg).length, 1);
+  assert.deepEqual(await dataPoints('#link-plot path.line'), toolLinePoints(toolSvg));
+  assert.deepEqual(await dataPoints('#link-plot polygon.band'), toolBandPoints(toolSvg));
   const saved = await downloadBytes(page, () => view().getByRole('button', { name: "SVG of the link's chart", exact: true }).click());
-  assert.match(saved.bytes.toString('utf8'), /^<\?xml /);
-  assert.deepEqual(toolLinePoints(saved.bytes.toString('utf8')), toolPoints);
+  const savedSvg = saved.bytes.toString('utf8');
+  assert.match(savedSvg, /^<\?xml /);
+  assert.deepEqual([toolLinePoints(savedSvg), toolBandPoints(savedSvg)], [toolLinePoints(toolSvg), toolBandPoints(toolSvg)]);
 
   assert.equal(await page.title(), 'QUILLONS — Link: from 100 to 3G (25 points), 2 segments');
 

@@ -122,9 +122,10 @@ export function toolIn(folder, ...args) {
 }
 
 // Types into a field found by its label as a user would: selects what is there and types over it,
-// one key at a time, so that the page recomputes on every key.
+// one key at a time, so that the page recomputes on every key. Views share some labels ("Load
+// SWR"): the field is the one in the view shown.
 export async function typeInto(page, label, text) {
-  const field = page.getByLabel(label, { exact: true });
+  const field = page.getByLabel(label, { exact: true }).filter({ visible: true });
   await field.click();
   await field.press('ControlOrMeta+a');
   await field.press('Backspace');

@@ -33,11 +33,6 @@ const refusalWords = {
     'too-precise': digits('loss', '0.45'),
     'out-of-range': ({ largestLossDb }) => `Write the loss as a number of dB from 0 to ${grouped(largestLossDb)}, for example 0.4, or at frequencies of its own in increasing order, for example 0.2@100M,0.4@2.4G.`,
   },
-  'load-swr': {
-    unreadable: () => 'Write the load SWR as a number, for example 1.5.',
-    'too-precise': digits('load SWR', '1.5'),
-    'out-of-range': ({ loadSwr: [low, high] }) => `The load SWR must be from ${low} to ${high}, for example 1.5.`,
-  },
   'load-return-loss': {
     unreadable: () => 'Write the load return loss as a number of dB, for example 14.',
     'too-precise': digits('load return loss', '14.5'),
@@ -59,11 +54,6 @@ const refusalWords = {
     unreadable: () => 'Write the load SWR as a number, for example 1.5 or 1.5:1.',
     'too-precise': digits('load SWR', '1.55'),
     'out-of-range': ({ loadSwr: [low, high] }) => `The load SWR must be from ${low} to ${high}, for example 1.5; leave it empty for a matched load.`,
-  },
-  'velocity-factor': {
-    unreadable: () => 'Write the velocity factor as a number, for example 0.85.',
-    'too-precise': digits('velocity factor', '0.855'),
-    'out-of-range': ({ velocityFactor: [low, high] }) => `The velocity factor must be from ${low} to ${high}, for example 0.85.`,
   },
   'loss-label': {
     missing: () => 'Give the loss a label, for example splitter.',
