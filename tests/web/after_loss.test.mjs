@@ -70,6 +70,12 @@ async function waitForHeadings(present, absent = []) {
   }, [present, absent]);
 }
 
+// The fields after the loss are folded until wanted: a user opens them by their summary.
+async function showAfterLossFields() {
+  const fields = page.locator('#after-loss-fields');
+  if (!(await fields.evaluate((details) => details.open))) await fields.locator('summary').click();
+}
+
 async function enterJob(job) {
   await page.evaluate(() => { window.location.hash = ''; });
   await page.locator('html[data-view="calculator"]').waitFor({ state: 'attached' });
@@ -81,6 +87,7 @@ async function enterJob(job) {
   }
   await typeInto(page, 'Length', job.length);
   await typeInto(page, 'Power in (W or dBm)', job.power || '');
+  await showAfterLossFields();
   await typeInto(page, 'Load SWR', job.loadSwr || '');
   await typeInto(page, 'Velocity factor', job.velocityFactor || '');
 }
@@ -200,6 +207,7 @@ test('the address keeps the load SWR and the velocity factor, and a reload resto
   await page.reload();
   await page.locator('html[data-ready="true"]').waitFor({ state: 'attached' });
   assert.equal(await page.evaluate(() => window.location.hash), address);
+  assert.equal(await page.locator('#after-loss-fields').evaluate((details) => details.open), true, 'an address with them shows them');
   assert.equal(await page.getByLabel('Load SWR', { exact: true }).inputValue(), '1.8');
   assert.equal(await page.getByLabel('Velocity factor', { exact: true }).inputValue(), '0.78');
   await waitForHeadings(['Loss with the load dB', 'Delay ns']);
