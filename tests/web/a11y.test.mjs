@@ -35,7 +35,7 @@ const views = [
     await page.emulateMedia({ media: 'print' });
   }],
   ['Calculator with the load, the velocity factor and the parts', async (page) => {
-    await page.goto(`${page.url().split('#')[0]}${job}&power=100W&swr=1.5&vf=0.85`);
+    await page.goto(`${page.url().split('#')[0]}${job}&power=100W&load-swr=1.5&velocity-factor=0.85`);
     await page.locator('#results thead th', { hasText: 'Delay ns' }).waitFor();
     await page.locator('#show-parts').click();
     await page.locator('#results thead th', { hasText: 'Reflective loss dB' }).waitFor();

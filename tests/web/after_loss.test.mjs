@@ -70,6 +70,12 @@ async function waitForHeadings(present, absent = []) {
   }, [present, absent]);
 }
 
+// The fields after the loss are folded until wanted: a user opens them by their summary.
+async function showAfterLossFields() {
+  const fields = page.locator('#after-loss-fields');
+  if (!(await fields.evaluate((details) => details.open))) await fields.locator('summary').click();
+}
+
 async function enterJob(job) {
   await page.evaluate(() => { window.location.hash = ''; });
   await page.locator('html[data-view="calculator"]').waitFor({ state: 'attached' });
@@ -81,6 +87,7 @@ async function enterJob(job) {
   }
   await typeInto(page, 'Length', job.length);
   await typeInto(page, 'Power in (W or dBm)', job.power || '');
+  await showAfterLossFields();
   await typeInto(page, 'Load SWR', job.loadSwr || '');
   await typeInto(page, 'Velocity factor', job.velocityFactor || '');
 }
@@ -195,11 +202,12 @@ test('the address keeps the load SWR and the velocity factor, and a reload resto
   await enterJob(job);
   await waitForJob(page, { frequency: '1296 MHz', length: '25 Ft' });
   await waitForHeadings(['Loss with the load dB', 'Delay ns']);
-  await page.waitForFunction(() => window.location.hash.includes('&swr=1.8') && window.location.hash.includes('&vf=0.78'));
+  await page.waitForFunction(() => window.location.hash.includes('&load-swr=1.8') && window.location.hash.includes('&velocity-factor=0.78'));
   const address = await page.evaluate(() => window.location.hash);
   await page.reload();
   await page.locator('html[data-ready="true"]').waitFor({ state: 'attached' });
   assert.equal(await page.evaluate(() => window.location.hash), address);
+  assert.equal(await page.locator('#after-loss-fields').evaluate((details) => details.open), true, 'an address with them shows them');
   assert.equal(await page.getByLabel('Load SWR', { exact: true }).filter({ visible: true }).inputValue(), '1.8');
   assert.equal(await page.getByLabel('Velocity factor', { exact: true }).filter({ visible: true }).inputValue(), '0.78');
   await waitForHeadings(['Loss with the load dB', 'Delay ns']);

@@ -31,6 +31,8 @@ export function loadFromAddress() {
   $('power').value = job.power || '';
   $('load-swr').value = job.loadSwr || '';
   $('velocity-factor').value = job.velocityFactor || '';
+  // An address that gives them shows them; folding them again is the user's choice.
+  if (job.loadSwr || job.velocityFactor) $('after-loss-fields').open = true;
   for (const [id, value] of [['connector1', job.connector1], ['connector2', job.connector2]]) {
     $(id).dataset.initial = String(value);
     if (state.connectorsFilled) $(id).value = String(value);

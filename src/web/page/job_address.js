@@ -1,5 +1,5 @@
 // The calculator's job in the address: #mode=insertion-loss&frequency=2400&length=50&connectors=1,1,
-// and &power=100W, &swr=1.5 and &vf=0.85 when a power in, a load SWR and a velocity factor are given.
+// and &power=100W, &load-swr=1.5 and &velocity-factor=0.85 when a power in, a load SWR and a velocity factor are given.
 // An address of the classic view or of the Link view is never read as a job.
 import { viewOfAddress } from './view_address.js';
 
@@ -10,8 +10,8 @@ export function jobFragment(input) {
   params.set('length', input.length);
   if (input.mode === 'insertion-loss') params.set('connectors', `${input.connector1},${input.connector2}`);
   if (input.power) params.set('power', input.power);
-  if (input.loadSwr) params.set('swr', input.loadSwr);
-  if (input.velocityFactor) params.set('vf', input.velocityFactor);
+  if (input.loadSwr) params.set('load-swr', input.loadSwr);
+  if (input.velocityFactor) params.set('velocity-factor', input.velocityFactor);
   return `#${params.toString()}`;
 }
 
@@ -31,8 +31,8 @@ export function jobOfAddress(hash, defaults, connectorCount) {
   if (params.has('frequency')) job.frequency = params.get('frequency');
   if (params.has('length')) job.length = params.get('length');
   if (params.has('power')) job.power = params.get('power');
-  if (params.has('swr')) job.loadSwr = params.get('swr');
-  if (params.has('vf')) job.velocityFactor = params.get('vf');
+  if (params.has('load-swr')) job.loadSwr = params.get('load-swr');
+  if (params.has('velocity-factor')) job.velocityFactor = params.get('velocity-factor');
   const connectors = (params.get('connectors') || '').split(',').map(Number);
   if (connectors.length === 2 && connectors.every((c) => isConnector(c, connectorCount))) {
     [job.connector1, job.connector2] = connectors;

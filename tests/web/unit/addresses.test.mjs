@@ -31,14 +31,14 @@ test("a job's address reads back as the same job, its texts as typed", () => {
 
 test('a load SWR and a velocity factor ride in the address as typed, each only when given', () => {
   const job = { mode: 'insertion-loss', frequency: '2400', length: '50', connector1: 1, connector2: 1, power: '5W', loadSwr: '1.5:1', velocityFactor: '0.85' };
-  assert.equal(jobFragment(job), '#mode=insertion-loss&frequency=2400&length=50&connectors=1%2C1&power=5W&swr=1.5%3A1&vf=0.85');
+  assert.equal(jobFragment(job), '#mode=insertion-loss&frequency=2400&length=50&connectors=1%2C1&power=5W&load-swr=1.5%3A1&velocity-factor=0.85');
   assert.deepEqual(jobOfAddress(jobFragment(job), DEFAULT_JOB, connectors), job);
   assert.equal(jobFragment({ ...job, loadSwr: '', velocityFactor: '' }), '#mode=insertion-loss&frequency=2400&length=50&connectors=1%2C1&power=5W');
   // A refused text is kept for the core to refuse in its words; the Link view's address has none.
-  assert.equal(jobOfAddress('#swr=lots&vf=2', DEFAULT_JOB, connectors).loadSwr, 'lots');
-  assert.equal(jobOfAddress('#swr=lots&vf=2', DEFAULT_JOB, connectors).velocityFactor, '2');
+  assert.equal(jobOfAddress('#load-swr=lots&velocity-factor=2', DEFAULT_JOB, connectors).loadSwr, 'lots');
+  assert.equal(jobOfAddress('#load-swr=lots&velocity-factor=2', DEFAULT_JOB, connectors).velocityFactor, '2');
   assert.equal(jobOfAddress('#frequency=150', DEFAULT_JOB, connectors).loadSwr, undefined);
-  assert.equal(jobOfAddress('#link?vf=0.8', DEFAULT_JOB, connectors).velocityFactor, undefined);
+  assert.equal(jobOfAddress('#link?velocity-factor=0.8', DEFAULT_JOB, connectors).velocityFactor, undefined);
 });
 
 test('a power in rides in the address after the job, as typed, and only when given', () => {
