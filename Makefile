@@ -79,7 +79,7 @@ test: deps
 # which their cmake --build takes no -j of its own.
 .PHONY: test-build-web test-build-python test-build-native
 test-build-web:
-	+@$(SUITE_TIME) part $(SUITE_TIMES) "em++ core check, classic program, page" \
+	+@$(SUITE_TIME) part $(SUITE_TIMES) "em++ core check and page" \
 	  sh -c '$(WASM_CONFIGURE) && $(EMSCRIPTEN_ENV) cmake --build $(WASM_DIR) --target quillons_core_check page'
 test-build-python:
 	+@$(SUITE_TIME) part $(SUITE_TIMES) "the Python module (python)" \

@@ -37,7 +37,7 @@ case $mode in
     ;;
   costs)
     test_dir=$times costs=$1
-    sed '/^---$/,$d' "$test_dir/$cost_data" | awk '{ printf "%s 1 %.2f\n", $1, $3 }' | sort >"$costs"
+    sed '/^---$/,$d' "$test_dir/$cost_data" | awk '{ printf "%s 1 %.2f\n", $1, $3 }' | LC_ALL=C sort >"$costs"
     exit
     ;;
   tests)
