@@ -6,15 +6,16 @@
 #
 # The list is read from the binary when ctest starts (in the script beside this one), so that a
 # rebuilt binary brings its new tests without configuring again.
-#   quillons_gtest_suites(TARGET [BY_CASE suite...] [PROPERTIES name value...])
+#   quillons_gtest_suites(TARGET [BY_CASE suite...] [LABELS label...] [ENVIRONMENT VAR=value...])
 function(quillons_gtest_suites target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "BY_CASE;PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "BY_CASE;LABELS;ENVIRONMENT")
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
   # Bracket arguments carry the lists into the script as they are, semicolons and all.
   file(GENERATE OUTPUT ${script} CONTENT
 "set(gtest_binary [==[$<TARGET_FILE:${target}>]==])
 set(gtest_by_case [==[${arg_BY_CASE}]==])
-set(gtest_properties [==[${arg_PROPERTIES}]==])
+set(gtest_labels [==[${arg_LABELS}]==])
+set(gtest_environment [==[${arg_ENVIRONMENT}]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/gtest_suites_add.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})

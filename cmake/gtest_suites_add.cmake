@@ -15,10 +15,11 @@ if(NOT gtest_status EQUAL 0)
   return()
 endif()
 
-# Adds one ctest case that runs the tests the filter picks, with the properties every case shares.
+# Adds one ctest case that runs the tests the filter picks, with the labels and environment every
+# case shares.
 function(gtest_add name filter)
   add_test("${name}" "${gtest_binary}" "--gtest_filter=${filter}")
-  set_tests_properties("${name}" PROPERTIES ${gtest_properties})
+  set_tests_properties("${name}" PROPERTIES LABELS "${gtest_labels}" ENVIRONMENT "${gtest_environment}")
 endfunction()
 
 # The list: "Suite." lines, each followed by its "  Case" lines; a parameterised case or suite
