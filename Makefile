@@ -44,8 +44,9 @@ build: deps
 
 # The Python package in build/python/quillons (PYTHONPATH=build/python), built without sanitizers
 # in the Release folder, since an interpreter without AddressSanitizer cannot load a module with it.
+PYTHON_CONFIGURE := cmake -S . -B $(BUILD_DIR) $(RELEASE_CONFIG) >/dev/null
 python: deps
-	@cmake -S . -B $(BUILD_DIR) $(RELEASE_CONFIG) >/dev/null
+	@$(PYTHON_CONFIGURE)
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quillons_python
 
 # The page: build/web/quillons.html, the core compiled with em++ (in the build folder that
@@ -57,27 +58,41 @@ run: build
 	@./$(BUILD_DIR)/quill_ex $(ARGS)
 
 # The browser tests open the page that `make web` builds, the Python tests the module of `make
-# python`. Each step is timed, and a table at the end says where the time went, even when a test
-# fails.
+# python`. The three builds run side by side under one limit of $(JOBS) jobs, so that each one's
+# links and other serial steps leave no processor idle; each build is timed, and a table at the end
+# says where the time went, even when a test fails. A fresh build folder starts from the stored
+# costs of the tests, so that ctest starts the longest first.
 SUITE_TIME := bash $(CURDIR)/tests/timing/suite_time.sh
 SUITE_TIMES := $(CURDIR)/$(TEST_DIR)/suite-times.tsv
 SUITE_LOG := $(CURDIR)/$(TEST_DIR)/ctest.log
+TEST_CONFIG := -DCMAKE_BUILD_TYPE=Debug -DQUILLONS_SANITIZE=ON -DQUILLONS_PYTHON=$(PYTHON) \
+  -DQUILLONS_PYTHON_DIR=$(CURDIR)/$(BUILD_DIR)/python
 test: deps
 	@mkdir -p $(TEST_DIR) && : >$(SUITE_TIMES) && rm -f $(SUITE_LOG)
-	@$(SUITE_TIME) step $(SUITE_TIMES) "em++ core check (wasm-core)" $(MAKE) wasm-core
-	@$(SUITE_TIME) step $(SUITE_TIMES) "em++ classic program and page (web)" $(MAKE) web
-	@$(SUITE_TIME) step $(SUITE_TIMES) "the Python module (python)" $(MAKE) python
-	@$(SUITE_TIME) step $(SUITE_TIMES) "configure the test build" \
-	  cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLONS_SANITIZE=ON \
-	  -DQUILLONS_PYTHON=$(PYTHON) -DQUILLONS_PYTHON_DIR=$(CURDIR)/$(BUILD_DIR)/python >/dev/null
-	@$(SUITE_TIME) step $(SUITE_TIMES) "build the sanitized test build" cmake --build $(TEST_DIR) -j $(JOBS)
+	@$(SUITE_TIME) step $(SUITE_TIMES) "the three builds, side by side" \
+	  $(MAKE) -j $(JOBS) --output-sync=target test-build-web test-build-python test-build-native
+	@$(SUITE_TIME) seed $(CURDIR)/tests/timing/test-costs.txt $(TEST_DIR)
 	@cd $(TEST_DIR) && $(SUITE_TIME) tests $(SUITE_TIMES) $(SUITE_LOG) ctest --output-on-failure -j $(JOBS); \
 	  status=$$?; $(SUITE_TIME) table $(SUITE_TIMES) $(SUITE_LOG); exit $$status
 
+# The builds of `make test`, each a part of its first step. The '+' hands them make's job slots, for
+# which their cmake --build takes no -j of its own.
+.PHONY: test-build-web test-build-python test-build-native
+test-build-web:
+	+@$(SUITE_TIME) part $(SUITE_TIMES) "em++ core check and page" \
+	  sh -c '$(WASM_CONFIGURE) && $(EMSCRIPTEN_ENV) cmake --build $(WASM_DIR) --target quillons_core_check page'
+test-build-python:
+	+@$(SUITE_TIME) part $(SUITE_TIMES) "the Python module (python)" \
+	  sh -c '$(PYTHON_CONFIGURE) && cmake --build $(BUILD_DIR) --target quillons_python'
+test-build-native:
+	+@$(SUITE_TIME) part $(SUITE_TIMES) "the sanitized test build" \
+	  sh -c 'cmake -S . -B $(TEST_DIR) $(TEST_CONFIG) >/dev/null && cmake --build $(TEST_DIR)'
+
 # The core compiled with em++, which proves it needs no platform; the tests run it in node.
+WASM_CONFIGURE := $(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WASM_DIR) -DCMAKE_BUILD_TYPE=Release \
+  -DQUILLONS_WEB_PAGE=$(CURDIR)/$(WEB_DIR)/quillons.html >/dev/null
 wasm-core: deps
-	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WASM_DIR) -DCMAKE_BUILD_TYPE=Release \
-	  -DQUILLONS_WEB_PAGE=$(CURDIR)/$(WEB_DIR)/quillons.html >/dev/null
+	@$(WASM_CONFIGURE)
 	@$(EMSCRIPTEN_ENV) cmake --build $(WASM_DIR) -j $(JOBS) --target quillons_core_check
 
 # The classic program compiled with em++ for the page's Classic view, in the build folder that
