@@ -63,6 +63,9 @@ constexpr std::size_t mostFixedLosses = 100;
 constexpr std::size_t mostLossPoints = 100;
 // The frequencies of a link across frequency: each row computes every segment again.
 constexpr int mostLinkSweepPoints = 100000;
+// The page's Link view computes and lists its whole range again at each key: at a hundred thousand
+// rows a key takes twenty seconds, at two thousand a tenth of one. More goes through the tool.
+constexpr int mostPageLinkRangePoints = 2000;
 // A fixed loss's label, in characters: it stands in one column of the link's text table.
 constexpr std::size_t longestLabel = 40;
 

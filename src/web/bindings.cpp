@@ -193,10 +193,11 @@ std::string shownName(std::string name) {
 std::string limits() {
   return fmt::format(
       R"({{"fileBytes": {}, "segments": {}, "losses": {}, "cables": {}, "linkSweepPoints": {}, )"
+      R"("pageLinkRangePoints": {}, )"
       R"("loadSwr": [{}, {}], "loadReturnLoss": [{}, {}], "velocityFactor": [{}, {}]}})",
       largestFileBytes, mostLinkSegments, mostFixedLosses, mostUserCables, mostLinkSweepPoints,
-      lowestLoadSwr, highestLoadSwr, lowestLoadReturnLossDb, highestLoadReturnLossDb,
-      lowestVelocityFactor, highestVelocityFactor);
+      mostPageLinkRangePoints, lowestLoadSwr, highestLoadSwr, lowestLoadReturnLossDb,
+      highestLoadReturnLossDb, lowestVelocityFactor, highestVelocityFactor);
 }
 
 // The refusal of a file the page will not read, in the tool's words; empty for one it reads.

@@ -72,6 +72,14 @@ ComputedSweep computedSweep(const CableSet& cables, LinkArguments arguments,
     if (steps.toMhz < steps.fromMhz) throw RangeRefusal(error, "to", "below-from");
     throw RangeRefusal(error, "points", "out-of-range");
   }
+  // Beyond what the tool takes, the tool's own refusal below.
+  if (frequencies->size() > static_cast<std::size_t>(mostPageLinkRangePoints) &&
+      frequencies->size() <= static_cast<std::size_t>(mostLinkSweepPoints)) {
+    throw RangeRefusal(InputError(fmt::format(
+                           "the page lists up to {} frequencies; `quillons link` takes up to {}",
+                           mostPageLinkRangePoints, mostLinkSweepPoints)),
+                       "points", "more-than-the-page-lists");
+  }
   arguments.acrossFrequency = true;
   ComputedSweep sweep{linkFromArguments(arguments, cables), {}};
   try {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/input_limits.h"
 #include "catalogue/load_catalogue.h"
 #include "testing/svg_elements.h"
 #include "testing/tool_run.h"
@@ -78,8 +79,7 @@ TEST(PageLinkSweep, IsTheToolsLinkAcrossFrequencyAndItsBytes) {
 
 // The data points of the elements of a class: the lines' "frequency,loss" pairs, the band's
 // "frequency,lowest,highest" triples.
-std::vector<std::string> dataPoints(const std::string& svg, const char* element,
-                                    const char* kind) {
+std::vector<std::string> dataPoints(const std::string& svg, const char* element, const char* kind) {
   std::vector<std::string> points;
   for (auto& drawn : testing_svg::elements(svg, element, kind))
     points.push_back(drawn["data-points"]);
@@ -163,6 +163,25 @@ INSTANTIATE_TEST_SUITE_P(
         refusal("TheLoadTwice", {"", {"1:3ft:N,N"}, {}, "", {"1.5", "14", ""}}, {"1", "2", "2"},
                 R"({"reason": "load-twice"})")),
     [](const testing::TestParamInfo<SweepRefusalCase>& test) { return test.param.name; });
+
+// The page computes and lists its whole range again at each key, so it lists fewer frequencies
+// than the tool writes, and says where to get more.
+TEST(PageLinkSweep, ListsUpToItsOwnNumberOfFrequencies) {
+  const CableSet cables(builtInCatalogue());
+  const auto points = [](int n) { return PageLinkRange{"100", "3000", std::to_string(n), false}; };
+  const Json most = Json::parse(linkSweepJson(cables, oneSegment, points(mostPageLinkRangePoints)));
+  ASSERT_TRUE(most.contains("rows")) << most.dump().substr(0, 200);
+  EXPECT_EQ(most["rows"].size(), static_cast<std::size_t>(mostPageLinkRangePoints));
+  for (const int refused : {mostPageLinkRangePoints + 1, mostLinkSweepPoints}) {
+    Json answer = Json::parse(linkSweepJson(cables, oneSegment, points(refused)));
+    EXPECT_NE(answer.value("refusal", "").find("`quillons link` takes up to 100000"),
+              std::string::npos)
+        << answer.dump();
+    answer.erase("refusal");
+    EXPECT_EQ(answer, Json::parse(R"({"field": "points", "kind": "more-than-the-page-lists"})"));
+    EXPECT_EQ(linkSweepDownload(cables, oneSegment, points(refused), Format::Csv), "");
+  }
+}
 
 TEST(PageLink, TheLoadAndTheVelocityFactorAreTheToolsAndALinkFileFillsTheirFields) {
   const CableSet cables(builtInCatalogue());

@@ -208,6 +208,19 @@ for (const [name, link, where, words] of [
   });
 }
 
+test('more frequencies than the page lists are refused at Points with the way to get them from the tool', async () => {
+  const link = { segments: ['1:3ft:1,1'], from: '100', to: '3000', points: '2001' };
+  await openLinkView(addressOf(link));
+  const words = 'The page lists up to 2,000 frequencies: give fewer points, or use quillons link --from --to --points for up to 100,000.';
+  await page.locator('#link-points-refusal').filter({ hasText: words }).waitFor();
+  assert.equal(await page.locator('#link-points').getAttribute('aria-invalid'), 'true');
+  // The tool itself writes them all.
+  assert.equal(toolJson(...optionsOf(link)).rows.length, 2001);
+  await typeInto(page, 'Points', '2000');
+  await page.locator('#link-range-body tr').nth(1999).waitFor({ state: 'attached' });
+  assert.equal(await page.locator('#link-points-refusal').textContent(), '');
+});
+
 test('a key in the Link view changes the link at once and its address only after the frame is painted', async () => {
   await openLinkView('#link?frequency=900&segment=1:3ft:1,1');
   await page.locator('#link-total [data-field="insertionLoss"]').filter({ hasText: `${toolJson('link', '--frequency', '900', '--segment', '1:3ft:1,1').total.insertionLoss.toFixed(2)} dB` }).waitFor();

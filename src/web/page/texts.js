@@ -46,6 +46,7 @@ const refusalWords = {
   points: {
     unreadable: () => 'Write the number of points as a whole number, for example 50.',
     'out-of-range': ({ linkSweepPoints }) => `The points must be from 1 to ${grouped(linkSweepPoints)}, for example 50.`,
+    'more-than-the-page-lists': ({ pageLinkRangePoints, linkSweepPoints }) => `The page lists up to ${grouped(pageLinkRangePoints)} frequencies: give fewer points, or use quillons link --from --to --points for up to ${grouped(linkSweepPoints)}.`,
   },
   to: {
     'below-from': () => 'To must not be below From: give a higher To, or a lower From.',
