@@ -24,6 +24,13 @@ function chromiumPath() {
   return found.stdout.trim() || '/usr/bin/chromium';
 }
 
+// The browsers a test launched and has not closed: a test that fails between its launch and its
+// close leaves its browser open, which would keep the file's process alive until ctest's timeout.
+const openBrowsers = new Set();
+after(async () => {
+  await Promise.all([...openBrowsers].map((context) => context.close()));
+});
+
 // A fresh profile each time; the flags keep chromium from calling home on its own.
 export async function launchBrowser(options = {}) {
   if (!existsSync(pagePath)) throw new Error(`${pagePath} is missing: run make web first`);
@@ -42,9 +49,11 @@ export async function launchBrowser(options = {}) {
   context.profileDir = profile;
   const close = context.close.bind(context);
   context.close = async () => {
+    openBrowsers.delete(context);
     await close();
     rmSync(profile, { recursive: true, force: true });
   };
+  openBrowsers.add(context);
   return context;
 }
 
