@@ -26,10 +26,14 @@ function chromiumPath() {
 
 // The browsers a test launched and has not closed: a test that fails between its launch and its
 // close leaves its browser open, which would keep the file's process alive until ctest's timeout.
+// Only under the test runner (which names itself to the files it runs), so that the benchmarks,
+// which borrow the launch, print no test report.
 const openBrowsers = new Set();
-after(async () => {
-  await Promise.all([...openBrowsers].map((context) => context.close()));
-});
+if (process.env.NODE_TEST_CONTEXT) {
+  after(async () => {
+    await Promise.all([...openBrowsers].map((context) => context.close()));
+  });
+}
 
 // A fresh profile each time; the flags keep chromium from calling home on its own.
 export async function launchBrowser(options = {}) {
