@@ -4,6 +4,7 @@ import { chartGeometry, frequencyAtPointer, steppedFrequency } from './chart_sca
 import { pointerMarks, readoutItems } from './chart_pointer.js';
 import { lineStyle } from './chart_styles.js';
 import { call } from './core.js';
+import { afterNextPaint } from './address_history.js';
 import { $, currentTheme } from './dom.js';
 import { jobFileStem } from './file_names.js';
 import { frequencyLabel } from './numbers.js';
@@ -56,6 +57,21 @@ export function startChart() {
 export function resizeChart(width) {
   plotWidth = Math.max(300, Math.round(width));
   renderChart();
+}
+
+// Drawn once the frame a key changed is painted, and once for the keys typed before that: the
+// table answers the key at once, the chart (the core's drawing and its parsing, most of a key's
+// work) a frame later.
+let chartDue = false;
+export function scheduleChart() {
+  if (chartDue) return;
+  chartDue = true;
+  const draw = () => {
+    if (!chartDue) return;
+    chartDue = false;
+    renderChart();
+  };
+  afterNextPaint(draw);
 }
 
 export function renderChart() {

@@ -1,7 +1,7 @@
 // Putting it together: one update for every change, the events that call it, and the start.
 import { acceptedAfterLoss, afterLossOf, renderAfterLoss, wireAfterLoss } from './after_loss_view.js';
 import { renderBudget, scheduleBudget } from './budget_view.js';
-import { pointerFrequency, renderChart, renderPointer, resizeChart, saveChart, startChart, stepPointer } from './chart_view.js';
+import { pointerFrequency, renderChart, renderPointer, resizeChart, saveChart, scheduleChart, startChart, stepPointer } from './chart_view.js';
 import { call, startCore } from './core.js';
 import { offerInstalling } from '../app/install.js';
 import { $ } from './dom.js';
@@ -42,7 +42,7 @@ function update(how = 'none') {
   $('stale').hidden = accepted || !state.accepted;
   renderTable();
   renderAfterLoss();
-  renderChart();
+  scheduleChart();
   scheduleBudget();
   for (const id of ['download-csv', 'download-json', 'open-report', 'save-svg', 'save-png', 'download-budget']) $(id).disabled = !state.accepted;
   return accepted;
