@@ -65,8 +65,10 @@ run: build
 SUITE_TIME := bash $(CURDIR)/tests/timing/suite_time.sh
 SUITE_TIMES := $(CURDIR)/$(TEST_DIR)/suite-times.tsv
 SUITE_LOG := $(CURDIR)/$(TEST_DIR)/ctest.log
-TEST_CONFIG := -DCMAKE_BUILD_TYPE=Debug -DQUILLONS_SANITIZE=ON -DQUILLONS_PYTHON=$(PYTHON) \
-  -DQUILLONS_PYTHON_DIR=$(CURDIR)/$(BUILD_DIR)/python
+# The sanitized build compiles with clang, in two thirds of g++'s time; the release build keeps g++,
+# so that both compilers' warnings stop a change.
+TEST_CONFIG := -DCMAKE_BUILD_TYPE=Debug -DQUILLONS_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++ \
+  -DQUILLONS_PYTHON=$(PYTHON) -DQUILLONS_PYTHON_DIR=$(CURDIR)/$(BUILD_DIR)/python
 test: deps
 	@mkdir -p $(TEST_DIR) && : >$(SUITE_TIMES) && rm -f $(SUITE_LOG)
 	@$(SUITE_TIME) step $(SUITE_TIMES) "the three builds, side by side" \

@@ -24,9 +24,11 @@ packages[web]="cmake make libfmt-dev nlohmann-json3-dev emscripten node:nodejs"
 # tmux and look for processes with pgrep; the install test asks man where the pages are; the
 # Touchstone check reads the tool's file with Debian's scikit-rf.
 purpose[test]="the tests"
-# The Python module's tests run in Debian's pytest and use its pandas and scikit-rf.
+# The Python module's tests run in Debian's pytest and use its pandas and scikit-rf. The sanitized
+# build compiles with clang and its sanitizers' runtime; ccache keeps every build's objects, so
+# that a second run, or another clone, recompiles only what changed.
 packages[test]="libgtest-dev tmux procps poppler-utils libxml2-utils groff-base man:man-db chromium
-  node:nodejs npm:npm python3-pytest python3-pandas python3-scikit-rf"
+  node:nodejs npm:npm python3-pytest python3-pandas python3-scikit-rf clang libclang-rt-14-dev ccache"
 purpose[bench]="the benchmarks"
 packages[bench]="libbenchmark-dev libgtest-dev tmux procps chromium node:nodejs npm:npm"
 # The harnesses link the shared test helpers.

@@ -38,6 +38,8 @@ sudo_stub='echo sudo >> "$CALLS"; exec "$@"'
 build_packages="cmake g++ make pkg-config libncurses-dev libfmt-dev libcli11-dev nlohmann-json3-dev libcairo2-dev fontconfig fonts-dejavu-core less"
 python_packages="pybind11-dev python3-dev python3-numpy"
 fuzz_packages="clang libclang-rt-14-dev libgtest-dev"
+# Those of the tests that no group above names.
+test_packages="tmux procps poppler-utils libxml2-utils groff-base chromium python3-pytest python3-pandas python3-scikit-rf ccache"
 all_but() {
   local keep=" $build_packages $python_packages $fuzz_packages emscripten man-db " package
   for package in "$@"; do keep=${keep/ $package / }; done
@@ -130,10 +132,10 @@ run test
   fail "test: said '$said'"
 [[ $calls == *";npm ci --no-audit --no-fund" ]] || fail "test: called '$calls'"
 grep -q 'added 1 package' "$log" || fail "npm's output is not in the log"
-INSTALLED="$INSTALLED tmux procps poppler-utils libxml2-utils groff-base chromium python3-pytest python3-pandas python3-scikit-rf" AGAIN=1 run test
+INSTALLED="$INSTALLED $test_packages" AGAIN=1 run test
 [ "$status/$said/$calls" = "0//" ] || fail "test, all there: status $status, said '$said', called '$calls'"
 touch -d '+1 minute' "$project/package-lock.json"
-INSTALLED="$INSTALLED tmux procps poppler-utils libxml2-utils groff-base chromium python3-pytest python3-pandas python3-scikit-rf" AGAIN=1 run test
+INSTALLED="$INSTALLED $test_packages" AGAIN=1 run test
 [ "$calls" = "npm ci --no-audit --no-fund" ] || fail "a newer lock file: called '$calls'"
 LOCK=$root/scripts/fixtures/lock-future-node.json run test
 [ "$status" = 1 ] && [[ $calls != *npm* ]] || fail "a lock file this node cannot run: status $status, called '$calls'"
