@@ -5,10 +5,10 @@ const decoded = new Map();
 
 async function decode(name) {
   const text = document.getElementById(`${name}-wasm`).textContent.trim();
-  const binary = atob(text);
-  const packed = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; ++i) packed[i] = binary.charCodeAt(i);
-  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+  // The browser reads a data: address's base64 in its own code; a loop of charCodeAt over the
+  // text was some 8 ms of script as the page opened.
+  const packed = await fetch(`data:application/gzip;base64,${text}`);
+  const stream = packed.body.pipeThrough(new DecompressionStream('gzip'));
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 

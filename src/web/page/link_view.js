@@ -12,7 +12,7 @@ import { hundredths, lossShown } from './numbers.js';
 import { DEFAULT_LINK } from './settings.js';
 import { state } from './state.js';
 import { download } from './take_away.js';
-import { texts } from './texts.js';
+import { printedDate, texts } from './texts.js';
 import { isLinkAddress } from './view_address.js';
 import { showWindowTitle } from './window_title.js';
 
@@ -253,7 +253,7 @@ function recordLinkHistory(how) {
 export function fillLinkPrintLine() {
   const link = state.linkAccepted;
   if (!link) return;
-  const date = new Date().toLocaleDateString('en-GB', { year: 'numeric', month: 'long', day: 'numeric' });
+  const date = printedDate(new Date());
   const frequencies = link.across ? texts.linkRangeShown(link.from.trim(), link.to.trim(), link.points.trim()) : `at ${link.frequency.trim()}`;
   $('link-print-line').textContent = texts.linkPrintLine(frequencies, link.power.trim(), date);
 }

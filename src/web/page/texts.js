@@ -3,6 +3,11 @@
 
 const count = (n, one, many) => (n === 1 ? `one ${one}` : `${n} ${many}`);
 const grouped = (n) => Number(n).toLocaleString('en');
+// A date as a British reader writes it, "21 December 2026". Written out, since a browser's first
+// toLocaleDateString loads its locale data, some 15 ms of the page's opening.
+const months = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September',
+  'October', 'November', 'December'];
+export const printedDate = (date) => `${date.getDate()} ${months[date.getMonth()]} ${date.getFullYear()}`;
 
 // Each field's refusals, by the kind the core gives, with an example of a value it takes. rules
 // are the core's (state.rules), so that no bound is typed twice.

@@ -7,7 +7,7 @@ import { escapeHtml } from '../../../src/web/page/html.js';
 import { frequencyLabel, hundredths, lossShown } from '../../../src/web/page/numbers.js';
 import { defaultPicks } from '../../../src/web/page/settings.js';
 import { nextSort, sortedRows } from '../../../src/web/page/table_order.js';
-import { texts } from '../../../src/web/page/texts.js';
+import { printedDate, texts } from '../../../src/web/page/texts.js';
 import { frequencyUnitOf, lengthUnitOf, withUnit } from '../../../src/web/page/units.js';
 
 test('numbers are shown as the tool shows them', () => {
@@ -85,4 +85,14 @@ test("the groups' legend and the first picks follow the core's groups", () => {
   assert.deepEqual([...picks.attenuation], [1, 3, 17, 22]);
   assert.deepEqual([...picks['insertion-loss']], [1, 2, 5, 8]);
   assert.notEqual(defaultPicks(groups).attenuation, picks.attenuation, 'each session its own picks');
+});
+
+test('the printed date reads as a British reader writes it, for every month and both ends of one', () => {
+  for (let month = 0; month < 12; month++) {
+    for (const day of [1, 28]) {
+      const date = new Date(2026, month, day);
+      assert.equal(printedDate(date), date.toLocaleDateString('en-GB', { year: 'numeric', month: 'long', day: 'numeric' }));
+    }
+  }
+  assert.equal(printedDate(new Date(2026, 11, 31)), '31 December 2026');
 });
