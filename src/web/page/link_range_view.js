@@ -1,5 +1,6 @@
 // The Link view across a frequency range: the core's table of the link at each frequency, and its
 // chart drawn by the core as `quillons link ... --format svg` draws it.
+import { afterNextPaint } from './address_history.js';
 import { svgElement } from './chart_view.js';
 import { callLinkRange } from './core.js';
 import { $, currentTheme } from './dom.js';
@@ -66,7 +67,8 @@ let drawnChart = null;
 function scheduleLinkChart() {
   if (chartDue) return;
   chartDue = true;
-  requestAnimationFrame(() => setTimeout(() => {
+  afterNextPaint(() => {
+    if (!chartDue) return;
     chartDue = false;
     const link = state.linkAccepted;
     if (!link || !link.across) return;
@@ -75,5 +77,5 @@ function scheduleLinkChart() {
     const svg = svgElement(linkChartSvg(false));
     $('link-plot').replaceChildren(...(svg ? [svg] : []));
     drawnChart = key;
-  }, 0));
+  });
 }
