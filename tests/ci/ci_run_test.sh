@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# .ci/run runs the suite in the fresh root and falls back to this machine's `make test` only when
-# the fresh-debian tool cannot make its root (status 2), saying so; a failing test in the fresh root
-# fails CI. Both the tool and make are stand-ins here that record how they were called.
+# .ci/run runs the release build and the suite in the fresh root and falls back to this machine's
+# `make build test` only when the fresh-debian tool cannot make its root (status 2), saying so; a
+# failing test in the fresh root fails CI. Both the tool and make are stand-ins here that record
+# how they were called.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -16,7 +17,7 @@ mkdir "$work/bin"
 cat > "$work/bin/make" <<'EOF'
 #!/bin/sh
 echo "make $*" >> "$CALLS"
-case "$*" in test) exit "$MAKE_TEST_STATUS" ;; esac
+case "$*" in "build test") exit "$MAKE_TEST_STATUS" ;; esac
 EOF
 cat > "$work/fresh-debian" <<'EOF'
 #!/bin/sh
@@ -27,10 +28,10 @@ chmod +x "$work/bin/make" "$work/fresh-debian"
 
 # The tool's status, make test's status; then CI's status, the calls in order, and what CI says.
 cases=(
-  "0|0|0|fresh-debian test;make fuzz FUZZ_SECONDS=60|"
-  "2|0|0|fresh-debian test;make test;make fuzz FUZZ_SECONDS=60|cannot make its root here, so the tests run on this machine with make test"
-  "2|1|1|fresh-debian test;make test|cannot make its root here"
-  "1|0|1|fresh-debian test|"
+  "0|0|0|fresh-debian build test;make fuzz FUZZ_SECONDS=60|"
+  "2|0|0|fresh-debian build test;make build test;make fuzz FUZZ_SECONDS=60|cannot make its root here, so the build and the tests run on this machine with make build test"
+  "2|1|1|fresh-debian build test;make build test|cannot make its root here"
+  "1|0|1|fresh-debian build test|"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r tool_status make_status expected_status expected_calls expected_saying <<< "$entry"
