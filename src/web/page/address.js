@@ -1,6 +1,7 @@
 // The job in the address: links, bookmarks and the back button. An address of another view is
 // never rewritten, and the address follows the keys once their frame is painted.
-import { afterNextPaint, coalescedHistory } from './address_history.js';
+import { coalescedHistory } from './address_history.js';
+import { afterNextPaint } from './after_paint.js';
 import { $ } from './dom.js';
 import { jobFragment, jobOfAddress } from './job_address.js';
 import { showMode } from './job_fields.js';

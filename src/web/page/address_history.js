@@ -31,10 +31,3 @@ export function coalescedHistory(history, location, later) {
     cancel() { pending = null; },
   };
 }
-
-// After the next frame is painted; and in a little while all the same, for a page that is not
-// drawn (a frame that never comes must not keep the address behind).
-export function afterNextPaint(run) {
-  requestAnimationFrame(() => setTimeout(run, 0));
-  setTimeout(run, 100);
-}

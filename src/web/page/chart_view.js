@@ -3,8 +3,8 @@
 import { chartGeometry, frequencyAtPointer, steppedFrequency } from './chart_scales.js';
 import { pointerMarks, readoutItems } from './chart_pointer.js';
 import { lineStyle } from './chart_styles.js';
+import { coalescedAfterPaint } from './after_paint.js';
 import { call } from './core.js';
-import { afterNextPaint } from './address_history.js';
 import { $, currentTheme } from './dom.js';
 import { jobFileStem } from './file_names.js';
 import { frequencyLabel } from './numbers.js';
@@ -62,17 +62,7 @@ export function resizeChart(width) {
 // Drawn once the frame a key changed is painted, and once for the keys typed before that: the
 // table answers the key at once, the chart (the core's drawing and its parsing, most of a key's
 // work) a frame later.
-let chartDue = false;
-export function scheduleChart() {
-  if (chartDue) return;
-  chartDue = true;
-  const draw = () => {
-    if (!chartDue) return;
-    chartDue = false;
-    renderChart();
-  };
-  afterNextPaint(draw);
-}
+export const scheduleChart = coalescedAfterPaint(() => renderChart());
 
 export function renderChart() {
   if (!started) return;

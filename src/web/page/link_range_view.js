@@ -1,6 +1,6 @@
 // The Link view across a frequency range: the core's table of the link at each frequency, and its
 // chart drawn by the core as `quillons link ... --format svg` draws it.
-import { afterNextPaint } from './address_history.js';
+import { coalescedAfterPaint } from './after_paint.js';
 import { svgElement } from './chart_view.js';
 import { callLinkRange } from './core.js';
 import { $, currentTheme } from './dom.js';
@@ -62,20 +62,13 @@ export function linkChartSvg(file) {
 
 // Drawn once the table's frame is painted, and only for the link last accepted: keys typed
 // before that draw the chart once.
-let chartDue = false;
 let drawnChart = null;
-function scheduleLinkChart() {
-  if (chartDue) return;
-  chartDue = true;
-  afterNextPaint(() => {
-    if (!chartDue) return;
-    chartDue = false;
-    const link = state.linkAccepted;
-    if (!link || !link.across) return;
-    const key = JSON.stringify([link, state.catalogueVersion, currentTheme(), $('link-plot').clientWidth]);
-    if (key === drawnChart) return;
-    const svg = svgElement(linkChartSvg(false));
-    $('link-plot').replaceChildren(...(svg ? [svg] : []));
-    drawnChart = key;
-  });
-}
+const scheduleLinkChart = coalescedAfterPaint(() => {
+  const link = state.linkAccepted;
+  if (!link || !link.across) return;
+  const key = JSON.stringify([link, state.catalogueVersion, currentTheme(), $('link-plot').clientWidth]);
+  if (key === drawnChart) return;
+  const svg = svgElement(linkChartSvg(false));
+  $('link-plot').replaceChildren(...(svg ? [svg] : []));
+  drawnChart = key;
+});

@@ -1,6 +1,7 @@
 // The Link view: assemblies in a chain with fixed losses, computed and written by the core as
 // `quillons link` computes and writes them. The fields are kept as the tool's option values.
-import { afterNextPaint, coalescedHistory } from './address_history.js';
+import { coalescedHistory } from './address_history.js';
+import { afterNextPaint } from './after_paint.js';
 import { callLink, callLinkRange } from './core.js';
 import { $ } from './dom.js';
 import { linkFileStem } from './file_names.js';

@@ -6,7 +6,7 @@ import { call, startCore } from './core.js';
 import { offerInstalling } from '../app/install.js';
 import { $ } from './dom.js';
 import { loadFromAddress, recordHistory } from './address.js';
-import { afterNextPaint } from './address_history.js';
+import { afterNextPaint } from './after_paint.js';
 import { showFieldRefusal, watchField } from './field_refusals.js';
 import { currentInput, fillConnectors, showMode, showRefusals, showUnits, wireBandPresets } from './job_fields.js';
 import { computeLinkView, fillLinkPrintLine, refreshLinkChoices, renderLinkForm, startLinkView } from './link_view.js';
@@ -240,10 +240,7 @@ if (typeof WebAssembly !== 'object' || typeof globalThis.createQuillons !== 'fun
     // The chart, the Link view (unless the page opened at it) and the cables remembered in this
     // browser in the frame after the first table, so that the answer comes first; the page is
     // ready when all are there.
-    let started = false;
     afterNextPaint(() => {
-      if (started) return;
-      started = true;
       if (!linkShown) startLinkView();
       restoreOwnCables(redrawCables);
       startChart();
