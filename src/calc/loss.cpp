@@ -317,9 +317,15 @@ void RowCalculator::completeInsertionLoss(ResultRow& row) {
   row.hundredths.efficiency = efficiency.hundredths;
 }
 
-void RowCalculator::row(int cable, ResultRow& row) {
+// A sweep asks for tens of millions of rows: the steps of one are inlined into it, since the calls
+// between them cost more than most of the steps themselves.
+[[gnu::flatten]] void RowCalculator::row(int cable, ResultRow& row) {
   attenuation(cable, row);
   if (row.status != RowStatus::FrequencyTooHigh) completeInsertionLoss(row);
+}
+
+[[gnu::flatten]] void RowCalculator::rows(std::span<const int> cables, std::span<ResultRow> rows) {
+  for (std::size_t c = 0; c < cables.size(); ++c) row(cables[c], rows[c]);
 }
 
 ResultRow computeAttenuation(const Catalogue& catalogue, const JobSpec& job, CalcMode mode,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "calc/cable_curve.h"
 #include "calc/cable_set.h"
@@ -47,6 +48,9 @@ class RowCalculator {
   // again rather than clearing a new one each time.
   void attenuation(int cable, ResultRow& row) const;
   void row(int cable, ResultRow& row);
+  // The rows of these cables at this frequency, each into the row of the same place: a sweep
+  // takes all the rows of a frequency in one call, which costs less than a call a row.
+  void rows(std::span<const int> cables, std::span<ResultRow> rows);
 
  private:
   // The parts of attenuation that are the same for a built-in cable and a user's: the row's

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace quillons {
@@ -21,7 +24,47 @@ char* fewestFixedDecimals(char* first, char* last, float value) {
   }
 }
 
+char* shortDecimal(char* first, float value) {
+  if (!(value >= 0.1f && value < 1e5f)) return nullptr;
+  // Seven significant digits: the places after the point that leave them, 7 below 1, 2 from 10^4.
+  static constexpr float powersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+  int decimals = 7;
+  while (decimals > 2 && value >= powersOfTen[7 - decimals]) --decimals;
+  const float scale = powersOfTen[decimals];
+  // Fewer than 2^24 units, so a float holds them, and the float quotient of two exact values is
+  // the float nearest the decimal: it is that decimal's float or no decimal of these places has it.
+  const auto units = static_cast<long>(static_cast<double>(value) * scale + 0.5);  // above 0
+  if (static_cast<float>(units) / scale != value) return nullptr;
+  // The decimal lies within half a unit of the float's last place either side, as does every
+  // other that reads back as the float. Where the decimals' step is wider than the float's unit,
+  // no other decimal of these places lies there, and one with fewer digits would be one of
+  // them: this one, its trailing zeros dropped, is the shortest.
+  // (With seven digits it always is, since 10^7 is below 2^24; the test keeps the proof whole.)
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const float unit = std::ldexp(1.0f, static_cast<int>(bits >> 23) - 127 - 23);  // a normal float
+  if (!(1 / static_cast<double>(scale) > static_cast<double>(unit))) return nullptr;
+
+  char digits[8];  // the units, with as many leading zeros as put one digit before the point
+  int count = 0;
+  for (long rest = units; rest != 0 || count <= decimals; rest /= 10)
+    digits[count++] = static_cast<char>('0' + rest % 10);
+  int shownDecimals = decimals;
+  while (shownDecimals > 0 && digits[decimals - shownDecimals] == '0') --shownDecimals;
+  char* at = first;
+  for (int place = count - 1; place >= decimals; --place) *at++ = digits[place];
+  if (shownDecimals > 0) {
+    *at++ = '.';
+    for (int place = decimals - 1; place >= decimals - shownDecimals; --place)
+      *at++ = digits[place];
+  }
+  return at;
+}
+
 char* shortestFixed(char* first, char* last, float value) {
+  if (last - first >= 10) {
+    if (char* end = shortDecimal(first, value)) return end;
+  }
 #if defined(__cpp_lib_to_chars)
   return std::to_chars(first, last, value, std::chars_format::fixed).ptr;
 #else

@@ -10,10 +10,11 @@
 namespace quillons {
 
 // A fixed text a sweep writes millions of times (the rest of a cable's line after the
-// frequency), kept with room after it so that it is copied in whole blocks, without a call.
+// frequency), kept with room after it so that it is copied in whole blocks, without a call. A
+// block holds the whole rest of nearly every line, so the loop over blocks is seldom taken.
 class FixedText {
  public:
-  static constexpr std::size_t block = 32;
+  static constexpr std::size_t block = 64;
 
   explicit FixedText(std::string_view text) : padded_(text), size_(text.size()) {
     padded_.append(block, '\0');
@@ -28,7 +29,8 @@ class FixedText {
 
 // A short text that changes often (a frequency), copied as one block.
 struct ShortText {
-  char bytes[FixedText::block] = {};
+  static constexpr std::size_t block = 32;
+  char bytes[block] = {};
   std::size_t size = 0;
 };
 
@@ -56,7 +58,7 @@ class LineWriter {
     at_ += size;
   }
   void text(const ShortText& text) {
-    std::memcpy(at_, text.bytes, FixedText::block);
+    std::memcpy(at_, text.bytes, ShortText::block);
     at_ += text.size;
   }
   void character(char c) { *at_++ = c; }

@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "calc/loss.h"
 #include "requests/cable_source.h"
+#include "requests/fixed_decimal.h"
 #include "requests/row_buffer.h"
 #include "requests/sweep_figure_rows.h"
 
@@ -35,8 +37,9 @@ std::string jsonFloat(float value) {
 
 // The shortest decimal that reads back as the float, as the CSV gives it.
 void shortestText(ShortText& text, float value) {
-  text.size = static_cast<std::size_t>(
-      std::to_chars(text.bytes, text.bytes + sizeof text.bytes, value).ptr - text.bytes);
+  char* end = shortDecimal(text.bytes, value);
+  if (end == nullptr) end = std::to_chars(text.bytes, text.bytes + sizeof text.bytes, value).ptr;
+  text.size = static_cast<std::size_t>(end - text.bytes);
 }
 
 // A shown value in CSV: from its hundredths, or from the float where they are too many to hold.
@@ -44,7 +47,10 @@ void shortestText(ShortText& text, float value) {
 // more than its digits.
 [[gnu::always_inline]] inline void csvValue(LineWriter& out, float value, long long units,
                                             const SmallHundredths& small) {
-  if (units > -largestHundredths && units < largestHundredths) {
+  // Most values come from the table: that test first, the rarer ranges after it.
+  if (units >= 0 && units < SmallHundredths::count) {
+    out.hundredths(units, small);
+  } else if (units > -largestHundredths && units < largestHundredths) {
     out.hundredths(units, small);
   } else {
     out.text(hundredthsText(value));
@@ -88,10 +94,15 @@ class CsvRows {
     for (int cable : sweep.cableNumbers) {
       std::string start = fmt::format("{}{},{},", length, cable, csvField(nameOf(sweep, cable)));
       if (source_) start += fmt::format("{},", sourceName(sweep.cables, cable));
+      // In the order of RowStatus, so that a row's status picks its text without a branch.
       lines_.push_back({FixedText(start + "ok,"),
                         FixedText(start + "frequency-too-high" + noValues + "\r\n"),
                         FixedText(start + "connector-not-available" + noValues + "\r\n"),
                         FixedText(start + "no-connector-data" + noValues + "\r\n")});
+      static_assert(static_cast<int>(RowStatus::Values) == 0 &&
+                    static_cast<int>(RowStatus::FrequencyTooHigh) == 1 &&
+                    static_cast<int>(RowStatus::ConnectorNotAvailable) == 2 &&
+                    static_cast<int>(RowStatus::NoConnectorData) == 3);
     }
   }
 
@@ -103,11 +114,7 @@ class CsvRows {
   }
 
   void row(RowBuffer& buffer, std::size_t index, const ResultRow& row) {
-    const CableLines& lines = lines_[index];
-    const FixedText& rest = row.status == RowStatus::Values                  ? lines.values
-                            : row.status == RowStatus::FrequencyTooHigh      ? lines.tooHigh
-                            : row.status == RowStatus::ConnectorNotAvailable ? lines.unavailable
-                                                                             : lines.noData;
+    const FixedText& rest = lines_[index][static_cast<std::size_t>(row.status)];
     std::size_t room = sizeof frequency_.bytes + rest.size() + longestValues;
     [[maybe_unused]] std::string_view figures;
     if constexpr (Figures::any) {
@@ -137,11 +144,9 @@ class CsvRows {
   void end(RowBuffer&, bool) const {}
 
  private:
-  // What follows the frequency on a cable's line: up to the values, or the whole rest of a line
-  // that shows a message.
-  struct CableLines {
-    FixedText values, tooHigh, unavailable, noData;
-  };
+  // What follows the frequency on a cable's line, by its status: up to the values, or the whole
+  // rest of a line that shows a message.
+  using CableLines = std::array<FixedText, 4>;
 
   bool il_;
   bool source_;  // a source field after the name, when user cables were given
@@ -350,7 +355,7 @@ class SweepWorker : public ChunkWorker {
     if (chunk == 0) rows_.head(out);
     rows_.startChunk(first == 0);
     // Plain pointers, which the compiler keeps in registers across the calls in the loops.
-    const int* const cables = sweep_.cableNumbers.data();
+    const std::span<const int> cables = sweep_.cableNumbers;
     ResultRow* const results = results_.data();
     const std::size_t count = results_.size();  // one row a cable
     for (std::size_t i = first; i < end; ++i) {
@@ -358,7 +363,7 @@ class SweepWorker : public ChunkWorker {
       calculator_.setFrequency(mhz);
       rows_.frequency(mhz);
       // All the rows of a frequency first: their calculations do not wait for each other.
-      for (std::size_t c = 0; c < count; ++c) calculator_.row(cables[c], results[c]);
+      calculator_.rows(cables, results_);
       for (std::size_t c = 0; c < count; ++c) rows_.row(out, c, results[c]);
     }
     if (end == points) rows_.end(out, points * count > 0);
