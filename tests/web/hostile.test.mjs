@@ -157,7 +157,10 @@ test('the policy allows the page\'s own scripts by their hashes and nothing else
   assert.ok(!scriptSources.includes("'unsafe-inline'") && !scriptSources.includes("'unsafe-eval'"), policy);
   assert.ok(scriptSources.includes("'wasm-unsafe-eval'"), policy);
   const hashes = scriptSources.filter((source) => source.startsWith("'sha256-"));
-  assert.equal(hashes.length, (html.match(/<script>/g) || []).length, 'one hash for every script');
+  // The scripts that run as the page opens, and those it carries as text to run when first asked
+  // for (the classic program's).
+  const scripts = (html.match(/<script>/g) || []).length + (html.match(/<script type="text\/plain"/g) || []).length;
+  assert.equal(hashes.length, scripts, 'one hash for every script');
 
   // A script, a handler or a string for the timer, however it reached the page, does not run.
   const ran = await page.evaluate(async () => {

@@ -13,7 +13,7 @@ import { parseClassicAddress, printerConditionOf } from './classic_address.js';
 import { anyBlinks, colourOf, runsOf } from './classic_frame.js';
 import { keyCodeOf } from './classic_keys.js';
 import { reportPages } from './classic_report.js';
-import { wasmOf } from '../page/compiled_module.js';
+import { classicFactory, wasmOf } from '../page/compiled_module.js';
 import { texts } from '../page/texts.js';
 
 const rows = 25;
@@ -50,7 +50,7 @@ function afterPaint() {
 class ClassicView {
   constructor(host, options = {}) {
     this.host = host;
-    this.factory = options.factory || globalThis.QuillonsClassic;
+    this.factory = options.factory;  // else the compiled module's, run when first started
     this.rules = null;  // the module's layout: keys, frame cells and printer conditions, once it has run
     this.blinkPaused = false;  // the reader's choice on the page, beside the system's less motion
     this.build();
@@ -194,8 +194,8 @@ class ClassicView {
     this.setState('running');
     // The module's WebAssembly is decoded at the first start and kept for the runs after.
     const options = { arguments: settings.arguments.slice(), classic: bridge, print: () => {}, printErr: () => {} };
-    wasmOf('classic')
-      .then((wasmBinary) => live() && this.factory({ ...options, wasmBinary }))
+    Promise.all([wasmOf('classic'), this.factory ?? classicFactory()])
+      .then(([wasmBinary, factory]) => live() && factory({ ...options, wasmBinary }))
       .catch((error) => { if (live()) this.status.textContent = texts.calculatorFailed(error); });
   }
 

@@ -3,13 +3,42 @@
 // the visit never uses costs nothing but its bytes in the file.
 const decoded = new Map();
 
+// The calculator's block stands before the page's script, the classic program's after it: the
+// script runs before the browser has read that one.
+function documentRead() {
+  if (document.readyState !== 'loading') return Promise.resolve();
+  return new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
+}
+
+// The gzip bytes of the block's base64: by the browser's own decoder where it has one; else
+// through a data: address, whose base64 the browser also reads in its own code (a loop of
+// charCodeAt over the text was some 8 ms of script as the page opened, the address about 9).
+async function packedBytes(text) {
+  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(text);
+  return new Uint8Array(await (await fetch(`data:application/gzip;base64,${text}`)).arrayBuffer());
+}
+
 async function decode(name) {
-  const text = document.getElementById(`${name}-wasm`).textContent.trim();
-  // The browser reads a data: address's base64 in its own code; a loop of charCodeAt over the
-  // text was some 8 ms of script as the page opened.
-  const packed = await fetch(`data:application/gzip;base64,${text}`);
-  const stream = packed.body.pipeThrough(new DecompressionStream('gzip'));
-  return new Uint8Array(await new Response(stream).arrayBuffer());
+  if (name !== 'calculator') await documentRead();
+  const packed = await packedBytes(document.getElementById(`${name}-wasm`).textContent.trim());
+  // All of it in one write: a stream fed in pieces took twice as long to inflate.
+  const inflating = new DecompressionStream('gzip');
+  const writer = inflating.writable.getWriter();
+  writer.write(packed);
+  writer.close();
+  return new Uint8Array(await new Response(inflating.readable).arrayBuffer());
+}
+
+// The classic program's factory (QuillonsClassic), its script run from its block the first time.
+export async function classicFactory() {
+  await documentRead();
+  if (typeof globalThis.QuillonsClassic !== 'function') {
+    const script = document.createElement('script');
+    script.textContent = document.getElementById('classic-js').textContent;
+    document.head.append(script);  // runs it, or the policy refuses it and the check below says so
+  }
+  if (typeof globalThis.QuillonsClassic !== 'function') throw new Error('the classic program did not load');
+  return globalThis.QuillonsClassic;
 }
 
 // name: 'calculator' or 'classic'. The promise is shared, so two callers decode it once.

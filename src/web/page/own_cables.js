@@ -145,12 +145,13 @@ export function wireOwnCables(redraw) {
   });
   $('download-starting-file').addEventListener('click', () => download(STARTING_FILE_NAME, STARTING_CATALOGUE, 'application/json'));
   showFileInUse();
-  showRemembered();
 }
 
-// The catalogue kept by "Remember in this browser", once every view can draw it.
+// The catalogue kept by "Remember in this browser", once every view can draw it; the browser's
+// storage is first opened here, after the first table (its first read is some 2.5 ms).
 export function restoreOwnCables(redraw) {
   const kept = remembered();
+  $('catalogue-forget').hidden = !kept;
   if (!kept || typeof kept.name !== 'string' || typeof kept.text !== 'string') return;
   $('catalogue-remember').checked = true;
   useText({ name: kept.name, size: kept.text.length }, kept.text, redraw);

@@ -23,10 +23,17 @@ import { showView } from './views.js';
 
 function update(how = 'none') {
   showUnits();
-  // The connectors' list comes from the core; the fields are read once it is there.
-  if (!state.connectorsFilled) fillConnectors(JSON.parse(call('table', currentInput())).connectors);
+  // The connectors' list comes from the core; the fields are read once it is there, and the
+  // table asked again only if filling them changed what they say (an address naming connectors).
+  let view;
+  if (!state.connectorsFilled) {
+    const unfilled = currentInput();
+    view = JSON.parse(call('table', unfilled));
+    fillConnectors(view.connectors);
+    if (JSON.stringify(currentInput()) !== JSON.stringify(unfilled)) view = undefined;
+  }
   const input = currentInput();
-  const view = JSON.parse(call('table', input));
+  view ??= JSON.parse(call('table', input));
   const accepted = Array.isArray(view.rows);
   // The address first, while the page is as it was drawn: a new address has the browser match
   // the styles of what changed since, which for a table of a thousand rows is most of a key.
