@@ -30,9 +30,9 @@ function stop(sentence) {
 // The page is all ASCII, each other character written as an escape of the language it stands in:
 // the browser reads a document with none as one-byte text from the start, and a page opened in a
 // tenth less time (the two data blocks' text included, which would otherwise be read as two-byte).
-const hasNonAscii = (text) => /[^\x00-\x7f]/.test(text);
-const escapedForScript = (text) => text.replace(/[^\x00-\x7f]/g, (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`);
-const escapedForMarkup = (text) => text.replace(/[^\x00-\x7f]/gu, (c) => `&#x${c.codePointAt(0).toString(16)};`);
+const hasNonAscii = (text) => /[\u0080-\uffff]/.test(text);
+const escapedForScript = (text) => text.replace(/[\u0080-\uffff]/g, (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`);
+const escapedForMarkup = (text) => text.replace(/[\u{80}-\u{10ffff}]/gu, (c) => `&#x${c.codePointAt(0).toString(16)};`);
 // Inside a script element only "</script" could end it early; "<\/script" means the same in
 // every place it can stand in JavaScript (a string, a pattern or a comment), as a \u escape means
 // its character (the page's scripts read no raw template text, where neither would). A style
