@@ -22,3 +22,9 @@ add_link_options(-fexceptions)
 # what that module needs: the calculator's for speed, the classic program's for size.
 add_compile_options(-flto)
 add_link_options(-flto)
+
+# Each module's link optimises the whole core; the same inputs give the same files, which
+# cmake/link_cache.sh keeps, as ccache keeps the objects (QUILLONS_COMPILER_CACHE covers both).
+if(QUILLONS_COMPILER_CACHE AND NOT CMAKE_CXX_LINKER_LAUNCHER)
+  set(CMAKE_CXX_LINKER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/link_cache.sh ${PROJECT_SOURCE_DIR})
+endif()
