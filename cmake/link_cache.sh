@@ -4,7 +4,8 @@
 # three), and gives the same files for the same inputs; ccache keeps the objects, this keeps the
 # links. The key is the command, with the source root written as "<root>" so that another clone
 # of the same sources finds it, and the content of every file the command names, directly or in a
-# response file. The files kept are the one after -o and, for a script, its .wasm beside it.
+# response file. The files kept are the one after -o and, for a script, the .wasm beside it where
+# the link wrote one.
 # QUILLONS_LINK_CACHE_DIR chooses the folder; a folder that cannot be written only costs the link.
 set -euo pipefail
 root=$1
@@ -16,8 +17,6 @@ for ((i = 1; i < $#; i++)); do
   if [ "${!i}" = -o ]; then next=$((i + 1)) && out=${!next}; fi
 done
 [ -n "$out" ] || exec "$@"
-outputs=("$out")
-[[ $out == *.js ]] && outputs+=("${out%.js}.wasm")
 
 # One line for each word of the command, and for each file it names, that file's digest; a
 # response file's words are taken the same way.
@@ -45,14 +44,16 @@ key=$( { printf 'emscripten %s\n' "$version"; describe "${inputs[@]}"; } | sha25
 kept=$dir/$key
 
 if [ -d "$kept" ]; then
-  for output in "${outputs[@]}"; do cp "$kept/$(basename "$output")" "$output"; done
+  cp "$kept"/* "$(dirname "$out")/"
   exit 0
 fi
 "$@"
+outputs=("$out")
+[[ $out == *.js && -f ${out%.js}.wasm ]] && outputs+=("${out%.js}.wasm")
 # Kept whole or not at all: a folder of its own first, renamed into place.
 if mkdir -p "$dir" 2> /dev/null && part=$(mktemp -d "$dir/.part.XXXXXX" 2> /dev/null); then
   for output in "${outputs[@]}"; do
-    [ -f "$output" ] && cp "$output" "$part/" || { rm -rf "$part"; exit 0; }
+    cp "$output" "$part/" 2> /dev/null || { rm -rf "$part"; exit 0; }
   done
   mv -T "$part" "$kept" 2> /dev/null || rm -rf "$part"
   # The newest links are the ones a build asks for again: a hundred of them are kept.

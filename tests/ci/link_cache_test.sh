@@ -26,7 +26,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 printf '%s\n' "$text" > "$out"
-[[ $out == *.js ]] && printf 'wasm %s\n' "$text" > "${out%.js}.wasm"
+[[ $out == *.js && $text != *SINGLE_FILE* ]] && printf 'wasm %s\n' "$text" > "${out%.js}.wasm"
 exit 0
 EOF
 chmod +x "$work/linker"
@@ -76,6 +76,14 @@ link two -O3 page.o @objects.rsp -sX=2 -o module.js
 if link one -O3 page.o --fail -o broken.js 2> /dev/null; then fail "a failed link succeeded"; fi
 if link one -O3 page.o --fail -o broken.js 2> /dev/null; then fail "a failed link was kept"; fi
 [ "$(count)" = 6 ] || fail "a failed link was not run again"
+
+# A link that writes no WebAssembly beside its script is kept all the same.
+link one -O2 page.o -sSINGLE_FILE -o single.js
+rm -f "$work/one/build/single.js"
+link one -O2 page.o -sSINGLE_FILE -o single.js
+[ "$(count)" = 7 ] || fail "a script without its WebAssembly was not kept"
+[ -f "$work/one/build/single.js" ] && [ ! -e "$work/one/build/single.wasm" ] ||
+  fail "the kept script without its WebAssembly came back otherwise"
 
 # A cache that cannot be written: the link runs and succeeds all the same.
 QUILLONS_LINK_CACHE_DIR=/dev/null/cache link one -O1 page.o -o plain.js
