@@ -12,9 +12,11 @@ root=$1
 shift
 dir=${QUILLONS_LINK_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quillons-links}
 
+# The output, and the command without it: a link before may have left it there.
 out=
-for ((i = 1; i < $#; i++)); do
-  if [ "${!i}" = -o ]; then next=$((i + 1)) && out=${!next}; fi
+inputs=()
+for ((i = 1; i <= $#; i++)); do
+  if [ "${!i}" = -o ]; then i=$((i + 1)) && out=${!i}; else inputs+=("${!i}"); fi
 done
 [ -n "$out" ] || exec "$@"
 
@@ -34,11 +36,6 @@ describe() {
     fi
   done
 }
-# The command without its output, which a link before may have left.
-inputs=()
-for ((i = 1; i <= $#; i++)); do
-  if [ "${!i}" = -o ]; then i=$((i + 1)); else inputs+=("${!i}"); fi
-done
 version=$(cat /usr/share/emscripten/emscripten-version.txt 2> /dev/null || echo unknown)
 key=$( { printf 'emscripten %s\n' "$version"; describe "${inputs[@]}"; } | sha256sum | cut -d' ' -f1)
 kept=$dir/$key

@@ -4,10 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace quillons {
@@ -36,14 +33,10 @@ char* shortDecimal(char* first, float value) {
   const auto units = static_cast<long>(static_cast<double>(value) * scale + 0.5);  // above 0
   if (static_cast<float>(units) / scale != value) return nullptr;
   // The decimal lies within half a unit of the float's last place either side, as does every
-  // other that reads back as the float. Where the decimals' step is wider than the float's unit,
-  // no other decimal of these places lies there, and one with fewer digits would be one of
-  // them: this one, its trailing zeros dropped, is the shortest.
-  // (With seven digits it always is, since 10^7 is below 2^24; the test keeps the proof whole.)
-  std::uint32_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  const float unit = std::ldexp(1.0f, static_cast<int>(bits >> 23) - 127 - 23);  // a normal float
-  if (!(1 / static_cast<double>(scale) > static_cast<double>(unit))) return nullptr;
+  // other that reads back as the float. The decimals' step is wider than that unit in every
+  // decade here (seven digits are fewer than a float's 24 bits hold: at 9999 the step is 0.001
+  // and the unit 2^-10), so no other decimal of these places lies there, and one with fewer
+  // digits would be one of them: this one, its trailing zeros dropped, is the shortest.
 
   char digits[8];  // the units, with as many leading zeros as put one digit before the point
   int count = 0;

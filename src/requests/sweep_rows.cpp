@@ -354,8 +354,7 @@ class SweepWorker : public ChunkWorker {
     const std::size_t end = std::min(points, first + perChunk_);
     if (chunk == 0) rows_.head(out);
     rows_.startChunk(first == 0);
-    // Plain pointers, which the compiler keeps in registers across the calls in the loops.
-    const std::span<const int> cables = sweep_.cableNumbers;
+    // A plain pointer, which the compiler keeps in registers across the calls in the loop.
     ResultRow* const results = results_.data();
     const std::size_t count = results_.size();  // one row a cable
     for (std::size_t i = first; i < end; ++i) {
@@ -363,7 +362,7 @@ class SweepWorker : public ChunkWorker {
       calculator_.setFrequency(mhz);
       rows_.frequency(mhz);
       // All the rows of a frequency first: their calculations do not wait for each other.
-      calculator_.rows(cables, results_);
+      calculator_.rows(sweep_.cableNumbers, results_);
       for (std::size_t c = 0; c < count; ++c) rows_.row(out, c, results[c]);
     }
     if (end == points) rows_.end(out, points * count > 0);

@@ -39,8 +39,8 @@ function forget() {
   showRemembered();
 }
 
-function showRemembered() {
-  $('catalogue-forget').hidden = !remembered();
+function showRemembered(kept = remembered()) {
+  $('catalogue-forget').hidden = !kept;
 }
 
 function showFileInUse() {
@@ -151,7 +151,7 @@ export function wireOwnCables(redraw) {
 // storage is first opened here, after the first table (its first read is some 2.5 ms).
 export function restoreOwnCables(redraw) {
   const kept = remembered();
-  $('catalogue-forget').hidden = !kept;
+  showRemembered(kept);
   if (!kept || typeof kept.name !== 'string' || typeof kept.text !== 'string') return;
   $('catalogue-remember').checked = true;
   useText({ name: kept.name, size: kept.text.length }, kept.text, redraw);
