@@ -108,6 +108,31 @@ def test_a_hostile_dict_is_a_catalogue_error_never_a_crash(catalogue):
     assert refused.value.problems and all(refused.value.problems)
 
 
+def test_a_dict_is_refused_as_too_long_exactly_where_its_text_would_be():
+    """Up to the largest file's size the dict is read; one character more and it is refused with
+    the sentence its text would get, however much longer it is."""
+    limit = quillons._quillons.largest_file_bytes
+    base = {"cables": [renamed_cable(1, "WRN-1")], "pad": ""}
+    at_limit = {**base, "pad": "x" * (limit - len(json.dumps(base)))}
+    assert len(json.dumps(at_limit)) == limit
+    too_long = quillons._quillons.file_too_large("shop")
+    for catalogue, refused_as_too_long in [
+        (at_limit, False),
+        ({**at_limit, "pad": at_limit["pad"] + "x"}, True),
+        ({"cables": [renamed_cable(1, "WRN-1")] * 5000}, True),
+    ]:
+        try:
+            quillons.Catalogue.from_dict(catalogue, source="shop")
+            sentence = None
+        except quillons.CatalogueError as refused:
+            sentence = str(refused)
+        assert (sentence == too_long) == refused_as_too_long, sentence
+        if refused_as_too_long:
+            with pytest.raises(quillons.CatalogueError) as as_text:
+                quillons.Catalogue.from_text(json.dumps(catalogue), source="shop")
+            assert str(as_text.value) == sentence
+
+
 def test_a_file_that_cannot_be_read_is_named(tmp_path):
     for path, words in [
         (tmp_path / "none.json", "cannot read"),

@@ -55,6 +55,25 @@ def _catalogue_error(sentence):
     return error
 
 
+def _catalogue_text(catalogue, source):
+    """The dict as the JSON text the tool would read, written piece by piece and given up once it
+    is longer than the largest file the tool reads: a dict of a million cables is refused at once
+    instead of first becoming a text of hundreds of megabytes. The text is ASCII (non-ASCII is
+    escaped), so its characters are its bytes."""
+    pieces, size = [], 0
+    try:
+        for piece in json.JSONEncoder(allow_nan=False).iterencode(catalogue):
+            size += len(piece)
+            if size > _quillons.largest_file_bytes:
+                break
+            pieces.append(piece)
+    except (TypeError, ValueError, RecursionError) as error:
+        raise _catalogue_error(f"{source}: not a catalogue the tool can read ({error})") from None
+    if size > _quillons.largest_file_bytes:
+        raise _catalogue_error(_quillons.file_too_large(source))
+    return "".join(pieces)
+
+
 class Catalogue:
     """A catalogue of the user's own cables, checked whole as ``--catalogue`` checks a file.
 
@@ -91,11 +110,7 @@ class Catalogue:
         "vswrGroup": ..., "attenuation": [{"mhz": ..., "dbPer100ft": ...}, ...]}, ...]}."""
         if not isinstance(catalogue, Mapping):
             raise _catalogue_error(f"{source}: a catalogue is a dict with a list of cables")
-        try:
-            text = json.dumps(catalogue, allow_nan=False)
-        except (TypeError, ValueError, RecursionError) as error:
-            raise _catalogue_error(f"{source}: not a catalogue the tool can read ({error})") from None
-        return cls.from_text(text, source)
+        return cls.from_text(_catalogue_text(catalogue, str(source)), source)
 
     @property
     def source(self):
